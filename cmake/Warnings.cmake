@@ -1,0 +1,7 @@
+# Warnings for the project's own targets: kelvaro_warnings(target)
+function(kelvaro_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(KELVARO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()

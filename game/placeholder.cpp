@@ -1,0 +1,1 @@
+// placeholder.cpp: keeps the library buildable until the window is in.

@@ -1,0 +1,4 @@
+// create.cpp: placeholder until the command is built.
+#include "tools/commands.h"
+
+void RegisterCreateCommand(CLI::App&) {}

@@ -1,0 +1,4 @@
+// play.cpp: placeholder until the command is built.
+#include "tools/commands.h"
+
+void RegisterPlayCommand(CLI::App&) {}

@@ -1,0 +1,4 @@
+// song_info.cpp: placeholder until the command is built.
+#include "tools/commands.h"
+
+void RegisterSongInfoCommand(CLI::App&) {}
