@@ -1,0 +1,22 @@
+// song_file.h: reading a song named on the kvx command line.
+//
+// CONTRACT (fixed; the LHA-handling implementation owns the .cpp).
+// Songs come as raw YM files or as LHA archives (first member, header level 0, 1 or 2). An
+// archive's first member is handed on as an equivalent level-0 "-lh5-" member, which is what
+// the unpacker and gamepacks take.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SongFile {
+  bool Packed = false;               // Bytes is a level-0 LHA member (else a raw, unpacked song)
+  std::vector<std::uint8_t> Bytes;
+  std::string MemberName;            // the archive member's file name, when packed
+};
+
+// The song in `path`, or nothing with a readable reason in `error` (unreadable file, an archive
+// whose first member is damaged or not "-lh5-").
+std::optional<SongFile> ReadSongFile(const std::string& path, std::string& error);
