@@ -1,4 +1,127 @@
-// info.cpp: placeholder until the command is built.
+// info.cpp: kvx info PACK.kvx: every header field, the levels' blobs and the problems found.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "gamepack/gamepack.h"
 #include "tools/commands.h"
 
-void RegisterInfoCommand(CLI::App&) {}
+namespace {
+
+std::string FormatSeconds(int seconds) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+  return text;
+}
+
+nlohmann::json Describe(const GamepackHeader& header, std::int64_t fileSize) {
+  using nlohmann::json;
+  auto text = [](const auto& field) { return Cp1252ToUtf8(RawText(field)); };
+  auto orNull = [](const auto& value) { return value ? json(*value) : json(nullptr); };
+
+  json pack;
+  pack["file_size"] = fileSize;
+  pack["level_count"] = header.LevelCount;
+  pack["difficulty"] = header.Difficulty;
+  pack["difficulty_name"] = orNull(DifficultyNameOf(header.Difficulty));
+  pack["timer_index"] = header.TimerIndex;
+  auto seconds = CountdownSecondsOf(header.TimerIndex);
+  pack["countdown_seconds"] = header.TimerIndex == 0 ? json(nullptr) : orNull(seconds);
+  pack["dimension_index"] = header.DimensionIndex;
+  pack["dimension"] = orNull(DimensionOf(header.DimensionIndex));
+  pack["music_count"] = header.MusicCount;
+  pack["description"] = text(header.Description);
+
+  json levels = json::array();
+  for (int k = 0; k < MaxLevels; ++k) {
+    json level;
+    level["index"] = k;
+    level["in_use"] = k < header.LevelCount;
+    level["picture_title"] = text(header.ScreenNames[k]);
+    level["song_title"] = text(header.MusicNames[k]);
+    level["picture_offset"] = orNull(PictureOffset(header, k));
+    level["picture_size"] = header.PictureSizes[k];
+    level["song_offset"] = orNull(SongOffset(header, k));
+    level["song_size"] = header.MusicSizes[k];
+    levels.push_back(level);
+  }
+  pack["levels"] = levels;
+  pack["problems"] = ValidateGamepack(header, fileSize);
+  return pack;
+}
+
+void PrintText(const nlohmann::json& pack) {
+  auto show = [](const nlohmann::json& value) {
+    return value.is_null() ? std::string("(outside the table)")
+                           : value.is_string() ? value.get<std::string>() : value.dump();
+  };
+  std::cout << "LevelCount:     " << pack["level_count"] << "\n"
+            << "Difficulty:     " << pack["difficulty"] << " (" << show(pack["difficulty_name"])
+            << ")\n"
+            << "TimerIndex:     " << pack["timer_index"] << " (";
+  if (pack["timer_index"] == 0)
+    std::cout << "no countdown";
+  else if (pack["countdown_seconds"].is_null())
+    std::cout << "outside the table";
+  else
+    std::cout << FormatSeconds(pack["countdown_seconds"].get<int>());
+  std::cout << ")\n"
+            << "DimensionIndex: " << pack["dimension_index"] << " (";
+  if (pack["dimension"].is_null())
+    std::cout << "outside the table";
+  else
+    std::cout << pack["dimension"] << "x" << pack["dimension"];
+  std::cout << ")\n"
+            << "MusicCount:     " << pack["music_count"] << "\n"
+            << "Description:    " << pack["description"].get<std::string>() << "\n";
+  for (const auto& level : pack["levels"]) {
+    if (!level["in_use"].get<bool>()) continue;
+    std::cout << "Level " << level["index"] << ":\n"
+              << "  picture: \"" << level["picture_title"].get<std::string>() << "\", "
+              << level["picture_size"] << " bytes at " << show(level["picture_offset"]) << "\n";
+    if (level["song_size"] == 0)
+      std::cout << "  song:    none\n";
+    else
+      std::cout << "  song:    \"" << level["song_title"].get<std::string>() << "\", "
+                << level["song_size"] << " bytes at " << show(level["song_offset"]) << "\n";
+  }
+  const auto& problems = pack["problems"];
+  if (problems.empty()) {
+    std::cout << "No problems found.\n";
+  } else {
+    std::cout << "Problems:\n";
+    for (const auto& problem : problems) std::cout << "  " << problem.get<std::string>() << "\n";
+  }
+}
+
+}  // namespace
+
+void RegisterInfoCommand(CLI::App& app) {
+  auto* command = app.add_subcommand("info", "Show a gamepack's header, levels and problems");
+  auto path = std::make_shared<std::string>();
+  auto json = std::make_shared<bool>(false);
+  command->add_option("PACK", *path, "the gamepack file (.kvx)")->required();
+  command->add_flag("--json", *json, "print everything as one JSON object");
+  command->footer(
+      "Exit status: 0 for a sound gamepack, 1 when problems were found, 2 when the file "
+      "cannot be read as a gamepack.");
+  command->callback([path, json] {
+    std::ifstream file(*path, std::ios::binary);
+    if (!file) throw CommandFailed(2, "cannot open " + *path);
+    auto header = ReadHeader(file);
+    if (!header)
+      throw CommandFailed(2, *path + " is not a gamepack: it is shorter than " +
+                                 std::to_string(GamepackHeaderSize) + " bytes");
+    std::error_code error;
+    auto fileSize = static_cast<std::int64_t>(std::filesystem::file_size(*path, error));
+    if (error) throw CommandFailed(2, "cannot read the size of " + *path);
+    nlohmann::json pack = Describe(*header, fileSize);
+    if (*json)
+      std::cout << pack.dump(2) << "\n";
+    else
+      PrintText(pack);
+    if (!pack["problems"].empty()) throw CommandFailed(1, "");
+  });
+}

@@ -1,14 +1,249 @@
-// Scrambling, header layout, blob offsets and the writer of gamepack files.
+// Scrambling, header layout, blob offsets, blob reading and the writer of gamepack files.
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
 
 #include "gamepack/gamepack.h"
 
+namespace {
+
+std::vector<std::uint8_t> Bytes(std::size_t n, std::uint8_t seed) {
+  std::vector<std::uint8_t> bytes(n);
+  for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<std::uint8_t>(seed + i * 31);
+  return bytes;
+}
+
+std::istringstream StreamOf(const std::vector<std::uint8_t>& bytes) {
+  return std::istringstream(std::string(bytes.begin(), bytes.end()));
+}
+
+GamepackHeader ZeroHeader() {
+  GamepackHeader header;
+  std::memset(&header, 0, sizeof header);
+  header.LevelCount = 1;
+  return header;
+}
+
+}  // namespace
+
 TEST(Scramble, TwiceRestoresTheBytes) {
-  std::vector<std::uint8_t> bytes(3000);
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7);
+  auto bytes = Bytes(3000, 5);
   auto original = bytes;
   Scramble(bytes);
   EXPECT_NE(bytes, original);
   Scramble(bytes);
   EXPECT_EQ(bytes, original);
+}
+
+TEST(Scramble, KeyIndexAndLowByteOfThePosition) {
+  std::vector<std::uint8_t> zeros(300, 0);
+  Scramble(zeros);
+  EXPECT_EQ(zeros[0], ScrambleKey[0]);
+  EXPECT_EQ(zeros[11], static_cast<std::uint8_t>(ScrambleKey[0] + 11));
+  EXPECT_EQ(zeros[256], ScrambleKey[3]);  // 256 mod 11 = 3, low byte of 256 = 0
+  EXPECT_EQ(zeros[257], static_cast<std::uint8_t>(ScrambleKey[4] + 1));
+}
+
+TEST(Scramble, EveryPictureStartsItsOwnKeySequence) {
+  GamepackContent content;
+  content.Description = "two pictures";
+  content.Levels = {{"a", "", std::vector<std::uint8_t>(37, 0), {}},
+                    {"b", "", std::vector<std::uint8_t>(5, 0), {}}};
+  auto file = WriteGamepack(content);
+  ASSERT_EQ(file.size(), GamepackHeaderSize + 42);
+  EXPECT_EQ(file[GamepackHeaderSize], ScrambleKey[0]);
+  EXPECT_EQ(file[GamepackHeaderSize + 37], ScrambleKey[0]);
+  EXPECT_EQ(file[GamepackHeaderSize + 38], static_cast<std::uint8_t>(ScrambleKey[1] + 1));
+}
+
+TEST(Offsets, FollowTheSongAndPictureAreas) {
+  GamepackHeader header = ZeroHeader();
+  EXPECT_EQ(PictureOffset(header, 0), 1383);  // MusicCount 0: pictures right after the header
+  header.LevelCount = 2;
+  header.MusicCount = 3;
+  header.MusicSizes[0] = 100;
+  header.MusicSizes[1] = 0;
+  header.MusicSizes[2] = 50;  // counts for the picture area although LevelCount is 2
+  header.MusicSizes[3] = 999;  // beyond MusicCount: does not
+  header.PictureSizes[0] = 10;
+  EXPECT_EQ(SongOffset(header, 0), 1383);
+  EXPECT_EQ(SongOffset(header, 2), 1483);
+  EXPECT_EQ(PictureOffset(header, 0), 1533);
+  EXPECT_EQ(PictureOffset(header, 1), 1543);
+}
+
+TEST(Offsets, OutOfRangeIndexesGiveNothing) {
+  GamepackHeader header = ZeroHeader();
+  EXPECT_FALSE(PictureOffset(header, 10));
+  EXPECT_FALSE(PictureOffset(header, -1));
+  EXPECT_FALSE(SongOffset(header, 10));
+  header.MusicCount = 11;
+  EXPECT_FALSE(PictureOffset(header, 0));
+  header.MusicCount = -1;
+  EXPECT_FALSE(PictureOffset(header, 0));
+}
+
+TEST(Texts, LengthsZeroToFullAndOverlongLengthBytes) {
+  GamepackHeader header = ZeroHeader();
+  EXPECT_EQ(RawText(header.ScreenNames[0]), "");
+  SetText(header.ScreenNames[0], std::string(50, 'x'), "title");
+  EXPECT_EQ(header.ScreenNames[0].Length, 50);
+  EXPECT_EQ(RawText(header.ScreenNames[0]), std::string(50, 'x'));
+  EXPECT_THROW(SetText(header.ScreenNames[1], std::string(51, 'x'), "title"), GamepackError);
+  header.ScreenNames[2].Length = 200;  // larger than the field: only the field's bytes count
+  EXPECT_EQ(RawText(header.ScreenNames[2]).size(), 50u);
+}
+
+TEST(Texts, Windows1252BothWays) {
+  EXPECT_EQ(Cp1252ToUtf8("caf\xE9 \x80 \x99"), "café € ™");
+  EXPECT_EQ(Utf8ToCp1252("café € ™"), std::string("caf\xE9 \x80 \x99"));
+  EXPECT_FALSE(Utf8ToCp1252("日本"));          // not in the code page
+  EXPECT_FALSE(Utf8ToCp1252("\xC3"));          // cut-off UTF-8
+  GamepackHeader header = ZeroHeader();
+  EXPECT_THROW(SetText(header.Description, "→", "description"), GamepackError);
+}
+
+TEST(Blobs, ReadInWholeBlocksWithTheTrailingBytes) {
+  GamepackContent content;
+  content.Description = "blocks";
+  content.Levels = {{"a", "song a", Bytes(3000, 1), Bytes(700, 2)},
+                    {"b", "", Bytes(100, 3), {}}};
+  auto file = WriteGamepack(content);
+  auto stream = StreamOf(file);
+  auto header = ReadHeader(stream);
+  ASSERT_TRUE(header);
+  auto level0 = ReadLevelBlobs(stream, *header, 0);
+  ASSERT_TRUE(level0);
+  // 3,000 bytes take two blocks; the second ends at the end of the file (3,100 bytes of pictures).
+  ASSERT_EQ(level0->Picture.size(), 3100u);
+  EXPECT_TRUE(std::equal(content.Levels[0].Picture.begin(), content.Levels[0].Picture.end(),
+                         level0->Picture.begin()));
+  EXPECT_FALSE(level0->PictureCut);
+  // The song is read as stored: one block reaching into the pictures, not unscrambled.
+  ASSERT_EQ(level0->Song.size(), 2048u);
+  EXPECT_TRUE(std::equal(content.Levels[0].Song.begin(), content.Levels[0].Song.end(),
+                         level0->Song.begin()));
+  auto level1 = ReadLevelBlobs(stream, *header, 1);
+  ASSERT_TRUE(level1);
+  EXPECT_EQ(level1->Picture.size(), 100u);  // the last picture ends at the end of the file
+  EXPECT_FALSE(level1->PictureCut);
+  EXPECT_EQ(std::vector<std::uint8_t>(level1->Picture.begin(), level1->Picture.end()),
+            content.Levels[1].Picture);
+}
+
+TEST(Blobs, CutShortOrHugeSizesStopAtTheEndOfTheFile) {
+  GamepackHeader header = ZeroHeader();
+  header.PictureSizes[0] = 0x7FFFFFFF;
+  header.MusicSizes[0] = -5;
+  std::vector<std::vector<std::uint8_t>> none, pictures{Bytes(10, 4)};
+  auto file = WriteGamepackLayout(header, none, pictures);
+  auto stream = StreamOf(file);
+  auto blobs = ReadLevelBlobs(stream, header, 0);
+  ASSERT_TRUE(blobs);
+  EXPECT_EQ(blobs->Picture.size(), 10u);
+  EXPECT_TRUE(blobs->PictureCut);
+  EXPECT_EQ(blobs->Song.size(), 10u);  // a negative size still makes one read
+  EXPECT_FALSE(blobs->SongCut);
+  EXPECT_TRUE(ReadBlobBlocks(stream, -100, 10).empty());
+}
+
+TEST(Header, ShortFilesAreNotGamepacks) {
+  auto stream = StreamOf(Bytes(1382, 0));
+  EXPECT_FALSE(ReadHeader(stream));
+  auto exact = StreamOf(Bytes(1383, 0));
+  EXPECT_TRUE(ReadHeader(exact));
+}
+
+TEST(Writer, RoundTripsEveryField) {
+  GamepackContent content;
+  content.Description = "Seaside — a quiet pack";
+  content.Difficulty = 4;
+  content.TimerIndex = 12;
+  content.DimensionIndex = 2;
+  content.Levels = {{"Harbour", "Sea shanty", Bytes(500, 1), Bytes(64, 9)},
+                    {"Lighthouse", "", Bytes(800, 2), {}},
+                    {"Dunes", "Wind", Bytes(300, 3), Bytes(32, 7)}};
+  auto file = WriteGamepack(content);
+  auto header = ParseHeader(file);
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->LevelCount, 3);
+  EXPECT_EQ(header->Difficulty, 4);
+  EXPECT_EQ(header->TimerIndex, 12);
+  EXPECT_EQ(header->DimensionIndex, 2);
+  EXPECT_EQ(Cp1252ToUtf8(RawText(header->Description)), content.Description);
+  EXPECT_EQ(RawText(header->ScreenNames[1]), "Lighthouse");
+  EXPECT_EQ(RawText(header->MusicNames[2]), "Wind");
+  EXPECT_TRUE(ValidateGamepack(*header, file.size()).empty());
+  auto stream = StreamOf(file);
+  for (int k = 0; k < 3; ++k) {
+    auto blobs = ReadLevelBlobs(stream, *header, k);
+    ASSERT_TRUE(blobs);
+    auto size = content.Levels[k].Picture.size();
+    EXPECT_EQ(std::vector<std::uint8_t>(blobs->Picture.begin(), blobs->Picture.begin() + size),
+              content.Levels[k].Picture)
+        << "level " << k;
+    auto songSize = content.Levels[k].Song.size();
+    EXPECT_EQ(std::vector<std::uint8_t>(blobs->Song.begin(), blobs->Song.begin() + songSize),
+              content.Levels[k].Song)
+        << "level " << k;
+  }
+}
+
+TEST(Writer, MusicCountCoversALaterLevelsSong) {
+  // Level 0 has no song, level 1 has one: counting only levels with songs (1) would start the
+  // picture area inside level 1's song.
+  GamepackContent content;
+  content.Levels = {{"a", "", Bytes(100, 1), {}}, {"b", "tune", Bytes(100, 2), Bytes(40, 3)}};
+  auto file = WriteGamepack(content);
+  auto header = ParseHeader(file);
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->MusicCount, 2);
+  EXPECT_EQ(PictureOffset(*header, 0), 1383 + 40);
+  EXPECT_TRUE(ValidateGamepack(*header, file.size()).empty());
+}
+
+TEST(Writer, RefusesWhatTheFormatCannotHold) {
+  GamepackLevel level{"ok", "", Bytes(10, 1), {}};
+  auto refuse = [](GamepackContent content) {
+    EXPECT_THROW(WriteGamepack(content), GamepackError);
+  };
+  refuse({});                                                     // no levels
+  refuse({"", 0, 0, 1, std::vector<GamepackLevel>(11, level)});  // eleven
+  refuse({"", 5, 0, 1, {level}});                                 // difficulty
+  refuse({"", 0, 13, 1, {level}});                                // countdown
+  refuse({"", 0, 0, 5, {level}});                                 // dimension
+  refuse({std::string(256, 'd'), 0, 0, 1, {level}});              // description
+  refuse({"", 0, 0, 1, {{"ok", "", {}, {}}}});                    // no picture
+}
+
+TEST(Validate, ReportsEveryValueOutsideItsRange) {
+  GamepackHeader header = ZeroHeader();
+  header.LevelCount = 11;
+  header.Difficulty = -1;
+  header.TimerIndex = 13;
+  header.DimensionIndex = 5;
+  header.MusicCount = 11;
+  header.MusicSizes[3] = -7;
+  auto problems = ValidateGamepack(header, 5000);
+  std::string all;
+  for (const auto& p : problems) all += p + "\n";
+  for (const char* field : {"LevelCount", "Difficulty", "TimerIndex", "DimensionIndex",
+                            "MusicCount", "MusicSizes[3]"})
+    EXPECT_NE(all.find(field), std::string::npos) << field << " in:\n" << all;
+}
+
+TEST(Validate, BlobsPastTheEndOfTheFile) {
+  GamepackHeader header = ZeroHeader();
+  header.LevelCount = 2;
+  header.MusicCount = 1;
+  header.MusicSizes[0] = 100;
+  header.PictureSizes[0] = 50;
+  header.PictureSizes[1] = 60;
+  EXPECT_TRUE(ValidateGamepack(header, 1383 + 210).empty());  // the last picture ends the file
+  auto problems = ValidateGamepack(header, 1383 + 209);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("level 1 picture runs past the end"), std::string::npos);
+  header.PictureSizes[0] = -1;
+  EXPECT_FALSE(ValidateGamepack(header, 1383 + 210).empty());
 }

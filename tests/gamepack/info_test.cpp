@@ -1,0 +1,84 @@
+// kvx info: exit status 0 for a sound pack, 1 for a pack with problems, 2 for a non-gamepack.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "gamepack/gamepack.h"
+#include "tools/commands.h"
+
+namespace {
+
+struct InfoResult {
+  int status = 0;
+  std::string out;
+};
+
+InfoResult RunInfo(std::vector<std::string> args) {
+  CLI::App app;
+  RegisterInfoCommand(app);
+  args.insert(args.begin(), "info");
+  std::vector<const char*> argv{"kvx"};
+  for (auto& a : args) argv.push_back(a.c_str());
+  InfoResult result;
+  testing::internal::CaptureStdout();
+  try {
+    app.parse(static_cast<int>(argv.size()), const_cast<char**>(argv.data()));
+  } catch (const CommandFailed& e) {
+    result.status = e.status();
+  }
+  result.out = testing::internal::GetCapturedStdout();
+  return result;
+}
+
+std::string WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  auto path = (std::filesystem::temp_directory_path() / ("kvx-info-" + name)).string();
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+GamepackContent TwoLevels() {
+  GamepackContent content;
+  content.Description = "Two levels";
+  content.Difficulty = 4;
+  content.TimerIndex = 4;
+  content.DimensionIndex = 2;
+  content.Levels = {{"First", "", std::vector<std::uint8_t>(300, 1), {}},
+                    {"Second", "Tune", std::vector<std::uint8_t>(200, 2),
+                     std::vector<std::uint8_t>(50, 3)}};
+  return content;
+}
+
+}  // namespace
+
+TEST(KvxInfo, SoundPackShowsFieldsAndTables) {
+  auto path = WriteFile("sound.kvx", WriteGamepack(TwoLevels()));
+  auto result = RunInfo({path});
+  EXPECT_EQ(result.status, 0);
+  for (const char* text : {"Impossible", "2:00", "5x5", "\"Second\"", "\"Tune\", 50 bytes at 1383",
+                           "No problems found."})
+    EXPECT_NE(result.out.find(text), std::string::npos) << text << " in:\n" << result.out;
+
+  auto json = nlohmann::json::parse(RunInfo({path, "--json"}).out);
+  EXPECT_EQ(json["music_count"], 2);
+  EXPECT_EQ(json["countdown_seconds"], 120);
+  EXPECT_EQ(json["levels"][1]["picture_offset"], 1383 + 50 + 300);
+  EXPECT_TRUE(json["problems"].empty());
+}
+
+TEST(KvxInfo, ProblemsGiveStatusOneAndNonGamepacksTwo) {
+  auto header = BuildHeader(TwoLevels());
+  header.DimensionIndex = 7;
+  std::vector<std::vector<std::uint8_t>> pictures{std::vector<std::uint8_t>(300, 1)};
+  auto bad = RunInfo({WriteFile("bad.kvx", WriteGamepackLayout(header, {}, pictures))});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.out.find("DimensionIndex is 7"), std::string::npos) << bad.out;
+  EXPECT_NE(bad.out.find("level 1 picture runs past the end"), std::string::npos) << bad.out;
+
+  EXPECT_EQ(RunInfo({WriteFile("short.kvx", std::vector<std::uint8_t>(1382, 0))}).status, 2);
+  EXPECT_EQ(RunInfo({"/nonexistent/pack.kvx"}).status, 2);
+}
