@@ -216,7 +216,7 @@ std::vector<std::string> ValidateGamepack(const GamepackHeader& header, std::int
       problems.push_back("the song area runs past the end of the file (ends at " +
                          std::to_string(songsEnd) + " of " + std::to_string(fileSize) + ")");
   }
-  int levels = std::clamp(header.LevelCount, 0, MaxLevels);
+  int levels = std::clamp<std::int32_t>(header.LevelCount, 0, MaxLevels);
   for (int k = 0; k < levels; ++k) {
     std::string level = "level " + std::to_string(k);
     if (auto offset = PictureOffset(header, k))

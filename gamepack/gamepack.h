@@ -7,7 +7,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <istream>
@@ -18,13 +17,28 @@
 #include <string_view>
 #include <vector>
 
-static_assert(std::endian::native == std::endian::little,
-              "the header record is read in place and its integers are little-endian");
-
 inline constexpr std::size_t GamepackHeaderSize = 1383;
 inline constexpr int MaxLevels = 10;
 inline constexpr int MaxTitleLength = 50;        // ScreenNames and MusicNames entries
 inline constexpr int MaxDescriptionLength = 255;
+
+// A signed 32-bit little-endian integer kept as its 4 bytes. The record's integers sit at odd
+// offsets; as byte arrays they need no alignment, so reading one (or binding a reference to it)
+// is always well-defined, whatever the host's byte order.
+struct LeInt32 {
+  std::uint8_t Bytes[4];
+
+  constexpr operator std::int32_t() const {
+    return static_cast<std::int32_t>(std::uint32_t{Bytes[0]} | std::uint32_t{Bytes[1]} << 8 |
+                                     std::uint32_t{Bytes[2]} << 16 | std::uint32_t{Bytes[3]} << 24);
+  }
+  constexpr std::int32_t Value() const { return *this; }
+  constexpr LeInt32& operator=(std::int32_t value) {
+    auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) Bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    return *this;
+  }
+};
 
 #pragma pack(push, 1)
 // A length-prefixed text of a fixed field size: one length byte, then the characters.
@@ -36,20 +50,20 @@ struct ShortText {
 
 struct GamepackHeader {
   std::uint8_t Reserved[7];          // not read by the game
-  std::int32_t LevelCount;           // 1..10
-  std::int32_t Difficulty;           // index into DifficultyNames
-  std::int32_t TimerIndex;           // index into CountdownSeconds; 0 = no countdown
-  std::int32_t DimensionIndex;       // index into Dimensions
-  std::int32_t MusicCount;           // song blobs before the picture area, 0..10
+  LeInt32 LevelCount;                // 1..10
+  LeInt32 Difficulty;                // index into DifficultyNames
+  LeInt32 TimerIndex;                // index into CountdownSeconds; 0 = no countdown
+  LeInt32 DimensionIndex;            // index into Dimensions
+  LeInt32 MusicCount;                // song blobs before the picture area, 0..10
   ShortText<256> Description;
   ShortText<51> ScreenNames[MaxLevels];
   ShortText<51> MusicNames[MaxLevels];
-  std::int32_t PictureSizes[MaxLevels];
-  std::int32_t MusicSizes[MaxLevels];  // 0 = the level has no song
+  LeInt32 PictureSizes[MaxLevels];
+  LeInt32 MusicSizes[MaxLevels];     // 0 = the level has no song
 };
 #pragma pack(pop)
 
-static_assert(sizeof(GamepackHeader) == GamepackHeaderSize);
+static_assert(sizeof(GamepackHeader) == GamepackHeaderSize && alignof(GamepackHeader) == 1);
 static_assert(offsetof(GamepackHeader, LevelCount) == 7);
 static_assert(offsetof(GamepackHeader, Difficulty) == 11);
 static_assert(offsetof(GamepackHeader, TimerIndex) == 15);

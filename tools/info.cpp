@@ -23,15 +23,15 @@ nlohmann::json Describe(const GamepackHeader& header, std::int64_t fileSize) {
 
   json pack;
   pack["file_size"] = fileSize;
-  pack["level_count"] = header.LevelCount;
-  pack["difficulty"] = header.Difficulty;
+  pack["level_count"] = header.LevelCount.Value();
+  pack["difficulty"] = header.Difficulty.Value();
   pack["difficulty_name"] = orNull(DifficultyNameOf(header.Difficulty));
-  pack["timer_index"] = header.TimerIndex;
+  pack["timer_index"] = header.TimerIndex.Value();
   auto seconds = CountdownSecondsOf(header.TimerIndex);
   pack["countdown_seconds"] = header.TimerIndex == 0 ? json(nullptr) : orNull(seconds);
-  pack["dimension_index"] = header.DimensionIndex;
+  pack["dimension_index"] = header.DimensionIndex.Value();
   pack["dimension"] = orNull(DimensionOf(header.DimensionIndex));
-  pack["music_count"] = header.MusicCount;
+  pack["music_count"] = header.MusicCount.Value();
   pack["description"] = text(header.Description);
 
   json levels = json::array();
@@ -42,9 +42,9 @@ nlohmann::json Describe(const GamepackHeader& header, std::int64_t fileSize) {
     level["picture_title"] = text(header.ScreenNames[k]);
     level["song_title"] = text(header.MusicNames[k]);
     level["picture_offset"] = orNull(PictureOffset(header, k));
-    level["picture_size"] = header.PictureSizes[k];
+    level["picture_size"] = header.PictureSizes[k].Value();
     level["song_offset"] = orNull(SongOffset(header, k));
-    level["song_size"] = header.MusicSizes[k];
+    level["song_size"] = header.MusicSizes[k].Value();
     levels.push_back(level);
   }
   pack["levels"] = levels;
