@@ -1,4 +1,147 @@
-// pack.cpp: placeholder until the command is built.
-#include "tools/commands.h"
+// pack.cpp: kvx pack IN OUT.lzh (an LHA archive of one "-lh5-" member, level-0 header) and
+// kvx unpack IN OUT (the unpacked bytes of an archive's first member).
+//
+// Both write OUT through a temporary file beside it and a rename, so that a failure never
+// leaves half a file; an existing OUT is replaced, and OUT may not be IN itself.
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <system_error>
 
-void RegisterPackCommands(CLI::App&) {}
+#include "music/decruncher.h"
+#include "music/lh5packer.h"
+#include "music/lha.h"
+#include "tools/commands.h"
+#include "tools/song_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+void RefuseSameFile(const std::string& in, const std::string& out) {
+  std::error_code code;
+  if (fs::exists(out, code) && fs::equivalent(in, out, code))
+    throw CommandFailed(1, Quoted(out) + " is the input file; choose another output");
+}
+
+void WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const fs::path target(path);
+  fs::path temporary = target;
+  temporary += ".kvx-partial";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!file) throw CommandFailed(1, "cannot write " + Quoted(path) + ": " + std::strerror(errno));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      throw CommandFailed(1, "cannot write " + Quoted(path) + ": write error");
+    }
+  }
+  std::error_code code;
+  fs::rename(temporary, target, code);
+  if (code) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw CommandFailed(1, "cannot write " + Quoted(path) + ": " + code.message());
+  }
+}
+
+std::vector<std::uint8_t> ReadInput(const std::string& path) {
+  std::error_code code;
+  if (fs::is_directory(path, code)) throw CommandFailed(1, "cannot read " + Quoted(path) + ": it is a folder");
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw CommandFailed(1, "cannot read " + Quoted(path) + ": " + std::strerror(errno));
+  const auto size = fs::file_size(path, code);
+  if (code) throw CommandFailed(1, "cannot read " + Quoted(path) + ": " + code.message());
+  if (size > std::uintmax_t(CYmDecruncher::MaxUnpackedSize))
+    throw CommandFailed(1, Quoted(path) + " is " + std::to_string(size) +
+                               " bytes; the player unpacks at most " +
+                               std::to_string(CYmDecruncher::MaxUnpackedSize));
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    throw CommandFailed(1, "cannot read " + Quoted(path) + ": read error");
+  return bytes;
+}
+
+std::uint32_t DosTimeOfFile(const std::string& path) {
+  std::error_code code;
+  const auto written = fs::last_write_time(path, code);
+  if (code) return DefaultLhaDosTime;
+  const auto system = std::chrono::file_clock::to_sys(written);
+  return DosTimeFromUnix(std::chrono::duration_cast<std::chrono::seconds>(system.time_since_epoch()).count());
+}
+
+void RunPack(const std::string& in, const std::string& out) {
+  RefuseSameFile(in, out);
+  const std::vector<std::uint8_t> data = ReadInput(in);
+  std::vector<std::uint8_t> archive = PackLh5Member(data, fs::path(in).filename().string(), DosTimeOfFile(in));
+  // The packer's own output must unpack to the input; anything else is a bug worth stopping on.
+  CYmDecruncher check;
+  if (!check.Decrunch(archive) || check.UnpackedSize() != static_cast<std::int32_t>(data.size()) ||
+      (!data.empty() && std::memcmp(check.UnpackedData(), data.data(), data.size()) != 0))
+    throw CommandFailed(1, "internal error: the packed data of " + Quoted(in) + " does not unpack to it");
+  const std::size_t packedBytes = archive.size();
+  archive.push_back(0);  // end of archive
+  WriteOutput(out, archive);
+  std::printf("%s: %zu bytes packed into %zu (%.1f%%)\n", in.c_str(), data.size(), packedBytes,
+              data.empty() ? 100.0 : 100.0 * double(packedBytes) / double(data.size()));
+}
+
+void RunUnpack(const std::string& in, const std::string& out) {
+  RefuseSameFile(in, out);
+  std::string error;
+  std::optional<SongFile> song = ReadSongFile(in, error);
+  if (!song) throw CommandFailed(1, error);
+  if (!song->Packed) throw CommandFailed(1, Quoted(in) + " is not an LHA archive");
+
+  CYmDecruncher decruncher;
+  if (!decruncher.Decrunch(song->Bytes)) {
+    std::string ignored;
+    auto member = ReadLhaMember(song->Bytes, 0, ignored);
+    const auto size = member ? static_cast<std::int32_t>(member->UnpackedSize) : 0;
+    if (size < 0 || size > CYmDecruncher::MaxUnpackedSize)
+      throw CommandFailed(1, "cannot unpack " + Quoted(in) + ": its unpacked size " +
+                                 std::to_string(size) + " is outside 0.." +
+                                 std::to_string(CYmDecruncher::MaxUnpackedSize));
+    throw CommandFailed(1, "cannot unpack " + Quoted(in) + ": the packed data is damaged (bad code table)");
+  }
+  const std::span<const std::uint8_t> unpacked(decruncher.UnpackedData(),
+                                               std::size_t(decruncher.UnpackedSize()));
+  // The unpacker, like the game, never looks at the CRC; a mismatch is reported but the bytes
+  // are written as the game would play them.
+  std::string ignored;
+  if (auto member = ReadLhaMember(song->Bytes, 0, ignored); member && member->Crc &&
+                                                           *member->Crc != LhaCrc16(unpacked))
+    std::cerr << "kvx: warning: " << Quoted(in)
+              << ": the unpacked data does not match the member's CRC (damaged archive?)\n";
+  WriteOutput(out, unpacked);
+}
+
+}  // namespace
+
+void RegisterPackCommands(CLI::App& app) {
+  struct Paths {
+    std::string In, Out;
+  };
+  auto pack = std::make_shared<Paths>();
+  auto* packCommand = app.add_subcommand(
+      "pack", "Pack a file into an LHA archive with one -lh5- member (level-0 header)");
+  packCommand->add_option("IN", pack->In, "File to pack (a YM song, usually)")->required();
+  packCommand->add_option("OUT", pack->Out, "Archive to write (.lzh); replaced if it exists")->required();
+  packCommand->callback([pack] { RunPack(pack->In, pack->Out); });
+
+  auto unpack = std::make_shared<Paths>();
+  auto* unpackCommand = app.add_subcommand(
+      "unpack", "Write the unpacked bytes of an LHA archive's first -lh5- member (header level 0, 1 or 2)");
+  unpackCommand->add_option("IN", unpack->In, "LHA archive (.lzh, .lha) or packed song")->required();
+  unpackCommand->add_option("OUT", unpack->Out, "File to write; replaced if it exists")->required();
+  unpackCommand->callback([unpack] { RunUnpack(unpack->In, unpack->Out); });
+}

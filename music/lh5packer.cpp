@@ -1,0 +1,603 @@
+// lh5packer.cpp: packing with the LHA "-lh5-" method.
+//
+// The work is done in four steps:
+// 1. a first parse of the input (in pieces of at most MaxRangeBytes) with rough bit costs,
+//    then a second with the Huffman code lengths that the first one implies;
+// 2. the second parse is cut into segments of SegmentSymbols symbols, and neighbouring segments
+//    are merged into one block while one code table for both is cheaper than two;
+// 3. each block is parsed again with its own code lengths, a few times, keeping the smallest;
+// 4. the blocks are written with their tables.
+#include "music/lh5packer.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <numeric>
+
+#include "music/lha.h"
+
+namespace {
+
+constexpr int WindowSize = 8192;
+// Offsets up to 8,190 (distances up to 8,191): a distance of the full window size would copy
+// from the position being written, which unpackers with an exact 8 KB ring handle differently.
+constexpr int MaxDistance = WindowSize - 1;
+constexpr int MinMatch = 3;
+constexpr int MaxMatch = 256;
+constexpr int NC = 510;  // literal-or-length symbols
+constexpr int NP = 14;   // offset classes
+constexpr int NT = 19;   // code-length code symbols
+constexpr int MaxCodeBits = 16;
+constexpr int MaxBlockSymbols = 65535;  // the block size field is 16 bits (0 would mean 65,536)
+
+// Search and parse effort. Matches at least ForceLength long are taken without weighing the
+// positions inside them, which keeps long runs (common in register dumps) fast.
+constexpr int HashBits = 15;
+constexpr int MaxChain = 256;
+constexpr int ForceLength = 128;
+constexpr std::size_t MaxRangeBytes = 1 << 20;  // bounds the parse's working memory
+constexpr std::size_t SegmentSymbols = 2048;
+constexpr int BlockPasses = 3;
+
+constexpr std::uint32_t Infinite = 0x3FFFFFFF;
+
+struct Symbol {
+  std::uint16_t Code;    // 0..255 a literal, 256..509 a match of length Code - 253
+  std::uint16_t Offset;  // match distance - 1
+};
+
+int OffsetClass(unsigned offset) { return offset == 0 ? 0 : std::bit_width(offset); }
+
+struct Stats {
+  std::array<std::uint32_t, NC> C{};
+  std::array<std::uint32_t, NP> P{};
+  std::uint64_t ExtraBits = 0;
+  std::size_t Symbols = 0;
+
+  void Add(const Symbol& s) {
+    ++C[s.Code];
+    ++Symbols;
+    if (s.Code >= 256) {
+      const int k = OffsetClass(s.Offset);
+      ++P[std::size_t(k)];
+      ExtraBits += k > 1 ? unsigned(k - 1) : 0u;
+    }
+  }
+  void Add(const Stats& o) {
+    for (int i = 0; i < NC; ++i) C[std::size_t(i)] += o.C[std::size_t(i)];
+    for (int i = 0; i < NP; ++i) P[std::size_t(i)] += o.P[std::size_t(i)];
+    ExtraBits += o.ExtraBits;
+    Symbols += o.Symbols;
+  }
+};
+
+Stats StatsOf(const Symbol* begin, const Symbol* end) {
+  Stats stats;
+  for (const Symbol* s = begin; s != end; ++s) stats.Add(*s);
+  return stats;
+}
+
+// ---- Huffman codes -------------------------------------------------------------------------
+
+// A prefix code over `n` symbols: either one symbol sent with no bits (Single >= 0) or
+// canonical codes of lengths 1..16.
+template <int N>
+struct Code {
+  int Single = -1;
+  std::array<std::uint8_t, N> Length{};
+  std::array<std::uint16_t, N> Bits{};
+};
+
+// Optimal code lengths limited to MaxCodeBits for the used symbols of `freq`.
+template <int N>
+Code<N> BuildCode(const std::array<std::uint32_t, N>& freq) {
+  Code<N> code;
+  std::array<int, N> used;
+  int count = 0;
+  for (int s = 0; s < N; ++s)
+    if (freq[std::size_t(s)] != 0) used[std::size_t(count++)] = s;
+  if (count <= 1) {
+    code.Single = count == 1 ? used[0] : 0;
+    return code;
+  }
+  // Leaves in increasing frequency; the tree is built with two queues (leaves, then merged
+  // nodes, both in increasing weight).
+  std::sort(used.begin(), used.begin() + count, [&](int a, int b) {
+    return freq[std::size_t(a)] != freq[std::size_t(b)] ? freq[std::size_t(a)] < freq[std::size_t(b)]
+                                                        : a < b;
+  });
+  std::array<std::uint64_t, 2 * N> weight{};
+  std::array<int, 2 * N> parent{};
+  for (int i = 0; i < count; ++i) weight[std::size_t(i)] = freq[std::size_t(used[std::size_t(i)])];
+  int leaf = 0, node = count, next = count;
+  auto take = [&]() {
+    if (leaf < count && (node >= next || weight[std::size_t(leaf)] <= weight[std::size_t(node)]))
+      return leaf++;
+    return node++;
+  };
+  for (; next < 2 * count - 1; ++next) {
+    const int a = take();
+    const int b = take();
+    weight[std::size_t(next)] = weight[std::size_t(a)] + weight[std::size_t(b)];
+    parent[std::size_t(a)] = parent[std::size_t(b)] = next;
+  }
+  const int root = 2 * count - 2;
+  std::array<int, 2 * N> depth{};
+  depth[std::size_t(root)] = 0;
+  for (int i = root - 1; i >= 0; --i) depth[std::size_t(i)] = depth[std::size_t(parent[std::size_t(i)])] + 1;
+
+  // Count the leaves per length, fold those deeper than the limit in, and restore an exactly
+  // full code by moving leaves down from the longest lengths below the limit.
+  std::array<int, MaxCodeBits + 1> perLength{};
+  for (int i = 0; i < count; ++i) ++perLength[std::size_t(std::min(depth[std::size_t(i)], MaxCodeBits))];
+  std::uint64_t kraft = 0;
+  for (int len = 1; len <= MaxCodeBits; ++len)
+    kraft += std::uint64_t(perLength[std::size_t(len)]) << (MaxCodeBits - len);
+  while (kraft > (1u << MaxCodeBits)) {
+    --perLength[MaxCodeBits];
+    for (int len = MaxCodeBits - 1; len > 0; --len) {
+      if (perLength[std::size_t(len)] != 0) {
+        --perLength[std::size_t(len)];
+        perLength[std::size_t(len + 1)] += 2;
+        break;
+      }
+    }
+    --kraft;
+  }
+  // The least frequent symbols get the longest codes.
+  int i = 0;
+  for (int len = MaxCodeBits; len >= 1; --len)
+    for (int k = 0; k < perLength[std::size_t(len)]; ++k)
+      code.Length[std::size_t(used[std::size_t(i++)])] = static_cast<std::uint8_t>(len);
+
+  std::array<std::uint32_t, MaxCodeBits + 2> start{};
+  std::array<int, MaxCodeBits + 1> lengthCount{};
+  for (int s = 0; s < N; ++s) ++lengthCount[code.Length[std::size_t(s)]];
+  for (int len = 1; len <= MaxCodeBits; ++len)
+    start[std::size_t(len + 1)] =
+        start[std::size_t(len)] + (std::uint32_t(lengthCount[std::size_t(len)]) << (MaxCodeBits - len));
+  for (int s = 0; s < N; ++s) {
+    const int len = code.Length[std::size_t(s)];
+    if (len == 0) continue;
+    code.Bits[std::size_t(s)] = static_cast<std::uint16_t>(start[std::size_t(len)] >> (MaxCodeBits - len));
+    start[std::size_t(len)] += 1u << (MaxCodeBits - len);
+  }
+  return code;
+}
+
+// ---- Bit output ----------------------------------------------------------------------------
+
+class BitWriter {
+ public:
+  explicit BitWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+  void Put(int n, unsigned value) {
+    if (n == 0) return;
+    acc_ = (acc_ << n) | (value & ((1u << n) - 1));
+    bits_ += n;
+    while (bits_ >= 8) {
+      bits_ -= 8;
+      out_.push_back(static_cast<std::uint8_t>(acc_ >> bits_));
+    }
+  }
+  void Flush() {
+    if (bits_ > 0) out_.push_back(static_cast<std::uint8_t>(acc_ << (8 - bits_)));
+    bits_ = 0;
+  }
+
+ private:
+  std::vector<std::uint8_t>& out_;
+  std::uint64_t acc_ = 0;
+  int bits_ = 0;
+};
+
+class BitCounter {
+ public:
+  void Put(int n, unsigned) { bits += std::uint64_t(n); }
+  std::uint64_t bits = 0;
+};
+
+// The code-length code's view of the literal-or-length lengths: one symbol per length, zero
+// runs as symbols 0 (one), 1 (3..18, 4 more bits) and 2 (20..531, 9 more bits).
+struct LengthRun {
+  std::uint8_t Symbol;
+  std::uint16_t Extra;
+};
+
+std::vector<LengthRun> LengthRuns(const Code<NC>& c, int used) {
+  std::vector<LengthRun> runs;
+  for (int i = 0; i < used;) {
+    if (c.Length[std::size_t(i)] != 0) {
+      runs.push_back({static_cast<std::uint8_t>(c.Length[std::size_t(i)] + 2), 0});
+      ++i;
+      continue;
+    }
+    int run = 0;
+    while (i < used && c.Length[std::size_t(i)] == 0) ++i, ++run;
+    if (run <= 2) {
+      for (int k = 0; k < run; ++k) runs.push_back({0, 0});
+    } else if (run <= 18) {
+      runs.push_back({1, static_cast<std::uint16_t>(run - 3)});
+    } else if (run == 19) {
+      runs.push_back({0, 0});
+      runs.push_back({1, 15});
+    } else {
+      runs.push_back({2, static_cast<std::uint16_t>(run - 20)});
+    }
+  }
+  return runs;
+}
+
+template <int N>
+int UsedLength(const Code<N>& code) {
+  int n = N;
+  while (n > 0 && code.Length[std::size_t(n - 1)] == 0) --n;
+  return n;
+}
+
+// Lengths of a short code: 3 bits each up to 6, longer ones as 111 then ones and a closing 0.
+template <int N, class Out>
+void PutShortLengths(Out& out, const Code<N>& code, int width, int zeroRunIndex) {
+  if (code.Single >= 0) {
+    out.Put(width, 0);
+    out.Put(width, unsigned(code.Single));
+    return;
+  }
+  const int n = UsedLength(code);
+  out.Put(width, unsigned(n));
+  for (int i = 0; i < n;) {
+    const int len = code.Length[std::size_t(i++)];
+    if (len <= 6)
+      out.Put(3, unsigned(len));
+    else
+      out.Put(len - 3, (1u << (len - 3)) - 2);
+    if (i == zeroRunIndex) {
+      int zeros = 0;
+      while (zeros < 3 && i < n && code.Length[std::size_t(i)] == 0) ++i, ++zeros;
+      out.Put(2, unsigned(zeros));
+    }
+  }
+}
+
+struct BlockCodes {
+  Code<NC> C;
+  Code<NP> P;
+  Code<NT> T;
+  std::vector<LengthRun> Runs;
+};
+
+BlockCodes BuildBlockCodes(const Stats& stats) {
+  BlockCodes codes;
+  codes.C = BuildCode<NC>(stats.C);
+  codes.P = BuildCode<NP>(stats.P);
+  if (codes.C.Single < 0) {
+    codes.Runs = LengthRuns(codes.C, UsedLength(codes.C));
+    std::array<std::uint32_t, NT> freqT{};
+    for (const auto& run : codes.Runs) ++freqT[run.Symbol];
+    codes.T = BuildCode<NT>(freqT);
+  }
+  return codes;
+}
+
+template <class Out>
+void PutTables(Out& out, const BlockCodes& codes, std::size_t symbols) {
+  out.Put(16, unsigned(symbols));
+  if (codes.C.Single >= 0) {
+    out.Put(5, 0);
+    out.Put(5, 0);
+    out.Put(9, 0);
+    out.Put(9, unsigned(codes.C.Single));
+  } else {
+    PutShortLengths(out, codes.T, 5, 3);
+    out.Put(9, unsigned(UsedLength(codes.C)));
+    for (const auto& run : codes.Runs) {
+      out.Put(codes.T.Length[run.Symbol], codes.T.Bits[run.Symbol]);
+      if (run.Symbol == 1) out.Put(4, run.Extra);
+      if (run.Symbol == 2) out.Put(9, run.Extra);
+    }
+  }
+  PutShortLengths(out, codes.P, 4, -1);
+}
+
+// Exact size in bits of a block with these statistics.
+std::uint64_t BlockBits(const Stats& stats) {
+  const BlockCodes codes = BuildBlockCodes(stats);
+  BitCounter counter;
+  PutTables(counter, codes, stats.Symbols);
+  std::uint64_t bits = counter.bits + stats.ExtraBits;
+  for (int s = 0; s < NC; ++s) bits += std::uint64_t(stats.C[std::size_t(s)]) * codes.C.Length[std::size_t(s)];
+  for (int k = 0; k < NP; ++k) bits += std::uint64_t(stats.P[std::size_t(k)]) * codes.P.Length[std::size_t(k)];
+  return bits;
+}
+
+void PutBlock(BitWriter& out, const Symbol* begin, const Symbol* end) {
+  const Stats stats = StatsOf(begin, end);
+  const BlockCodes codes = BuildBlockCodes(stats);
+  PutTables(out, codes, stats.Symbols);
+  for (const Symbol* s = begin; s != end; ++s) {
+    out.Put(codes.C.Length[s->Code], codes.C.Bits[s->Code]);
+    if (s->Code < 256) continue;
+    const int k = OffsetClass(s->Offset);
+    out.Put(codes.P.Length[std::size_t(k)], codes.P.Bits[std::size_t(k)]);
+    if (k > 1) out.Put(k - 1, s->Offset - (1u << (k - 1)));
+  }
+}
+
+// ---- Parsing -------------------------------------------------------------------------------
+
+struct Match {
+  int Length;
+  int Distance;
+};
+
+class MatchFinder {
+ public:
+  explicit MatchFinder(std::span<const std::uint8_t> data)
+      : data_(data), head_(1u << HashBits), prev_(WindowSize) {}
+
+  // Forgets every position, then learns the window before `start`.
+  void Restart(std::size_t start) {
+    std::fill(head_.begin(), head_.end(), -1);
+    for (std::size_t p = start > MaxDistance ? start - MaxDistance : 0; p < start; ++p) Insert(p);
+  }
+
+  void Insert(std::size_t pos) {
+    if (pos + MinMatch > data_.size()) return;
+    const std::uint32_t h = Hash(pos);
+    prev_[pos & (WindowSize - 1)] = head_[h];
+    head_[h] = static_cast<std::int32_t>(pos);
+  }
+
+  // The matches at `pos` of at most `maxLength` bytes, nearest first, each longer than the one
+  // before; then `pos` is learnt. Returns how many were stored in `out`.
+  int Find(std::size_t pos, int maxLength, Match* out) {
+    int count = 0;
+    if (maxLength >= MinMatch) {
+      const std::uint8_t* current = data_.data() + pos;
+      int best = MinMatch - 1;
+      std::int32_t candidate = head_[Hash(pos)];
+      const std::int64_t limit = std::int64_t(pos) - MaxDistance;
+      for (int chain = MaxChain; candidate >= 0 && candidate >= limit && chain > 0; --chain) {
+        const std::uint8_t* earlier = data_.data() + candidate;
+        if (earlier[best] == current[best] && earlier[0] == current[0] && earlier[1] == current[1]) {
+          int length = 2;
+          while (length < maxLength && earlier[length] == current[length]) ++length;
+          if (length > best) {
+            best = length;
+            out[count++] = {length, static_cast<int>(pos - std::size_t(candidate))};
+            if (length >= maxLength) break;
+          }
+        }
+        candidate = prev_[std::size_t(candidate) & (WindowSize - 1)];
+      }
+    }
+    Insert(pos);
+    return count;
+  }
+
+ private:
+  std::uint32_t Hash(std::size_t pos) const {
+    const std::uint32_t v = std::uint32_t(data_[pos]) << 16 | std::uint32_t(data_[pos + 1]) << 8 |
+                            data_[pos + 2];
+    return (v * 0x9E3779B1u) >> (32 - HashBits);
+  }
+
+  std::span<const std::uint8_t> data_;
+  std::vector<std::int32_t> head_;
+  std::vector<std::int32_t> prev_;
+};
+
+// Bit costs of every literal-or-length symbol and offset class, for the parser.
+struct Costs {
+  std::array<std::uint32_t, NC> C{};
+  std::array<std::uint32_t, NP> P{};  // including the class's extra bits
+};
+
+Costs FlatCosts() {
+  Costs costs;
+  costs.C.fill(9);
+  for (int k = 0; k < NP; ++k) costs.P[std::size_t(k)] = 4 + (k > 1 ? unsigned(k - 1) : 0u);
+  return costs;
+}
+
+template <int N>
+void CostsOf(const Code<N>& code, std::array<std::uint32_t, N>& cost, std::uint32_t singleOthers) {
+  if (code.Single >= 0) {
+    cost.fill(singleOthers);
+    cost[std::size_t(code.Single)] = 0;
+    return;
+  }
+  int longest = 0;
+  for (auto len : code.Length) longest = std::max<int>(longest, len);
+  const std::uint32_t unused = std::uint32_t(std::min(MaxCodeBits, longest + 2));
+  for (int s = 0; s < N; ++s)
+    cost[std::size_t(s)] = code.Length[std::size_t(s)] ? code.Length[std::size_t(s)] : unused;
+}
+
+Costs CostsFrom(const Stats& stats) {
+  Costs costs;
+  CostsOf<NC>(BuildCode<NC>(stats.C), costs.C, 12);
+  CostsOf<NP>(BuildCode<NP>(stats.P), costs.P, 6);
+  for (int k = 2; k < NP; ++k) costs.P[std::size_t(k)] += unsigned(k - 1);
+  return costs;
+}
+
+class Parser {
+ public:
+  explicit Parser(std::span<const std::uint8_t> data) : data_(data), finder_(data) {}
+
+  // The cheapest symbols for data[begin, end) under `costs`, appended to `out`.
+  void Parse(std::size_t begin, std::size_t end, const Costs& costs, std::vector<Symbol>& out) {
+    const std::size_t n = end - begin;
+    cost_.assign(n + 1, Infinite);
+    from_.resize(n + 1);
+    distance_.resize(n + 1);
+    cost_[0] = 0;
+    finder_.Restart(begin);
+    std::size_t skipUntil = 0;
+    Match matches[MaxMatch];
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t pos = begin + i;
+      if (i < skipUntil) {
+        finder_.Insert(pos);
+        continue;
+      }
+      const std::uint32_t here = cost_[i];
+      Relax(i, 1, 0, here + costs.C[data_[pos]]);
+      const int maxLength = static_cast<int>(std::min<std::size_t>(MaxMatch, n - i));
+      const int found = finder_.Find(pos, maxLength, matches);
+      if (found == 0) continue;
+      const Match& longest = matches[found - 1];
+      if (longest.Length >= ForceLength) {
+        Relax(i, longest.Length, longest.Distance,
+              here + costs.C[std::size_t(longest.Length + 253)] +
+                  costs.P[std::size_t(OffsetClass(unsigned(longest.Distance - 1)))]);
+        skipUntil = i + std::size_t(longest.Length);
+        continue;
+      }
+      int length = MinMatch;
+      for (int m = 0; m < found; ++m) {
+        const std::uint32_t base =
+            here + costs.P[std::size_t(OffsetClass(unsigned(matches[m].Distance - 1)))];
+        for (; length <= matches[m].Length; ++length)
+          Relax(i, length, matches[m].Distance, base + costs.C[std::size_t(length + 253)]);
+      }
+    }
+    // Walk back from the end, then append in order.
+    const std::size_t first = out.size();
+    for (std::size_t j = n; j > 0;) {
+      const std::size_t i = from_[j];
+      const std::size_t length = j - i;
+      if (length == 1)
+        out.push_back({data_[begin + i], 0});
+      else
+        out.push_back({static_cast<std::uint16_t>(length + 253), static_cast<std::uint16_t>(distance_[j] - 1)});
+      j = i;
+    }
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+  }
+
+ private:
+  void Relax(std::size_t i, int length, int distance, std::uint32_t total) {
+    const std::size_t j = i + std::size_t(length);
+    if (total < cost_[j]) {
+      cost_[j] = total;
+      from_[j] = static_cast<std::uint32_t>(i);
+      distance_[j] = static_cast<std::uint16_t>(distance);
+    }
+  }
+
+  std::span<const std::uint8_t> data_;
+  MatchFinder finder_;
+  std::vector<std::uint32_t> cost_;
+  std::vector<std::uint32_t> from_;
+  std::vector<std::uint16_t> distance_;
+};
+
+std::size_t BytesOf(const Symbol* begin, const Symbol* end) {
+  std::size_t bytes = 0;
+  for (const Symbol* s = begin; s != end; ++s) bytes += s->Code < 256 ? 1 : s->Code - 253u;
+  return bytes;
+}
+
+struct Block {
+  std::size_t Begin, End;  // input bytes
+  Stats Stats_;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> PackLh5(std::span<const std::uint8_t> data) {
+  std::vector<std::uint8_t> packed;
+  if (data.empty()) return packed;
+  Parser parser(data);
+
+  // 1. Two parses of each piece: rough costs, then the costs the first one implies.
+  std::vector<Symbol> symbols;
+  std::vector<Symbol> rough;
+  for (std::size_t begin = 0; begin < data.size(); begin += MaxRangeBytes) {
+    const std::size_t end = std::min(data.size(), begin + MaxRangeBytes);
+    rough.clear();
+    parser.Parse(begin, end, FlatCosts(), rough);
+    parser.Parse(begin, end, CostsFrom(StatsOf(rough.data(), rough.data() + rough.size())), symbols);
+  }
+
+  // 2. Segments merged into blocks while one table is cheaper than two.
+  std::vector<Block> blocks;
+  std::size_t position = 0;
+  for (std::size_t s = 0; s < symbols.size(); s += SegmentSymbols) {
+    const Symbol* begin = symbols.data() + s;
+    const Symbol* end = symbols.data() + std::min(symbols.size(), s + SegmentSymbols);
+    Block segment{position, position + BytesOf(begin, end), StatsOf(begin, end)};
+    position = segment.End;
+    if (!blocks.empty()) {
+      Block& last = blocks.back();
+      Stats merged = last.Stats_;
+      merged.Add(segment.Stats_);
+      if (merged.Symbols <= MaxBlockSymbols - SegmentSymbols &&
+          segment.End - last.Begin <= MaxRangeBytes &&
+          BlockBits(merged) <= BlockBits(last.Stats_) + BlockBits(segment.Stats_)) {
+        last.End = segment.End;
+        last.Stats_ = merged;
+        continue;
+      }
+    }
+    blocks.push_back(segment);
+  }
+
+  // 3. and 4. Each block parsed for its own codes, the smallest parse written.
+  BitWriter out(packed);
+  std::vector<Symbol> best, trial;
+  for (const Block& block : blocks) {
+    Stats stats = block.Stats_;
+    std::uint64_t bestBits = ~std::uint64_t{0};
+    best.clear();
+    for (int pass = 0; pass < BlockPasses; ++pass) {
+      trial.clear();
+      parser.Parse(block.Begin, block.End, CostsFrom(stats), trial);
+      stats = StatsOf(trial.data(), trial.data() + trial.size());
+      // A parse longer than one block can hold is cut into several when written; count it as
+      // such so that the comparison stays fair.
+      std::uint64_t bits = 0;
+      for (std::size_t s = 0; s < trial.size(); s += MaxBlockSymbols) {
+        const Symbol* b = trial.data() + s;
+        bits += BlockBits(StatsOf(b, trial.data() + std::min(trial.size(), s + MaxBlockSymbols)));
+      }
+      if (bits < bestBits) {
+        bestBits = bits;
+        best.swap(trial);
+      } else {
+        break;
+      }
+    }
+    for (std::size_t s = 0; s < best.size(); s += MaxBlockSymbols)
+      PutBlock(out, best.data() + s, best.data() + std::min(best.size(), s + MaxBlockSymbols));
+  }
+  out.Flush();
+  return packed;
+}
+
+std::vector<std::uint8_t> Lh5CodeLengths(std::span<const std::uint32_t> frequencies) {
+  std::array<std::uint32_t, NC> freq{};
+  std::copy_n(frequencies.begin(), std::min<std::size_t>(frequencies.size(), NC), freq.begin());
+  const Code<NC> code = BuildCode<NC>(freq);
+  return std::vector<std::uint8_t>(code.Length.begin(),
+                                   code.Length.begin() + static_cast<std::ptrdiff_t>(
+                                                             std::min<std::size_t>(frequencies.size(), NC)));
+}
+
+std::vector<std::uint8_t> PackLh5Member(std::span<const std::uint8_t> data,
+                                        const std::string& memberName, std::uint32_t dosTime) {
+  const std::vector<std::uint8_t> packed = PackLh5(data);
+  LhaMember member;
+  member.Method = "-lh5-";
+  member.Name = memberName;
+  member.PackedSize = static_cast<std::uint32_t>(packed.size());
+  member.UnpackedSize = static_cast<std::uint32_t>(data.size());
+  member.DosTime = dosTime;
+  member.Attribute = 0x20;
+  member.Crc = LhaCrc16(data);
+  std::vector<std::uint8_t> out = Level0Header(member);
+  out.insert(out.end(), packed.begin(), packed.end());
+  return out;
+}
