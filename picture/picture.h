@@ -6,6 +6,19 @@
 // is decoded with DCT scaling (1/2, 1/4, 1/8) to the smallest scale whose width and height are
 // both still at least `minimumSide`. Never reads past the given bytes; trailing bytes after the
 // image's end marker are ignored.
+//
+// Details of this implementation:
+// - A picture smaller than `minimumSide` is decoded at full size; pass a large `minimumSide`
+//   (INT_MAX) to always get the full size.
+// - CMYK and YCCK pictures are converted to RGB; with an Adobe marker (what Photoshop writes)
+//   the stored values are taken as inverted, which is how Photoshop stores them.
+// - Damaged data that the decoder can work around (a picture cut short, where the rest is filled
+//   in grey; stray bytes before a marker) is accepted: the picture is returned and the damage is
+//   counted in PictureReport. Only data the decoder cannot make a picture from is an error.
+// - Besides the pixel cap, the decoder's own working memory is capped (DecoderMemoryLimit) and a
+//   progressive picture may have at most MaxProgressiveScans scans, so that hostile input can
+//   neither take unbounded memory nor keep the decoder busy for long.
+// - Thread-safe: no shared state; each call has its own decoder.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +36,27 @@ struct RgbImage {
 // Pictures whose header claims more pixels than this are refused before decoding.
 inline constexpr std::int64_t MaxPicturePixels = std::int64_t{100} * 1000 * 1000;
 
+// Working memory the decoder may take: a progressive picture keeps every DCT coefficient of the
+// full-size picture (2 bytes per coefficient, up to 4 components per pixel), plus room for the
+// decoder's smaller tables.
+inline constexpr std::int64_t DecoderMemoryLimit = MaxPicturePixels * 4 * 2 + 64 * 1024 * 1024;
+
+// A real progressive picture has about ten scans; thousands only come from hostile files.
+inline constexpr int MaxProgressiveScans = 1000;
+
+// What a decoding found besides the pixels.
+struct PictureReport {
+  int SourceWidth = 0;       // from the header (0 if the header could not be read)
+  int SourceHeight = 0;
+  int ScaleDenominator = 1;  // DCT scaling used: 1, 2, 4 or 8
+  int WarningCount = 0;      // damaged-data warnings the decoder worked around
+  std::string FirstWarning;  // the first of them, readable; empty if there were none
+};
+
 // The decoded picture, or nothing with a readable reason in `error`.
 std::optional<RgbImage> DecodePicture(std::span<const std::uint8_t> jpeg, int minimumSide,
                                       std::string& error);
+
+// The same, also filling `report` (on success and on failure).
+std::optional<RgbImage> DecodePicture(std::span<const std::uint8_t> jpeg, int minimumSide,
+                                      std::string& error, PictureReport& report);
