@@ -1,0 +1,150 @@
+// about.cpp: the About box.
+#include "dialogs/about.h"
+
+#include <QEnterEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "dialogs/dialog_fonts.h"
+#include "platform/desktop/links.h"
+
+void TLinkLabel::enterEvent(QEnterEvent* event) {
+  QLabel::enterEvent(event);
+  emit MouseEnter();
+}
+
+void TLinkLabel::leaveEvent(QEvent* event) {
+  QLabel::leaveEvent(event);
+  emit MouseLeave();
+}
+
+void TLinkLabel::mousePressEvent(QMouseEvent* event) {
+  QLabel::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) emit Clicked();
+}
+
+// The dialogs' resources live in a static library; naming them here keeps the linker from
+// dropping them.
+static void LoadDialogResources() { Q_INIT_RESOURCE(dialogs); }
+
+namespace {
+
+constexpr int ClientWidth = 253;
+constexpr int ClientHeight = 138;
+
+// A label at (x, y), sized to its text, in `color`.
+template <class Label>
+Label* MakeLabel(QWidget* parent, const QString& caption, int x, int y, const QFont& font,
+                 const QColor& color) {
+  auto* label = new Label(caption, parent);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, color);
+  label->setPalette(palette);
+  label->move(x, y);
+  label->adjustSize();
+  return label;
+}
+
+QFont Bold(QFont font, bool underline = false) {
+  font.setBold(true);
+  font.setUnderline(underline);
+  return font;
+}
+
+}  // namespace
+
+TForm3::TForm3(const QString& versionText, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Form3"));
+  setWindowTitle(QStringLiteral("About"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(ClientWidth, ClientHeight);
+  const QFont base = DialogFont(8);
+  setFont(base);
+
+  LoadDialogResources();
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(8, 8, 33, 33);
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setPixmap(QPixmap(QStringLiteral(":/dialogs/about_icon.xpm")));
+
+  QFont title = TitleFont(21);
+  title.setBold(true);
+  title.setItalic(true);
+  Label1 = MakeLabel<QLabel>(this, QStringLiteral("Kelvaro!"), 50, 12, title, Qt::black);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->resize(145, 29);
+
+  Label2 = MakeLabel<QLabel>(this, QString(), 192, 20, Bold(DialogFontPixels(13)),
+                             QColor(0x80, 0x00, 0x80));
+  Label2->setObjectName(QStringLiteral("Label2"));
+
+  Label3 = MakeLabel<QLabel>(this, QStringLiteral("Download additional gamepacks"), 16, 58,
+                             Bold(base), Qt::black);
+  Label3->setObjectName(QStringLiteral("Label3"));
+  Label3->setWordWrap(true);  // wraps only where the box is too narrow for it
+  Label3->resize(qMin(Label3->width(), ClientWidth - 16), Label3->height());
+
+  Label4 = MakeLabel<TLinkLabel>(this, MakerWebPage, 16, 70, Bold(base, true), Qt::blue);
+  Label4->setObjectName(QStringLiteral("Label4"));
+
+  Label5 = MakeLabel<QLabel>(this, QStringLiteral("Send comments"), 16, 94, Bold(base),
+                             Qt::black);
+  Label5->setObjectName(QStringLiteral("Label5"));
+
+  Label6 = MakeLabel<TLinkLabel>(this, MakerMailAddress, 16, 106, Bold(base, true), Qt::blue);
+  Label6->setObjectName(QStringLiteral("Label6"));
+
+  Label7 = MakeLabel<QLabel>(this, QStringLiteral("Kelvaro!"), 48, 8, title, Qt::red);
+  Label7->setObjectName(QStringLiteral("Label7"));
+  Label7->resize(145, 29);
+
+  Label8 = MakeLabel<QLabel>(this, QStringLiteral("by Dornhall"), 152, 34, TitleFont(9),
+                             QColor(0x00, 0x00, 0x80));
+  Label8->setObjectName(QStringLiteral("Label8"));
+
+  Button1 = new QPushButton(QStringLiteral("OK"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(168, 104, 75, 25);
+  Button1->setDefault(true);
+  Button1->setFocus();
+  // Esc reaches QDialog::reject, which closes the box as well.
+  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+  connect(Label4, &TLinkLabel::Clicked, this, &TForm3::Label4Click);
+  connect(Label6, &TLinkLabel::Clicked, this, &TForm3::Label6Click);
+  for (TLinkLabel* link : {Label4, Label6}) {
+    connect(link, &TLinkLabel::MouseEnter, this, &TForm3::Label4MouseEnter);
+    connect(link, &TLinkLabel::MouseLeave, this, &TForm3::Label4MouseLeave);
+  }
+
+  if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+
+  FormCreate(versionText);
+}
+
+void TForm3::FormCreate(const QString& versionText) {
+  SavedCursor = cursor();
+  Label2->setText(QStringLiteral("v") + versionText);
+  Label2->adjustSize();
+}
+
+// The pointer shape over the box is the box's own cursor, so that a hand shown over a link can
+// never outlive the box (it may close with Enter while the pointer is still on a link).
+void TForm3::Label4MouseEnter() {
+  SavedCursor = cursor();
+  setCursor(Qt::PointingHandCursor);
+}
+
+void TForm3::Label4MouseLeave() { setCursor(SavedCursor); }
+
+void TForm3::Label4Click() { OpenLink(MakerWebPage); }
+
+void TForm3::Label6Click() { OpenLink(QStringLiteral("mailto:") + MakerMailAddress); }

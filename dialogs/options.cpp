@@ -1,0 +1,274 @@
+// options.cpp: the settings dialog.
+#include "dialogs/options.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QSlider>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "dialogs/dialog_fonts.h"
+#include "game/main.h"
+#include "gamepack/gamepack.h"
+#include "platform/desktop/gamepack_paths.h"
+
+namespace {
+
+// The file being inspected and its header, shared by every opening of the dialog. The dialog
+// never touches the main window's Header, so browsing leaves the level in play alone.
+QFile InfoFile;
+GamepackHeader InfoHeader{};
+
+constexpr int ClientWidth = 335;
+constexpr int ClientHeight = 300;
+constexpr int ListItemHeight = 13;
+
+// List rows of a fixed height.
+class FixedHeightDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), ListItemHeight};
+  }
+};
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);
+  label->move(x, y);
+  label->adjustSize();
+  return label;
+}
+
+QSlider* MakeTrackBar(QWidget* parent, const char* name, int x, int y, int minimum, int maximum,
+                      int tickEvery) {
+  auto* bar = new QSlider(Qt::Horizontal, parent);
+  bar->setObjectName(QLatin1String(name));
+  bar->setGeometry(x, y, 153, 33);
+  bar->setRange(minimum, maximum);
+  bar->setTickInterval(tickEvery);
+  bar->setTickPosition(QSlider::TicksAbove);
+  bar->setSingleStep(1);
+  bar->setPageStep(2);
+  return bar;
+}
+
+// A setting's number for a bar; `fallback` when the text is not a number. Out-of-range numbers
+// are limited by the bar itself.
+int SettingNumber(const QString& text, int fallback) {
+  bool ok = false;
+  const qlonglong value = text.trimmed().toLongLong(&ok);
+  if (!ok) return fallback;
+  return static_cast<int>(std::clamp<qlonglong>(value, -1, 1 << 16));
+}
+
+void SetCaption(QLabel* label, const QString& caption) {
+  label->setText(caption);
+  label->adjustSize();
+}
+
+}  // namespace
+
+TForm2::TForm2(TForm1& form, QWidget* parent) : QDialog(parent), Form(form) {
+  BuildLayout();
+  FormCreate();
+}
+
+TForm2::~TForm2() {
+  if (InfoFile.isOpen()) InfoFile.close();
+}
+
+void TForm2::BuildLayout() {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Game settings"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(ClientWidth, ClientHeight);
+  setFont(DialogFont(8));
+
+  GroupBox1 = new QGroupBox(QStringLiteral(" Available gamepacks "), this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(4, 4, 325, 165);
+
+  ListBox1 = new QListWidget(GroupBox1);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setGeometry(8, 16, 193, 81);
+  ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  ListBox1->setSortingEnabled(false);
+  ListBox1->setUniformItemSizes(true);
+  ListBox1->setItemDelegate(new FixedHeightDelegate(ListBox1));
+
+  Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("Levels count: "), 208, 16);
+  Label2 = MakeLabel(GroupBox1, "Label2", QStringLiteral("Dimensions: "), 208, 32);
+  Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("Difficulty: "), 208, 48);
+  Label4 = MakeLabel(GroupBox1, "Label4", QStringLiteral("Timer: "), 208, 64);
+  Label6 = MakeLabel(GroupBox1, "Label6", QStringLiteral("Description:"), 208, 80);
+  Label5 = MakeLabel(GroupBox1, "Label5", QString(), 8, 104);
+  Label5->setGeometry(8, 104, 310, 49);
+  Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label5->setWordWrap(true);  // a description of up to 255 characters needs several lines
+
+  GroupBox2 = new QGroupBox(QStringLiteral(" Other "), this);
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+  GroupBox2->setGeometry(8, 176, 321, 73);
+  Label7 = MakeLabel(GroupBox2, "Label7", QStringLiteral("Music volume:"), 16, 18);
+  TrackBar1 = MakeTrackBar(GroupBox2, "TrackBar1", 6, 32, 0, 255, 16);
+  Label8 = MakeLabel(GroupBox2, "Label8", QStringLiteral("Animation speed:"), 168, 18);
+  TrackBar2 = MakeTrackBar(GroupBox2, "TrackBar2", 162, 32, 1, 16, 1);
+
+  Button2 = new QPushButton(QStringLiteral("OK"), this);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2->setGeometry(168, 264, 75, 25);
+  Button2->setDefault(true);
+  Button1 = new QPushButton(QStringLiteral("Cancel"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(248, 264, 75, 25);
+
+  connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TForm2::ListBox1Click);
+  connect(TrackBar1, &QSlider::valueChanged, this, &TForm2::TrackBar1Change);
+  connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+  if (const QScreen* screen = parentWidget() ? parentWidget()->screen()
+                                             : QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+void TForm2::FormCreate() {
+  OldGamepack = Form.GamepackName;
+  OldVolume = Form.Player ? Form.Player->Volume() : 0;
+
+  // Setting the bar from 0 to the saved volume counts as a change, as a move by the player does.
+  TrackBar1->setValue(SettingNumber(Form.MusicVolume, OldVolume));
+  TrackBar2->setValue(SettingNumber(Form.SlideSpeed, Form.SlideSpeedValue()));
+
+  ListBox1->clear();
+  const QStringList names = ListGamepacks();
+  {
+    const QSignalBlocker blocker(ListBox1);
+    ListBox1->addItems(names);
+    const auto found = std::find(names.begin(), names.end(), Form.GamepackName);
+    if (found != names.end()) ListBox1->setCurrentRow(static_cast<int>(found - names.begin()));
+  }
+  if (!SelectedEntry().isEmpty()) InspectSelected();
+}
+
+QStringList TForm2::ListGamepacks() {
+  QStringList names;
+  QSet<QString> seen;
+  for (const QString& folder : GamepackFolders()) {
+    // Every kind of entry, as a directory search by mask yields them: hidden and system files
+    // and folders too.
+    QStringList entries = QDir(folder).entryList(
+        {QStringLiteral("*.kvx")}, QDir::AllEntries | QDir::Hidden | QDir::System |
+                                       QDir::NoDotAndDotDot);
+    std::sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
+      const int folded = a.compare(b, Qt::CaseInsensitive);
+      return folded != 0 ? folded < 0 : a < b;
+    });
+    for (const QString& entry : entries) {
+      if (seen.contains(entry)) continue;
+      seen.insert(entry);
+      names << entry;
+    }
+  }
+  return names;
+}
+
+QString TForm2::SelectedEntry() const {
+  const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+  return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void TForm2::ListBox1Click() {
+  if (!SelectedEntry().isEmpty()) InspectSelected();
+}
+
+void TForm2::TrackBar1Change() {
+  const int position = TrackBar1->value();
+  Form.MusicVolume = QString::number(position);
+  if (Form.Player) Form.Player->SetVolume(static_cast<std::uint8_t>(position));
+}
+
+void TForm2::InspectSelected() {
+  if (InfoFile.isOpen()) InfoFile.close();
+  InfoFile.setFileName(ResolveGamepack(SelectedEntry()));
+  if (!InfoFile.open(QIODevice::ReadOnly)) {
+    ClearInfo();
+    return;
+  }
+  ShowInfo();
+}
+
+void TForm2::ShowInfo() {
+  const QByteArray bytes = InfoFile.read(static_cast<qint64>(GamepackHeaderSize));
+  InfoFile.close();
+  const auto header = ParseHeader(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                            static_cast<std::size_t>(bytes.size())));
+  if (!header) {
+    ClearInfo();
+    return;
+  }
+  InfoHeader = *header;
+  // Values outside the tables show the information cleared.
+  const auto dimension = DimensionOf(InfoHeader.DimensionIndex);
+  const auto difficulty = DifficultyNameOf(InfoHeader.Difficulty);
+  if (!dimension || !difficulty) {
+    ClearInfo();
+    return;
+  }
+  const QString d = QString::number(*dimension);
+  SetCaption(Label1, QStringLiteral("Levels count: ") + QString::number(InfoHeader.LevelCount));
+  SetCaption(Label2, QStringLiteral("Size: ") + d + QStringLiteral("x") + d);
+  SetCaption(Label3, QStringLiteral("Difficulty: ") +
+                         QString::fromLatin1(difficulty->data(),
+                                             static_cast<qsizetype>(difficulty->size())));
+  SetCaption(Label4, InfoHeader.TimerIndex != 0 ? QStringLiteral("Timer: Yes")
+                                                : QStringLiteral("Timer: No"));
+  Label5->setText(QString::fromStdString(Cp1252ToUtf8(RawText(InfoHeader.Description))));
+}
+
+void TForm2::ClearInfo() {
+  SetCaption(Label1, QStringLiteral("Levels count: "));
+  SetCaption(Label2, QStringLiteral("Size: "));
+  SetCaption(Label3, QStringLiteral("Difficulty: "));
+  SetCaption(Label4, QStringLiteral("Timer: "));
+  Label5->clear();
+}
+
+void TForm2::Button2Click() {
+  const QString entry = SelectedEntry();
+  if (!entry.isEmpty() && entry != OldGamepack) {
+    Form.Level = 0;
+    Form.GamepackName = entry;
+    Form.LoadLevel(Form.GamepackName, 0);
+  }
+  Form.MusicVolume = QString::number(TrackBar1->value());
+  Form.SlideSpeed = QString::number(TrackBar2->value());
+  accept();
+}
+
+void TForm2::Button1Click() {
+  Form.MusicVolume = QString::number(OldVolume);
+  if (Form.Player) Form.Player->SetVolume(static_cast<std::uint8_t>(OldVolume));
+  reject();
+}
+
+// Esc is the Cancel button; the close box (QDialog's reject without Button1Click) changes
+// nothing more.
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) {
+    Button1->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}

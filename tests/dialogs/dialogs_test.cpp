@@ -1,0 +1,400 @@
+// dialogs_test.cpp: the settings dialog and the About box, driven on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEnterEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <cstring>
+#include <memory>
+
+#include "dialogs/about.h"
+#include "dialogs/options.h"
+#include "game/main.h"
+#include "gamepack/gamepack.h"
+#include "tests/support/jpeg_writer.h"
+
+namespace {
+
+// A player that only remembers what it was told.
+class FakePlayer : public MusicPlayer {
+ public:
+  void SetLoop(bool) override {}
+  void SetVolume(std::uint8_t volume) override { CurrentVolume = volume; }
+  std::uint8_t Volume() const override { return CurrentVolume; }
+  bool LoadSong(std::span<const std::uint8_t>) override {
+    ++SongsLoaded;
+    return false;
+  }
+  void Play() override {}
+  void Stop() override {}
+  bool IsPlaying() const override { return false; }
+
+  std::uint8_t CurrentVolume = 0;
+  int SongsLoaded = 0;
+};
+
+class SilentEffects : public SoundEffectOutput {
+ public:
+  void PlayWave(std::span<const std::uint8_t>) override {}
+};
+
+struct PackSpec {
+  int Levels = 1;
+  int Difficulty = 0;
+  int TimerIndex = 0;
+  int DimensionIndex = 1;
+  std::string Description = "A test pack";
+};
+
+void WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+}
+
+GamepackContent PackContent(const PackSpec& spec) {
+  GamepackContent content;
+  content.Description = spec.Description;
+  content.Difficulty = spec.Difficulty;
+  content.TimerIndex = spec.TimerIndex;
+  content.DimensionIndex = spec.DimensionIndex;
+  for (int i = 0; i < spec.Levels; ++i)
+    content.Levels.push_back({"Screen " + std::to_string(i), "", EncodeJpeg(GradientPicture(64, 64)), {}});
+  return content;
+}
+
+void WritePack(const QString& path, const PackSpec& spec = {}) {
+  WriteBytes(path, WriteGamepack(PackContent(spec)));
+}
+
+// Each test gets its own folders: `start` holds the pack the game starts with, `cwd` is the
+// current directory while the dialog is open, `user` the user's gamepack folder.
+class DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Root.isValid());
+    for (const char* name : {"start", "cwd", "data/Kelvaro/gamepacks"})
+      ASSERT_TRUE(QDir(Root.path()).mkpath(QLatin1String(name)));
+    qputenv("XDG_DATA_HOME", (Root.path() + "/data").toLocal8Bit());
+    WritePack(Root.path() + "/start/default.kvx", {3, 0, 0, 1, "Start"});
+
+    QDir::setCurrent(Root.path() + "/start");
+    auto player = std::make_unique<FakePlayer>();
+    Player = player.get();
+    Form = std::make_unique<TForm1>(std::move(player), std::make_unique<SilentEffects>());
+    ASSERT_FALSE(Form->QuitRequested());
+    Form->StopFramePacing();
+    QDir::setCurrent(Root.path() + "/cwd");
+  }
+  void TearDown() override {
+    Form.reset();
+    QDir::setCurrent(QDir::tempPath());
+  }
+
+  QString Cwd(const QString& name) const { return Root.path() + "/cwd/" + name; }
+  QString User(const QString& name) const {
+    return Root.path() + "/data/Kelvaro/gamepacks/" + name;
+  }
+  static QStringList Entries(const TForm2& dialog) {
+    QStringList names;
+    for (int i = 0; i < dialog.ListBox1->count(); ++i) names << dialog.ListBox1->item(i)->text();
+    return names;
+  }
+  static QStringList Info(const TForm2& dialog) {
+    return {dialog.Label1->text(), dialog.Label2->text(), dialog.Label3->text(),
+            dialog.Label4->text(), dialog.Label5->text()};
+  }
+  void Select(TForm2& dialog, const QString& name) {
+    const auto found = dialog.ListBox1->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    dialog.ListBox1->setCurrentItem(found.first());
+  }
+
+  QTemporaryDir Root;
+  FakePlayer* Player = nullptr;
+  std::unique_ptr<TForm1> Form;
+};
+
+const QStringList InitialInfo = {"Levels count: ", "Dimensions: ", "Difficulty: ", "Timer: ", ""};
+const QStringList ClearedInfo = {"Levels count: ", "Size: ", "Difficulty: ", "Timer: ", ""};
+
+TEST_F(DialogTest, LayoutAndCaptions) {
+  TForm2 dialog(*Form, Form.get());
+  EXPECT_EQ(dialog.windowTitle(), "Game settings");
+  EXPECT_EQ(dialog.size(), QSize(335, 300));
+  EXPECT_EQ(dialog.GroupBox1->geometry(), QRect(4, 4, 325, 165));
+  EXPECT_EQ(dialog.GroupBox1->title(), " Available gamepacks ");
+  EXPECT_EQ(dialog.ListBox1->geometry(), QRect(8, 16, 193, 81));
+  EXPECT_EQ(dialog.Label5->geometry(), QRect(8, 104, 310, 49));
+  EXPECT_EQ(dialog.GroupBox2->geometry(), QRect(8, 176, 321, 73));
+  EXPECT_EQ(dialog.TrackBar1->geometry(), QRect(6, 32, 153, 33));
+  EXPECT_EQ(dialog.TrackBar2->geometry(), QRect(162, 32, 153, 33));
+  EXPECT_EQ(dialog.Button2->geometry(), QRect(168, 264, 75, 25));
+  EXPECT_EQ(dialog.Button1->geometry(), QRect(248, 264, 75, 25));
+  EXPECT_EQ(dialog.TrackBar1->minimum(), 0);
+  EXPECT_EQ(dialog.TrackBar1->maximum(), 255);
+  EXPECT_EQ(dialog.TrackBar1->tickInterval(), 16);
+  EXPECT_EQ(dialog.TrackBar2->minimum(), 1);
+  EXPECT_EQ(dialog.TrackBar2->maximum(), 16);
+  EXPECT_EQ(dialog.TrackBar2->tickPosition(), QSlider::TicksAbove);
+  EXPECT_TRUE(dialog.Button2->isDefault());
+  EXPECT_EQ(dialog.Label6->text(), "Description:");
+}
+
+TEST_F(DialogTest, EmptyFolderListsNothingAndKeepsFirstCaptions) {
+  TForm2 dialog(*Form, Form.get());
+  EXPECT_EQ(dialog.ListBox1->count(), 0);
+  EXPECT_TRUE(dialog.ListBox1->selectedItems().isEmpty());
+  EXPECT_EQ(Info(dialog), InitialInfo);
+}
+
+TEST_F(DialogTest, ListsEveryFolderOfTheSearchPathCurrentFirstOnceEach) {
+  for (const char* name : {"zeta.kvx", "Alpha.kvx", "beta.kvx", ".hidden.kvx"}) WritePack(Cwd(name));
+  WriteBytes(Cwd("notes.txt"), {1, 2, 3});
+  WritePack(User("beta.kvx"));  // the current directory's copy is the one listed
+  WritePack(User("gamma.kvx"));
+  const QString installed = QCoreApplication::applicationDirPath() + "/gamepacks";
+  ASSERT_TRUE(QDir().mkpath(installed));
+  WritePack(installed + "/delta.kvx");
+
+  TForm2 dialog(*Form, Form.get());
+  QDir(installed).removeRecursively();
+  EXPECT_EQ(Entries(dialog), QStringList({".hidden.kvx", "Alpha.kvx", "beta.kvx", "zeta.kvx",
+                                          "gamma.kvx", "delta.kvx"}));
+}
+
+TEST_F(DialogTest, PreselectsOnlyTheExactName) {
+  WritePack(Cwd("pack.kvx"), {2, 1, 3, 0, "Two levels"});
+  struct Case {
+    const char* GamepackName;
+    bool Selected;
+  };
+  for (const Case c : {Case{"Pack.kvx", false}, Case{"pack.kvx", true}}) {
+    SCOPED_TRACE(c.GamepackName);
+    Form->GamepackName = c.GamepackName;
+    TForm2 dialog(*Form, Form.get());
+    EXPECT_EQ(dialog.ListBox1->selectedItems().size(), c.Selected ? 1 : 0);
+    EXPECT_EQ(Info(dialog), c.Selected ? QStringList({"Levels count: 2", "Size: 3x3",
+                                                      "Difficulty: Easy", "Timer: Yes",
+                                                      "Two levels"})
+                                       : InitialInfo);
+  }
+}
+
+TEST_F(DialogTest, SelectedPackShowsItsHeaderAndBadOnesClearTheLabels) {
+  WritePack(Cwd("hard.kvx"), {3, 4, 0, 2, "Five by five, no clock"});
+  WriteBytes(Cwd("short.kvx"), std::vector<std::uint8_t>(GamepackHeaderSize - 1, 0));
+  ASSERT_TRUE(QDir().mkpath(Cwd("folder.kvx")));  // listed, but can't be opened as a file
+  GamepackHeader wild = BuildHeader(PackContent({}));
+  wild.DimensionIndex = 5;  // one past the table
+  const std::vector<std::uint8_t> picture = EncodeJpeg(GradientPicture(8, 8));
+  WriteBytes(Cwd("wild.kvx"), WriteGamepackLayout(wild, {}, std::span(&picture, 1)));
+  GamepackHeader wilder = BuildHeader(PackContent({}));
+  wilder.Difficulty = -1;
+  WriteBytes(Cwd("wilder.kvx"), WriteGamepackLayout(wilder, {}, std::span(&picture, 1)));
+
+  TForm2 dialog(*Form, Form.get());
+  dialog.show();
+  // By mouse, as the player picks it.
+  const auto hard = dialog.ListBox1->findItems("hard.kvx", Qt::MatchExactly);
+  ASSERT_EQ(hard.size(), 1);
+  QTest::mouseClick(dialog.ListBox1->viewport(), Qt::LeftButton, {},
+                    dialog.ListBox1->visualItemRect(hard.first()).center());
+  const QStringList hardInfo = {"Levels count: 3", "Size: 5x5", "Difficulty: Impossible",
+                                "Timer: No", "Five by five, no clock"};
+  EXPECT_EQ(Info(dialog), hardInfo);
+  EXPECT_EQ(dialog.Label5->geometry(), QRect(8, 104, 310, 49));
+
+  for (const char* bad : {"short.kvx", "folder.kvx", "wild.kvx", "wilder.kvx"}) {
+    SCOPED_TRACE(bad);
+    Select(dialog, "hard.kvx");
+    ASSERT_EQ(Info(dialog), hardInfo);
+    Select(dialog, bad);
+    EXPECT_EQ(Info(dialog), ClearedInfo);
+  }
+}
+
+TEST_F(DialogTest, OpeningTakesTheSavedVolumeLimitedToTheBar) {
+  Form->MusicVolume = "300";
+  Form->SlideSpeed = "40";
+  TForm2 dialog(*Form, Form.get());
+  EXPECT_EQ(dialog.TrackBar1->value(), 255);
+  EXPECT_EQ(Player->CurrentVolume, 255);
+  EXPECT_EQ(Form->MusicVolume, "255");
+  EXPECT_EQ(dialog.TrackBar2->value(), 16);
+}
+
+TEST_F(DialogTest, VolumeFollowsTheBarAndCancelPutsItBack) {
+  enum class Close { CancelButton, EscKey, CloseBox };
+  for (const Close how : {Close::CancelButton, Close::EscKey, Close::CloseBox}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    Form->MusicVolume = "100";
+    Player->SetVolume(100);
+    Form->SlideSpeed = "10";
+    TForm2 dialog(*Form, Form.get());
+    dialog.show();
+    EXPECT_EQ(dialog.OldVolume, 100);
+    dialog.TrackBar1->setValue(40);
+    EXPECT_EQ(Player->CurrentVolume, 40);  // heard at once
+    EXPECT_EQ(Form->MusicVolume, "40");
+    dialog.TrackBar2->setValue(3);
+    if (how == Close::CancelButton) QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    if (how == Close::EscKey) QTest::keyClick(dialog.ListBox1, Qt::Key_Escape);
+    if (how == Close::CloseBox) dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    const bool restored = how != Close::CloseBox;
+    EXPECT_EQ(Player->CurrentVolume, restored ? 100 : 40);
+    EXPECT_EQ(Form->MusicVolume, restored ? "100" : "40");
+    EXPECT_EQ(Form->SlideSpeed, "10");
+  }
+}
+
+TEST_F(DialogTest, OkWithThePackInUseKeepsTheBoard) {
+  WritePack(Cwd("default.kvx"));
+  Form->Level = 2;
+  std::vector<std::int32_t> grid(&Form->Grid[0][0], &Form->Grid[0][0] + GridCapacity * GridCapacity);
+  const int songs = Player->SongsLoaded;
+  TForm2 dialog(*Form, Form.get());
+  dialog.show();
+  ASSERT_EQ(dialog.ListBox1->selectedItems().size(), 1);
+  dialog.TrackBar1->setValue(77);
+  dialog.TrackBar2->setValue(5);
+  QTest::keyClick(dialog.ListBox1, Qt::Key_Return);  // Enter is OK
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(Player->SongsLoaded, songs);
+  EXPECT_EQ(Form->Level, 2);
+  EXPECT_EQ(std::vector<std::int32_t>(&Form->Grid[0][0], &Form->Grid[0][0] + GridCapacity * GridCapacity), grid);
+  EXPECT_EQ(Form->MusicVolume, "77");
+  EXPECT_EQ(Form->SlideSpeed, "5");
+  EXPECT_EQ(Form->GamepackName, "default.kvx");
+}
+
+TEST_F(DialogTest, OkWithAnotherPackLoadsItsFirstLevelBeforeClosing) {
+  WritePack(Cwd("other.kvx"), {2, 0, 0, 0, "Three by three"});
+  Form->Level = 2;
+  ASSERT_EQ(Form->BoardCols, 4);
+  const int songs = Player->SongsLoaded;
+  TForm2 dialog(*Form, Form.get());
+  Select(dialog, "other.kvx");
+  QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(Form->GamepackName, "other.kvx");
+  EXPECT_EQ(Form->Level, 0);
+  EXPECT_EQ(Form->BoardCols, 3);
+  EXPECT_EQ(Form->GameState, gsPlaying);
+  EXPECT_EQ(Player->SongsLoaded, songs + 1);
+  EXPECT_FALSE(Form->QuitRequested());
+}
+
+TEST_F(DialogTest, OkWithoutASelectionTakesOnlyVolumeAndSpeed) {
+  WritePack(Cwd("other.kvx"));
+  TForm2 dialog(*Form, Form.get());  // "default.kvx" is not in this folder: nothing selected
+  ASSERT_TRUE(dialog.ListBox1->selectedItems().isEmpty());
+  dialog.TrackBar2->setValue(7);
+  dialog.Button2->click();
+  EXPECT_EQ(Form->GamepackName, "default.kvx");
+  EXPECT_EQ(Form->SlideSpeed, "7");
+}
+
+// Receives the links the desktop is asked to open.
+class LinkCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QStringList Opened;
+ public slots:
+  void Open(const QUrl& url) { Opened << url.toString(); }
+};
+
+TEST(AboutBox, LayoutVersionAndTitleShadow) {
+  TForm3 box(QStringLiteral("1.02"));
+  EXPECT_EQ(box.windowTitle(), "About");
+  EXPECT_EQ(box.size(), QSize(253, 138));
+  EXPECT_EQ(box.Label2->text(), "v1.02");
+  EXPECT_EQ(box.Label2->pos(), QPoint(192, 20));
+  EXPECT_EQ(box.Label1->geometry(), QRect(50, 12, 145, 29));
+  EXPECT_EQ(box.Label7->geometry(), QRect(48, 8, 145, 29));
+  EXPECT_EQ(box.Label8->text(), "by Dornhall");
+  EXPECT_EQ(box.Label4->text(), MakerWebPage);
+  EXPECT_EQ(box.Label6->text(), MakerMailAddress);
+  EXPECT_EQ(box.Button1->geometry(), QRect(168, 104, 75, 25));
+  EXPECT_EQ(box.Image1->pixmap().size(), QSize(32, 32));
+  // The red title is drawn over its black shadow.
+  const QObjectList& order = box.children();
+  EXPECT_LT(order.indexOf(box.Label1), order.indexOf(box.Label7));
+}
+
+TEST(AboutBox, EnterAndEscBothClose) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    TForm3 box(QStringLiteral("1.02"));
+    box.show();
+    QTest::keyClick(box.Button1, key);
+    EXPECT_FALSE(box.isVisible()) << key;
+  }
+}
+
+TEST(AboutBox, LinksOpenThroughTheDesktopAndLeaveTheBoxOpen) {
+  TForm3 box(QStringLiteral("1.02"));
+  box.show();
+  // No program for the links: nothing happens, the box stays.
+  QTest::mouseClick(box.Label4, Qt::LeftButton);
+  EXPECT_TRUE(box.isVisible());
+
+  LinkCatcher catcher;
+  QDesktopServices::setUrlHandler("https", &catcher, "Open");
+  QDesktopServices::setUrlHandler("mailto", &catcher, "Open");
+  QTest::mouseClick(box.Label4, Qt::LeftButton);
+  QTest::mouseClick(box.Label6, Qt::LeftButton);
+  QDesktopServices::unsetUrlHandler("https");
+  QDesktopServices::unsetUrlHandler("mailto");
+  EXPECT_EQ(catcher.Opened,
+            QStringList({"https://www.dornhall.se/", "mailto:kelvaro@dornhall.se"}));
+  EXPECT_TRUE(box.isVisible());
+}
+
+TEST(AboutBox, HandCursorOverEitherLink) {
+  TForm3 box(QStringLiteral("1.02"));
+  box.show();
+  for (QLabel* link : {static_cast<QLabel*>(box.Label4), static_cast<QLabel*>(box.Label6)}) {
+    const QPointF inside(2, 2);
+    QEnterEvent enter(inside, link->mapTo(&box, inside), link->mapToGlobal(inside));
+    QApplication::sendEvent(link, &enter);
+    EXPECT_EQ(box.cursor().shape(), Qt::PointingHandCursor);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(link, &leave);
+    EXPECT_EQ(box.cursor().shape(), Qt::ArrowCursor);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Headless, with a home and settings of its own so that no developer file is touched.
+  static QTemporaryDir home;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("HOME", home.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+  qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+  QDir(home.path()).mkpath("runtime");
+  QFile::setPermissions(home.path() + "/runtime",
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").toLocal8Bit());
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
+
+#include "dialogs_test.moc"
