@@ -1,0 +1,117 @@
+// game_draw.cpp: the game window's per-frame drawing during a slide on a 7 x 7 board, and the
+// load of a level whose picture is a 2,000 x 2,000 progressive JPEG.
+#include <benchmark/benchmark.h>
+#include <jpeglib.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+
+#include "game/main.h"
+#include "gamepack/gamepack.h"
+
+namespace {
+
+QTemporaryDir* Folder = nullptr;
+
+std::vector<std::uint8_t> Jpeg(int width, int height, bool progressive) {
+  jpeg_compress_struct cinfo;
+  jpeg_error_mgr jerr;
+  cinfo.err = jpeg_std_error(&jerr);
+  jpeg_create_compress(&cinfo);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  cinfo.image_width = static_cast<JDIMENSION>(width);
+  cinfo.image_height = static_cast<JDIMENSION>(height);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, 90, TRUE);
+  if (progressive) jpeg_simple_progression(&cinfo);
+  jpeg_start_compress(&cinfo, TRUE);
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    const int y = static_cast<int>(cinfo.next_scanline);
+    for (int x = 0; x < width; ++x) {
+      row[x * 3] = static_cast<std::uint8_t>(x * 255 / width);
+      row[x * 3 + 1] = static_cast<std::uint8_t>(y * 255 / height);
+      row[x * 3 + 2] = static_cast<std::uint8_t>((x ^ y) & 0xFF);
+    }
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&cinfo, rows, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  std::vector<std::uint8_t> bytes(buffer, buffer + size);
+  jpeg_destroy_compress(&cinfo);
+  std::free(buffer);
+  return bytes;
+}
+
+QString WritePack(const char* name, int dimensionIndex, std::vector<std::uint8_t> picture) {
+  GamepackContent content;
+  content.Description = "bench";
+  content.DimensionIndex = dimensionIndex;
+  content.Levels.push_back({"Bench", "", std::move(picture), {}});
+  const std::vector<std::uint8_t> bytes = WriteGamepack(content);
+  const QString path = Folder->filePath(QString::fromLatin1(name));
+  QFile file(path);
+  file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  return path;
+}
+
+void DrawFrameDuringSlide(benchmark::State& state) {
+  WritePack("default.kvx", 4, Jpeg(400, 400, false));
+  TForm1 form;
+  form.StopFramePacing();
+  form.Timer1->stop();
+  // The tile left of the bottom-right blank half-way into its slide.
+  const int n = form.BoardCols;
+  form.SolveBoard();
+  form.Grid[n - 1][n - 1] = form.Blank();
+  form.TryMove(form.CellIndex(n - 2, n - 1));
+  form.SlideDX = 16;
+  for (auto _ : state) {
+    form.DrawFrame();
+    benchmark::DoNotOptimize(form.BackBuffer.constBits());
+  }
+}
+BENCHMARK(DrawFrameDuringSlide)->Unit(benchmark::kMicrosecond);
+
+void LoadLevelProgressive2000(benchmark::State& state) {
+  WritePack("default.kvx", 1, Jpeg(400, 400, false));
+  const QString big = WritePack("big.kvx", 4, Jpeg(2000, 2000, true));
+  TForm1 form;
+  form.StopFramePacing();
+  form.Timer1->stop();
+  for (auto _ : state) {
+    if (!form.LoadLevel(big, 0)) state.SkipWithError("the level did not load");
+  }
+}
+BENCHMARK(LoadLevelProgressive2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir folder(QDir::tempPath() + "/kelvaro-bench-XXXXXX");
+  Folder = &folder;
+  const QByteArray base = folder.path().toLocal8Bit();
+  QDir().mkpath(folder.path() + "/runtime");
+  chmod((base + "/runtime").constData(), 0700);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("XDG_RUNTIME_DIR", (base + "/runtime").constData(), 1);
+  setenv("XDG_CONFIG_HOME", (base + "/config").constData(), 1);
+  setenv("HOME", base.constData(), 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  QDir::setCurrent(folder.path());
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

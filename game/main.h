@@ -1,0 +1,176 @@
+// main.h: the game window TForm1: start-up, frame loop, states, menu, countdown, drawing, levels.
+//
+// TForm1 owns every long-lived object of the game: the loaded gamepack header, the board (its
+// BoardModel base), the back buffer and the tile pictures, the three sound effects, the six
+// settings and the music player. Everything runs on the GUI thread. No exception leaves a
+// handler: errors from the player or from a level's picture are shown in a message box and the
+// game goes on.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "game/board.h"
+#include "game/sound_output.h"
+#include "gamepack/gamepack.h"
+
+class QAction;
+class QFrame;
+class QMenu;
+class QMenuBar;
+class KeyState;
+
+// The paint box: shows the last frame the frame loop copied to it.
+class TPaintBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TPaintBox(QWidget* parent);
+  void ShowFrame(const QImage& frame);  // copies the frame and schedules a repaint
+  const QImage& Frame() const { return Shown; }
+
+ signals:
+  void MouseDown(Qt::MouseButton button, int x, int y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  QImage Shown;
+};
+
+enum SoundIndex { sndAppl = 0, sndGood = 1, sndSlide = 2 };
+
+class TForm1 : public QMainWindow, public BoardModel {
+  Q_OBJECT
+ public:
+  // Runs the whole start-up, the first level load included. Without a player or an effect
+  // output the program's own are made. When the first load fails the application has been
+  // told to end (QuitRequested()); the caller should not show the window then.
+  explicit TForm1(std::unique_ptr<MusicPlayer> player = nullptr,
+                  std::unique_ptr<SoundEffectOutput> soundOutput = nullptr,
+                  QWidget* parent = nullptr);
+  ~TForm1() override;  // shut-down: stops the music, writes the settings
+
+  // Components (object names as the fields).
+  QFrame* Panel1 = nullptr;
+  TPaintBox* PaintBox1 = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
+  QTimer* Timer1 = nullptr;
+  QMenu* File1 = nullptr;
+  QAction* NewGame1 = nullptr;
+  QAction* Pause1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* Exit1 = nullptr;
+  QMenu* Options1 = nullptr;
+  QAction* Settings1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* OnTop1 = nullptr;
+  QAction* N3 = nullptr;
+  QAction* Music1 = nullptr;
+  QAction* SoundFX1 = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* About1 = nullptr;
+
+  // Fields (the board's fields, geometry and slide come from BoardModel).
+  GamepackHeader Header{};
+  TGameState GameState = gsLoading;
+  bool LoopRunning = false;
+  bool TimerOn = false;
+  QImage BackBuffer;
+  std::int32_t TimeLeft = 0;
+  std::array<QImage, TileCapacity> Tiles;
+  std::array<QByteArray, 3> SoundData;  // WAV images "appl", "good", "slide"
+  QString VersionText;
+  std::vector<std::uint8_t> LevelStream;  // used only inside LoadLevel
+  std::unique_ptr<MusicPlayer> Player;
+  // The six settings, as stored.
+  QString PlayMusic;
+  QString PlaySoundFX;
+  QString GamepackName;
+  QString MusicVolume;
+  QString SlideSpeed;
+  QString OnTop;
+  std::int32_t Level = 0;
+
+  // Loads one level; a bare name is looked up along the gamepack search path. False when the
+  // level could not be loaded: either the application has been told to end (an unreadable
+  // gamepack, "Can't load gamepack!") or the level's picture was unusable (message shown,
+  // state gsGameOver, the previous level's board and song kept).
+  bool LoadLevel(const QString& FileName, std::int32_t LevelIndex);
+  // True once the application has been told to end; no frame or load runs after that.
+  bool QuitRequested() const { return EndRequested; }
+
+  // Menu handlers.
+  void NewGame1Click();
+  void Pause1Click();
+  void Exit1Click();
+  void Settings1Click();
+  void About1Click();
+  void OnTop1Click();
+  void Music1Click();
+  void SoundFX1Click();
+  void Timer1Timer();
+  void PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y);
+
+  void SwitchMusic(bool On);
+  void NextLevel();
+  // One pass of the frame loop (draw, slide step, keys), unless LoopRunning is false or the
+  // end was asked for. The pacing timer calls it; tests may call it directly after
+  // StopFramePacing().
+  void GameLoop();
+  void StopFramePacing();
+
+  // Board operations with their sounds and state changes.
+  bool TryMove(std::int32_t i);     // plays "slide" when a slide starts
+  void Shuffle();
+  bool CheckSolved();               // plays "good" and enters gsLevelComplete when complete
+  void PollKeys();
+  std::int32_t SlideSpeedValue() const;  // SlideSpeed as pixels per frame, 1..16
+
+  // Drawing into BackBuffer.
+  void DrawFrame();
+  void ClearBuffer();
+  void DrawBoard();
+  void DrawStatus();
+  void DrawPaused();
+  void DrawComplete();
+  void DrawGameOver();
+  void DrawLoading();
+  void AnimateSlide();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;  // FormClose
+
+ private:
+  void FormCreate();
+  void FormDestroy();
+  void BuildMenu();
+  void ReadSettings();
+  void WriteSettings();
+  void LoadSounds();
+  void PlayEffect(SoundIndex sound);
+  void ApplyOnTop(bool on);
+  void FailurePath();
+  bool LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex);
+  void ShowError(const QString& text);
+  template <class Action>
+  void Guarded(Action&& action);
+  void ConnectAction(QAction* action, void (TForm1::*handler)());
+
+  std::unique_ptr<SoundEffectOutput> SoundOutput;
+  std::unique_ptr<KeyState> Keys;
+  QTimer* FrameTimer = nullptr;
+  std::mt19937 Random;
+  bool EndRequested = false;
+  bool FramePacing = true;
+  int ErrorBoxes = 0;  // message boxes of errors open: no frame runs meanwhile
+};

@@ -1,0 +1,49 @@
+// gamepack_paths.cpp: the gamepack search path.
+#include "platform/desktop/gamepack_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString UserDataHome() {
+  QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+  // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
+  if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
+    dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+  return dataHome;
+}
+
+}  // namespace
+
+QStringList GamepackFolders() {
+  QStringList candidates;
+  candidates << QDir::currentPath();
+  candidates << UserDataHome() + QStringLiteral("/Kelvaro/gamepacks");
+  if (QCoreApplication::instance()) {
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    candidates << exeDir + QStringLiteral("/gamepacks");
+    candidates << exeDir + QStringLiteral("/../share/kelvaro/gamepacks");
+  }
+  QStringList folders;
+  QStringList seen;
+  for (const QString& candidate : candidates) {
+    QFileInfo info(candidate);
+    if (!info.isDir()) continue;
+    const QString canonical = info.canonicalFilePath();
+    if (seen.contains(canonical)) continue;
+    seen << canonical;
+    folders << QDir::cleanPath(info.absoluteFilePath());
+  }
+  return folders;
+}
+
+QString ResolveGamepack(const QString& name) {
+  if (name.isEmpty() || name.contains(QLatin1Char('/')) || QDir::isAbsolutePath(name)) return name;
+  for (const QString& folder : GamepackFolders()) {
+    const QString path = folder + QLatin1Char('/') + name;
+    if (QFileInfo(path).isFile()) return path;
+  }
+  return name;
+}

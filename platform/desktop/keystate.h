@@ -1,0 +1,37 @@
+// keystate.h: which keys are held down now, from one window's own key events.
+//
+// Keys count only while that window has the focus: when it loses the focus every key counts as
+// up until it is pressed again there. Auto-repeat does not change the state. The owner tells
+// which objects belong to the window and whether it has the focus, so that this layer needs no
+// widgets.
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <functional>
+
+// No Q_OBJECT: the layer has no signals, and its library is built without moc.
+class KeyState : public QObject {
+ public:
+  using Belongs = std::function<bool(QObject*)>;
+  using HasFocus = std::function<bool()>;
+
+  // Watches key events through an application event filter, so that keys the widgets handle
+  // themselves (such as Tab) are seen as well. The focus-out, deactivation and hide events
+  // of `window` release every key.
+  KeyState(QObject* window, Belongs belongs, HasFocus hasFocus);
+  ~KeyState() override;
+
+  // Whether the key (a Qt::Key) is down and the window has the focus.
+  bool IsDown(int key) const;
+  void ReleaseAll();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QObject* Window;
+  Belongs BelongsToWindow;
+  HasFocus WindowHasFocus;
+  QSet<int> Down;
+};

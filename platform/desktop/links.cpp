@@ -1,0 +1,7 @@
+// links.cpp: links through QDesktopServices.
+#include "platform/desktop/links.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+bool OpenLink(const QString& link) { return QDesktopServices::openUrl(QUrl(link)); }

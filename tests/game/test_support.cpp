@@ -1,0 +1,151 @@
+// test_support.cpp: environment, pictures, gamepacks and recorders for the game window tests.
+#include "tests/game/test_support.h"
+
+#include <jpeglib.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QWidget>
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/desktop/settings.h"
+
+void BlockColour(int c, int r, std::uint8_t rgb[3]) {
+  // Bright, well separated colours; none is black or white.
+  rgb[0] = static_cast<std::uint8_t>(60 + (c * 53) % 190);
+  rgb[1] = static_cast<std::uint8_t>(60 + (r * 71) % 190);
+  rgb[2] = static_cast<std::uint8_t>(200 - ((c + r) * 23) % 140);
+}
+
+std::vector<std::uint8_t> BlockJpeg(int width, int height, int cols, int rows) {
+  jpeg_compress_struct cinfo;
+  jpeg_error_mgr jerr;
+  cinfo.err = jpeg_std_error(&jerr);
+  jpeg_create_compress(&cinfo);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  cinfo.image_width = static_cast<JDIMENSION>(width);
+  cinfo.image_height = static_cast<JDIMENSION>(height);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, 95, TRUE);
+  jpeg_start_compress(&cinfo, TRUE);
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    const int y = static_cast<int>(cinfo.next_scanline);
+    for (int x = 0; x < width; ++x) BlockColour(x * cols / width, y * rows / height, &row[x * 3]);
+    JSAMPROW rows_[1] = {row.data()};
+    jpeg_write_scanlines(&cinfo, rows_, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  std::vector<std::uint8_t> bytes(buffer, buffer + size);
+  jpeg_destroy_compress(&cinfo);
+  std::free(buffer);
+  return bytes;
+}
+
+GamepackContent BlockPack(int levels, int dimensionIndex, int timerIndex,
+                          std::vector<std::uint8_t> songBytes) {
+  const int n = 3 + dimensionIndex;
+  GamepackContent content;
+  content.Description = "test pack";
+  content.DimensionIndex = dimensionIndex;
+  content.TimerIndex = timerIndex;
+  for (int k = 0; k < levels; ++k) {
+    GamepackLevel level;
+    level.ScreenName = "Screen " + std::to_string(k + 1);
+    level.MusicName = songBytes.empty() ? "" : "Song " + std::to_string(k + 1);
+    level.Picture = BlockJpeg(40 * n, 40 * n, n, n);
+    level.Song = songBytes;
+    content.Levels.push_back(level);
+  }
+  return content;
+}
+
+void WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw std::runtime_error("can't write " + path.toStdString());
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+}
+
+void WriteSettingsFile(const QStringList& lines) {
+  const QString path = SettingsKey::FilePath();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    throw std::runtime_error("can't write the settings");
+  file.write("[General]\n");
+  for (const QString& line : lines) file.write((line + "\n").toUtf8());
+}
+
+QString ReadSettingsValue(const QString& name) {
+  QSettings settings(SettingsKey::FilePath(), QSettings::IniFormat);
+  return settings.contains(name) ? settings.value(name).toString() : QStringLiteral("<missing>");
+}
+
+void RemoveSettingsFile() { QFile::remove(SettingsKey::FilePath()); }
+
+bool RecordingPlayer::LoadSong(std::span<const std::uint8_t> levelStream) {
+  Stop();
+  ++Log->LoadSongs;
+  Log->LastSong.assign(levelStream.begin(), levelStream.end());
+  return true;
+}
+
+void RecordingPlayer::Play() {
+  if (Log->FailPlay) throw std::runtime_error("[waveOutOpen]\nno device");
+  ++Log->Plays;
+  Log->Playing = true;
+}
+
+void RecordingPlayer::Stop() {
+  if (Log->FailStop) throw std::runtime_error("[waveOutReset]\nthe device failed");
+  ++Log->Stops;
+  Log->Playing = false;
+}
+
+std::string SoundNameOf(std::span<const std::uint8_t> wavImage) {
+  if (wavImage.empty()) return "";
+  for (const char* name : {"appl", "good", "slide"}) {
+    QFile file(QStringLiteral(":/wav/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() == static_cast<qsizetype>(wavImage.size()) &&
+        std::equal(wavImage.begin(), wavImage.end(), reinterpret_cast<const std::uint8_t*>(bytes.constData())))
+      return name;
+  }
+  return "?";
+}
+
+void RecordingEffects::PlayWave(std::span<const std::uint8_t> wavImage) {
+  Log->Played.push_back(SoundNameOf(wavImage));
+}
+
+ModalWatcher::ModalWatcher() {
+  connect(&Timer, &QTimer::timeout, this, &ModalWatcher::Poll);
+  Timer.start(10);
+}
+
+void ModalWatcher::Poll() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return;
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    Texts << box->text();
+    box->done(QMessageBox::Ok);
+    return;
+  }
+  if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    Dialogs << (dialog->objectName().isEmpty() ? dialog->windowTitle() : dialog->objectName());
+    if (WhileOpen) WhileOpen();
+    dialog->reject();
+  }
+}

@@ -1,0 +1,87 @@
+// test_support.h: what the game window tests share: a clean environment, pictures, gamepacks,
+// a player and an effect output that record their calls, and a watcher for message boxes.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/sound_output.h"
+#include "gamepack/gamepack.h"
+
+// A baseline JPEG of `cols` x `rows` blocks of solid, clearly different colours.
+std::vector<std::uint8_t> BlockJpeg(int width, int height, int cols, int rows);
+// The colour that BlockJpeg gives block (c, r).
+void BlockColour(int c, int r, std::uint8_t rgb[3]);
+
+// A gamepack of `levels` levels of dimension index `dimensionIndex`, each with a block picture
+// matching the dimension and, when `songBytes` is not empty, that song.
+GamepackContent BlockPack(int levels, int dimensionIndex, int timerIndex = 0,
+                          std::vector<std::uint8_t> songBytes = {});
+void WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes);
+
+// The INI file of the settings, written before the window starts.
+void WriteSettingsFile(const QStringList& lines);
+QString ReadSettingsValue(const QString& name);
+void RemoveSettingsFile();
+
+struct PlayerLog {
+  int LoadSongs = 0;
+  int Plays = 0;
+  int Stops = 0;
+  std::vector<std::uint8_t> LastSong;
+  bool Playing = false;
+  std::uint8_t Volume = 255;
+  bool Loop = false;
+  bool FailStop = false;  // Stop throws as a failing sound device would
+  bool FailPlay = false;
+};
+
+class RecordingPlayer : public MusicPlayer {
+ public:
+  explicit RecordingPlayer(std::shared_ptr<PlayerLog> log) : Log(std::move(log)) {}
+  void SetLoop(bool on) override { Log->Loop = on; }
+  void SetVolume(std::uint8_t volume) override { Log->Volume = volume; }
+  std::uint8_t Volume() const override { return Log->Volume; }
+  bool LoadSong(std::span<const std::uint8_t> levelStream) override;
+  void Play() override;
+  void Stop() override;
+  bool IsPlaying() const override { return Log->Playing; }
+
+ private:
+  std::shared_ptr<PlayerLog> Log;
+};
+
+// Which effects played, by their WAV images' sizes mapped back to names.
+struct EffectLog {
+  std::vector<std::string> Played;
+};
+class RecordingEffects : public SoundEffectOutput {
+ public:
+  explicit RecordingEffects(std::shared_ptr<EffectLog> log) : Log(std::move(log)) {}
+  void PlayWave(std::span<const std::uint8_t> wavImage) override;
+
+ private:
+  std::shared_ptr<EffectLog> Log;
+};
+// The name of a sound resource ("appl", "good", "slide") whose image equals these bytes.
+std::string SoundNameOf(std::span<const std::uint8_t> wavImage);
+
+// Closes every message box and dialog that opens while it lives, noting their texts.
+class ModalWatcher : public QObject {
+ public:
+  ModalWatcher();
+  QStringList Texts;    // message-box texts
+  QStringList Dialogs;  // object names or titles of other modal dialogs
+  bool LoopRunningSeen = true;
+  std::function<void()> WhileOpen;  // runs once in each modal dialog before it is closed
+
+ private:
+  void Poll();
+  QTimer Timer;
+};

@@ -1,0 +1,679 @@
+// The game window on the offscreen platform: layout, menu, states, countdown, mouse and keys,
+// slides, drawing, settings, level loading and its failures.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+
+#include "game/main.h"
+#include "tests/game/test_support.h"
+
+namespace {
+
+QString TestRoot;  // a temporary folder for the whole run
+
+// The failure path asks the application to end; with no event loop running, Qt keeps that
+// request and would end every later modal loop at once. Running and ending a loop clears it.
+void ForgetApplicationEnd() {
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
+class GameWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Folder.emplace();
+    ASSERT_TRUE(Folder->isValid());
+    QDir::setCurrent(Folder->path());
+    RemoveSettingsFile();
+    Players = std::make_shared<PlayerLog>();
+    Effects = std::make_shared<EffectLog>();
+  }
+  void TearDown() override {
+    const bool ended = Form && Form->QuitRequested();
+    Form.reset();
+    if (ended) ForgetApplicationEnd();
+    QDir::setCurrent(TestRoot);
+    Folder.reset();
+  }
+
+  QString PathOf(const QString& name) const { return Folder->filePath(name); }
+  void WritePack(const QString& name, const GamepackContent& content) {
+    WriteFile(PathOf(name), WriteGamepack(content));
+  }
+
+  // Starts the window; the tests run the frame passes and the countdown themselves.
+  TForm1& Start() {
+    Form = std::make_unique<TForm1>(std::make_unique<RecordingPlayer>(Players),
+                                    std::make_unique<RecordingEffects>(Effects));
+    Form->StopFramePacing();
+    Form->Timer1->stop();
+    return *Form;
+  }
+  void ShowActive() {
+    Form->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Form->GameLoop();
+  }
+  QImage Frame() {
+    Form->DrawFrame();
+    return Form->PaintBox1->Frame();
+  }
+  // A board in solved order with the blank moved from the bottom-right corner to (c, r) along
+  // the last row and column, so that it is not complete.
+  void PlaceBlank(int c, int r) {
+    TForm1& f = *Form;
+    const int n = f.BoardCols;
+    f.SolveBoard();
+    f.Grid[n - 1][n - 1] = f.Blank();
+    int bc = n - 1, br = n - 1;
+    while (br > r) { std::swap(f.Grid[bc][br], f.Grid[bc][br - 1]); --br; }
+    while (bc > c) { std::swap(f.Grid[bc][br], f.Grid[bc - 1][br]); --bc; }
+  }
+  int SlideSounds() const {
+    return static_cast<int>(std::count(Effects->Played.begin(), Effects->Played.end(), "slide"));
+  }
+
+  std::optional<QTemporaryDir> Folder;
+  std::shared_ptr<PlayerLog> Players;
+  std::shared_ptr<EffectLog> Effects;
+  std::unique_ptr<TForm1> Form;
+};
+
+bool Near(QRgb pixel, const std::uint8_t rgb[3], int tolerance = 24) {
+  return std::abs(qRed(pixel) - rgb[0]) <= tolerance && std::abs(qGreen(pixel) - rgb[1]) <= tolerance &&
+         std::abs(qBlue(pixel) - rgb[2]) <= tolerance;
+}
+
+// The bounding box of the pixels in `area` that `match` accepts.
+QRect InkBox(const QImage& frame, const QRect& area, const std::function<bool(QRgb)>& match) {
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (match(frame.pixel(x, y))) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// A text pixel of a colour drawn on black: the colour scaled down by the antialiasing.
+std::function<bool(QRgb)> Shade(int r, int g, int b) {
+  return [=](QRgb p) {
+    const int v = std::max({qRed(p), qGreen(p), qBlue(p)});
+    if (v < 90) return false;
+    auto channel = [&](int got, int want) { return std::abs(got - want * v / 255) <= 40; };
+    return channel(qRed(p), r) && channel(qGreen(p), g) && channel(qBlue(p), b);
+  };
+}
+
+}  // namespace
+
+TEST_F(GameWindow, LayoutMenuAndStartUpDefaults) {
+  WritePack("default.kvx", BlockPack(1, 1));
+  TForm1& form = Start();
+  EXPECT_EQ(form.objectName(), "Form1");
+  EXPECT_EQ(form.windowTitle(), "Kelvaro!");
+  EXPECT_EQ(form.centralWidget()->size(), QSize(326, 315));
+  EXPECT_EQ(form.Panel1->geometry(), QRect(4, 2, 317, 307));
+  EXPECT_EQ(form.PaintBox1->geometry(), QRect(1, 1, 315, 305));
+  EXPECT_EQ(form.Timer1->interval(), 1000);
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(form.BoardLeft, 35);
+  EXPECT_EQ(form.BoardTop, 50);
+  EXPECT_EQ(form.VersionText, "1.02");
+
+  struct Item { const char* name; const char* caption; const char* shortcut; bool checkable, checked; };
+  for (Item item : {Item{"NewGame1", "&New game", "Ctrl+N", false, false},
+                    Item{"Pause1", "&Pause", "P", true, false},
+                    Item{"Exit1", "E&xit", "Alt+X", false, false},
+                    Item{"Settings1", "Se&ttings", "Ctrl+T", false, false},
+                    Item{"OnTop1", "Stay On To&p", "Ctrl+P", true, false},
+                    Item{"Music1", "&Music", "Ctrl+M", true, true},
+                    Item{"SoundFX1", "Sound &FX", "Ctrl+F", true, true},
+                    Item{"About1", "&About", "Alt+F1", false, false}}) {
+    auto* action = form.findChild<QAction*>(item.name);
+    ASSERT_NE(action, nullptr) << item.name;
+    EXPECT_EQ(action->text(), item.caption);
+    EXPECT_EQ(action->shortcut(), QKeySequence(item.shortcut)) << item.name;
+    EXPECT_EQ(action->isCheckable(), item.checkable) << item.name;
+    EXPECT_EQ(action->isChecked(), item.checked) << item.name;
+  }
+  QStringList menus;
+  for (QAction* menu : form.MainMenu1->actions()) menus << menu->text();
+  EXPECT_EQ(menus, QStringList({"&File", "&Options", "&Help"}));
+
+  // Defaults with no stored settings, all six written at exit.
+  EXPECT_EQ(form.GamepackName, "default.kvx");
+  EXPECT_EQ(form.MusicVolume, "128");
+  EXPECT_EQ(form.SlideSpeed, "10");
+  EXPECT_EQ(Players->Volume, 128);
+  EXPECT_TRUE(Players->Loop);
+  EXPECT_EQ(form.GameState, gsPlaying);
+  Form.reset();
+  struct Stored { const char* name; const char* value; };
+  for (Stored s : {Stored{"PlayMusic", "1"}, Stored{"PlaySoundFX", "1"}, Stored{"OnTop", "0"},
+                   Stored{"MusicVolume", "128"}, Stored{"GamepackName", "default.kvx"},
+                   Stored{"SlideSpeed", "10"}})
+    EXPECT_EQ(ReadSettingsValue(s.name), s.value) << s.name;
+}
+
+TEST_F(GameWindow, SettingsAreParsedWithTheirRulesAndFallBackWhenUnusable) {
+  WritePack("default.kvx", BlockPack(1, 1));
+  struct Case {
+    QStringList stored;
+    bool music, effects, onTop;
+    const char* volume;
+    const char* speed;
+  };
+  const Case cases[] = {
+      {{"PlayMusic=no", "OnTop=yes", "PlaySoundFX=0"}, true, false, false, "128", "10"},
+      {{"PlayMusic=0", "OnTop=1", "MusicVolume=200", "SlideSpeed=16"}, false, true, true, "200", "16"},
+      {{"MusicVolume=abc", "SlideSpeed=0"}, true, true, false, "128", "10"},
+      {{"MusicVolume=256", "SlideSpeed=17"}, true, true, false, "128", "10"},
+      {{"MusicVolume=-1", "SlideSpeed=fast"}, true, true, false, "128", "10"},
+      {{"MusicVolume=0", "SlideSpeed=1"}, true, true, false, "0", "1"},
+      {{"MusicVolume=", "SlideSpeed=", "GamepackName="}, true, true, false, "128", "10"},
+  };
+  for (const Case& c : cases) {
+    WriteSettingsFile(c.stored);
+    TForm1& form = Start();
+    SCOPED_TRACE(c.stored.join(" ").toStdString());
+    EXPECT_EQ(form.Music1->isChecked(), c.music);
+    EXPECT_EQ(form.PlayMusic, c.music ? "1" : "0");
+    EXPECT_EQ(form.SoundFX1->isChecked(), c.effects);
+    EXPECT_EQ(form.OnTop1->isChecked(), c.onTop);
+    EXPECT_EQ(bool(form.windowFlags() & Qt::WindowStaysOnTopHint), c.onTop);
+    EXPECT_EQ(form.MusicVolume, c.volume);
+    EXPECT_EQ(form.SlideSpeed, c.speed);
+    EXPECT_EQ(form.GamepackName, "default.kvx");
+    Form.reset();
+  }
+}
+
+TEST_F(GameWindow, MenuShortcutsRunTheirCommands) {
+  WritePack("default.kvx", BlockPack(1, 1, 0, std::vector<std::uint8_t>(100, 7)));
+  TForm1& form = Start();
+  ShowActive();
+  ModalWatcher watcher;
+
+  QTest::keySequence(&form, QKeySequence("Ctrl+M"));
+  EXPECT_FALSE(form.Music1->isChecked());
+  EXPECT_EQ(form.PlayMusic, "0");
+  EXPECT_FALSE(Players->Playing);
+  QTest::keySequence(&form, QKeySequence("Ctrl+M"));
+  EXPECT_TRUE(form.Music1->isChecked());
+  EXPECT_TRUE(Players->Playing);
+
+  QTest::keySequence(&form, QKeySequence("Ctrl+F"));
+  EXPECT_FALSE(form.SoundFX1->isChecked());
+  EXPECT_EQ(form.PlaySoundFX, "0");
+
+  QTest::keySequence(&form, QKeySequence("P"));
+  EXPECT_TRUE(form.Pause1->isChecked());
+  EXPECT_EQ(form.GameState, gsPaused);
+
+  form.Level = 0;
+  QTest::keySequence(&form, QKeySequence("Ctrl+N"));
+  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(Players->LoadSongs, 2);
+
+  bool loopDuringDialog = true;
+  watcher.WhileOpen = [&] { loopDuringDialog = form.LoopRunning; };
+  QTest::keySequence(&form, QKeySequence("Ctrl+T"));
+  ShowActive();
+  QTest::keySequence(&form, QKeySequence("Alt+F1"));
+  ShowActive();
+  EXPECT_EQ(watcher.Dialogs.size(), 2);
+  EXPECT_FALSE(loopDuringDialog);
+  EXPECT_TRUE(form.LoopRunning);
+
+  QTest::keySequence(&form, QKeySequence("Ctrl+P"));
+  EXPECT_TRUE(form.OnTop1->isChecked());
+  EXPECT_EQ(form.OnTop, "1");
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+  ShowActive();
+  QTest::keySequence(&form, QKeySequence("Alt+X"));
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form.LoopRunning);
+  Form.reset();
+  EXPECT_EQ(ReadSettingsValue("OnTop"), "1");
+  EXPECT_EQ(ReadSettingsValue("PlaySoundFX"), "0");
+}
+
+TEST_F(GameWindow, PauseAndItsCheckMarkAcrossTheStates) {
+  WritePack("default.kvx", BlockPack(1, 1));
+  TForm1& form = Start();
+  form.Pause1->trigger();
+  EXPECT_EQ(form.GameState, gsPaused);
+  EXPECT_TRUE(form.Pause1->isChecked());
+  // New game while paused plays again but keeps the mark; the first P clears it.
+  form.NewGame1->trigger();
+  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_TRUE(form.Pause1->isChecked());
+  form.Pause1->trigger();
+  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_FALSE(form.Pause1->isChecked());
+  form.Pause1->trigger();
+  EXPECT_EQ(form.GameState, gsPaused);
+  form.Pause1->trigger();
+
+  // P changes nothing when the level is complete or the game is over.
+  for (TGameState state : {gsLevelComplete, gsGameOver}) {
+    form.GameState = state;
+    form.Pause1->trigger();
+    EXPECT_EQ(form.GameState, state);
+    EXPECT_FALSE(form.Pause1->isChecked());
+  }
+}
+
+TEST_F(GameWindow, CountdownRunsOnlyWhilePlayingAndEndsTheGame) {
+  WritePack("default.kvx", BlockPack(1, 1, 1));  // 30 seconds
+  TForm1& form = Start();
+  EXPECT_TRUE(form.TimerOn);
+  EXPECT_EQ(form.TimeLeft, 30);
+  form.Timer1Timer();
+  EXPECT_EQ(form.TimeLeft, 29);
+  form.Pause1->trigger();
+  form.Timer1Timer();
+  EXPECT_EQ(form.TimeLeft, 29);
+  form.Pause1->trigger();
+
+  // 0:16 is lime, 0:15 red, right-aligned 10 pixels from the edge at y = 6.
+  for (auto [seconds, colour] : {std::pair{16, Shade(0, 255, 0)}, std::pair{15, Shade(255, 0, 0)}}) {
+    form.TimeLeft = seconds;
+    const QRect ink = InkBox(Frame(), QRect(200, 0, 115, 45), colour);
+    ASSERT_FALSE(ink.isEmpty()) << seconds;
+    EXPECT_NEAR(ink.right(), 315 - 10 - 1, 3) << seconds;
+    EXPECT_GE(ink.top(), 6);
+    EXPECT_LE(ink.top(), 14);
+  }
+
+  // "appl" plays at 0 even with sound effects off.
+  form.SoundFX1->trigger();
+  form.TimeLeft = 2;
+  form.Timer1Timer();
+  EXPECT_EQ(form.GameState, gsPlaying);
+  form.Timer1Timer();
+  EXPECT_EQ(form.GameState, gsGameOver);
+  EXPECT_EQ(Effects->Played, std::vector<std::string>{"appl"});
+  form.Timer1Timer();
+  EXPECT_EQ(form.TimeLeft, 0) << "the countdown stands after game over";
+
+  const QImage frame = Frame();
+  const QRect ink = InkBox(frame, frame.rect(), [](QRgb p) { return p != qRgb(0, 0, 0); });
+  const QRect blue = InkBox(frame, frame.rect(), Shade(0, 0, 255));
+  EXPECT_EQ(ink, blue) << "only \"Game Over\" on black";
+  EXPECT_NEAR((blue.left() + blue.right()) / 2.0, 157, 3);
+  EXPECT_GE(blue.top(), 132);
+  EXPECT_LE(blue.top(), 142);
+}
+
+TEST_F(GameWindow, MouseButtonsMoveTilesAndTheBoardsEdgesAreOutside) {
+  WritePack("default.kvx", BlockPack(1, 1));  // 4 x 4, tiles of 61
+  TForm1& form = Start();
+  ShowActive();
+  const int edge = form.BoardLeft + form.BoardSize;  // first pixel right of the board
+  const int bottom = form.BoardTop + form.BoardSize;
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    PlaceBlank(3, 2);  // the bottom-right tile can move up
+    QTest::mouseClick(form.PaintBox1, button, {}, QPoint(edge, bottom - 1));
+    QTest::mouseClick(form.PaintBox1, button, {}, QPoint(edge - 1, bottom));
+    EXPECT_FALSE(form.Sliding) << "outside the board";
+    QTest::mouseClick(form.PaintBox1, button, {}, QPoint(form.BoardLeft, form.BoardTop));
+    EXPECT_FALSE(form.Sliding) << "not next to the blank";
+    QTest::mouseClick(form.PaintBox1, button, {}, QPoint(edge - 1, bottom - 1));
+    EXPECT_TRUE(form.Sliding) << button;
+    EXPECT_EQ(form.SlideFrom, 15);
+    EXPECT_EQ(form.SlideTo, 14);
+    while (form.Sliding) Frames(1);
+    EXPECT_EQ(form.FindBlank(), 15);
+    EXPECT_EQ(form.GameState, gsLevelComplete) << "the slide put the picture back in order";
+    form.GameState = gsPlaying;
+  }
+  EXPECT_EQ(SlideSounds(), 3);
+}
+
+TEST_F(GameWindow, HeldKeysActEveryFrameOnlyWhileTheWindowHasTheFocus) {
+  WritePack("default.kvx", BlockPack(1, 0));  // 3 x 3, tiles of 81
+  WriteSettingsFile({"SlideSpeed=16"});
+  TForm1& form = Start();
+  ShowActive();
+
+  // Right held: tile after tile without a pause, until the blank reaches the first column.
+  PlaceBlank(2, 0);
+  QTest::keyPress(&form, Qt::Key_Right);
+  int passes = 0;
+  while (form.FindBlank() != 0 || form.Sliding) {
+    Frames(1);
+    ASSERT_LT(++passes, 100);
+    if (form.FindBlank() != 0) {
+      EXPECT_TRUE(form.Sliding) << "pass " << passes;
+    }
+  }
+  QTest::keyRelease(&form, Qt::Key_Right);
+  EXPECT_EQ(SlideSounds(), 2);
+  EXPECT_EQ(passes, 1 + 2 * 6);  // the first slide starts in pass 1; 81 / 16 rounded up each
+
+  // Left and Up together: both start, Up comes later and decides; "slide" starts twice.
+  PlaceBlank(1, 1);
+  Effects->Played.clear();
+  QTest::keyPress(&form, Qt::Key_Left);
+  QTest::keyPress(&form, Qt::Key_Up);
+  Frames(1);
+  QTest::keyRelease(&form, Qt::Key_Left);
+  QTest::keyRelease(&form, Qt::Key_Up);
+  EXPECT_EQ(SlideSounds(), 2);
+  EXPECT_EQ(form.SlideFrom, form.CellIndex(1, 2));
+  EXPECT_EQ(form.SlideTo, form.CellIndex(1, 1));
+  while (form.Sliding) Frames(1);
+
+  // A key held while another window has the focus does nothing.
+  PlaceBlank(2, 1);
+  QTest::keyPress(&form, Qt::Key_Right);
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  Frames(3);
+  EXPECT_FALSE(form.Sliding);
+  other.close();
+}
+
+TEST_F(GameWindow, SolveCombinationCompletesAndSpaceGoesOnToTheNextLevel) {
+  WritePack("default.kvx", BlockPack(2, 1));
+  TForm1& form = Start();
+  ShowActive();
+  PlaceBlank(2, 3);
+  for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Control, Qt::Key_End, Qt::Key_Insert})
+    QTest::keyPress(&form, key);
+  Frames(1);
+  for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Control, Qt::Key_End, Qt::Key_Insert})
+    QTest::keyRelease(&form, key);
+  EXPECT_EQ(form.GameState, gsLevelComplete);
+  EXPECT_EQ(Effects->Played, std::vector<std::string>{"good"});
+
+  QTest::keyPress(&form, Qt::Key_Space);
+  Frames(1);
+  QTest::keyRelease(&form, Qt::Key_Space);
+  EXPECT_EQ(form.Level, 1);
+  EXPECT_EQ(form.GameState, gsPlaying);
+
+  // Completing the last level starts the first one again; a mouse press goes on as well.
+  form.SolveBoard();
+  ASSERT_TRUE(form.CheckSolved());
+  QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(form.Level, 0);
+  EXPECT_EQ(form.GameState, gsPlaying);
+}
+
+TEST_F(GameWindow, SlideFrameCountsAtTheSettingsSpeed) {
+  struct Case { int dimensionIndex; const char* speed; int frames; };
+  for (Case c : {Case{4, "16", 3}, Case{2, "10", 5}}) {  // 7 x 7 (tiles of 35), 5 x 5 (49)
+    WritePack("default.kvx", BlockPack(1, c.dimensionIndex));
+    WriteSettingsFile({QStringLiteral("SlideSpeed=%1").arg(c.speed)});
+    TForm1& form = Start();
+    const int n = form.BoardCols;
+    PlaceBlank(n - 1, n - 1 - 1);
+    ASSERT_TRUE(form.TryMove(form.CellIndex(n - 1, n - 1)));
+    std::vector<int> offsets;
+    while (form.Sliding) {
+      offsets.push_back(-form.SlideDY);
+      Frames(1);
+    }
+    EXPECT_EQ(static_cast<int>(offsets.size()), c.frames) << "N = " << n;
+    EXPECT_EQ(offsets.front(), 0);
+    Form.reset();
+  }
+}
+
+TEST_F(GameWindow, BoardAndTileSizesOverLoadsOfDifferentDimensions) {
+  WritePack("default.kvx", BlockPack(1, 1));
+  WritePack("three.kvx", BlockPack(1, 0));
+  WritePack("seven.kvx", BlockPack(1, 4));
+  TForm1& form = Start();
+  struct Step { const char* pack; int size, tile; };
+  for (Step step : {Step{"default.kvx", 244, 61}, Step{"three.kvx", 243, 81}, Step{"seven.kvx", 238, 34}}) {
+    if (QString(step.pack) != "default.kvx") {
+      ASSERT_TRUE(form.LoadLevel(step.pack, 0));
+    }
+    EXPECT_EQ(form.BoardSize, step.size) << step.pack;
+    EXPECT_EQ(form.TileSize, step.tile) << step.pack;
+    const int n = form.BoardCols;
+    EXPECT_EQ(form.Tiles[n * n].size(), QSize(step.tile, step.tile));
+    EXPECT_EQ(form.Tiles[n * n].pixel(step.tile / 2, step.tile / 2), qRgb(255, 255, 255));
+    // Tile 1 is the square below tile 0, tile N the top of the second column.
+    std::uint8_t below[3], right[3];
+    BlockColour(0, 1, below);
+    BlockColour(1, 0, right);
+    EXPECT_TRUE(Near(form.Tiles[1].pixel(step.tile / 2, step.tile / 2), below)) << step.pack;
+    EXPECT_TRUE(Near(form.Tiles[n].pixel(step.tile / 2, step.tile / 2), right)) << step.pack;
+  }
+  EXPECT_EQ(form.BoardLeft, 35);
+  EXPECT_EQ(form.BoardTop, 50);
+}
+
+TEST_F(GameWindow, RenderedFramesShowLinesTextsAndTheSeamlessCompletedPicture) {
+  WritePack("default.kvx", BlockPack(2, 1));  // 4 x 4, tiles of 61, no song
+  TForm1& form = Start();
+  PlaceBlank(2, 3);
+  form.Level = 1;
+  QImage frame = Frame();
+  // Tile pictures with a black line at the right and the bottom of every cell.
+  std::uint8_t colour[3];
+  BlockColour(0, 0, colour);
+  EXPECT_TRUE(Near(frame.pixel(form.BoardLeft + 30, form.BoardTop + 30), colour));
+  EXPECT_EQ(frame.pixel(form.BoardLeft + 60, form.BoardTop + 30), qRgb(0, 0, 0));
+  EXPECT_EQ(frame.pixel(form.BoardLeft + 30, form.BoardTop + 60), qRgb(0, 0, 0));
+  EXPECT_EQ(frame.pixel(form.BoardLeft + 2 * 61 + 30, form.BoardTop + 3 * 61 + 30), qRgb(255, 255, 255))
+      << "the blank is white";
+  // The status line: aqua at (10, 4), yellow "Music: none" at (10, 18).
+  const QRect aqua = InkBox(frame, QRect(0, 0, 315, 18), Shade(0, 255, 255));
+  ASSERT_FALSE(aqua.isEmpty());
+  EXPECT_NEAR(aqua.left(), 10, 2);
+  EXPECT_GE(aqua.top(), 4);
+  const QRect yellow = InkBox(frame, QRect(0, 18, 315, 30), Shade(255, 255, 0));
+  ASSERT_FALSE(yellow.isEmpty());
+  EXPECT_NEAR(yellow.left(), 10, 2);
+  EXPECT_GE(yellow.top(), 18);
+
+  // Paused: the board, and the fuchsia notice centred at the top instead of the status line.
+  form.Pause1->trigger();
+  frame = Frame();
+  EXPECT_TRUE(InkBox(frame, QRect(0, 0, 315, 50), Shade(0, 255, 255)).isEmpty());
+  const QRect notice = InkBox(frame, QRect(0, 0, 315, 50), Shade(255, 0, 255));
+  ASSERT_FALSE(notice.isEmpty());
+  EXPECT_NEAR((notice.left() + notice.right()) / 2.0, 157, 3);
+  EXPECT_TRUE(Near(frame.pixel(form.BoardLeft + 30, form.BoardTop + 30), colour));
+  form.Pause1->trigger();
+
+  // Complete: every part, the last one too, with no lines, and "Very Good!" in white.
+  form.SolveBoard();
+  ASSERT_TRUE(form.CheckSolved());
+  frame = Frame();
+  EXPECT_NE(frame.pixel(form.BoardLeft + 60, form.BoardTop + 30), qRgb(0, 0, 0));
+  EXPECT_NE(frame.pixel(form.BoardLeft + 30, form.BoardTop + 60), qRgb(0, 0, 0));
+  std::uint8_t last[3];
+  BlockColour(3, 3, last);
+  EXPECT_TRUE(Near(frame.pixel(form.BoardLeft + 3 * 61 + 30, form.BoardTop + 3 * 61 + 30), last));
+  const QRect white = InkBox(frame, QRect(0, 0, 315, 50), Shade(255, 255, 255));
+  ASSERT_FALSE(white.isEmpty());
+  EXPECT_NEAR((white.left() + white.right()) / 2.0, 157, 3);
+  EXPECT_GE(white.top(), 12);
+
+  // Loading: yellow "Loading..." centred at y = 132 on black.
+  form.GameState = gsLoading;
+  frame = Frame();
+  const QRect loading = InkBox(frame, frame.rect(), Shade(255, 255, 0));
+  EXPECT_NEAR((loading.left() + loading.right()) / 2.0, 157, 3);
+  EXPECT_GE(loading.top(), 132);
+  EXPECT_LE(loading.bottom(), 165);
+}
+
+TEST_F(GameWindow, SongsAreLoadedForEveryLevelAndPlayedOnlyWhenThereIsOne) {
+  const std::vector<std::uint8_t> song(100, 0x5A);
+  GamepackContent content = BlockPack(2, 1, 0, song);
+  content.Levels[1].Song.clear();  // the second level has none
+  WritePack("default.kvx", content);
+  TForm1& form = Start();
+  EXPECT_EQ(Players->LoadSongs, 1);
+  EXPECT_EQ(Players->Plays, 1);
+  ASSERT_GE(Players->LastSong.size(), song.size());
+  EXPECT_TRUE(std::equal(song.begin(), song.end(), Players->LastSong.begin()));
+
+  form.Level = 1;
+  ASSERT_TRUE(form.LoadLevel(form.GamepackName, 1));
+  EXPECT_EQ(Players->LoadSongs, 2);
+  EXPECT_FALSE(Players->Playing) << "the previous song stops, none starts";
+  EXPECT_EQ(Players->Plays, 1);
+  Form.reset();
+
+  // Music off: the song is loaded but not started.
+  WriteSettingsFile({"PlayMusic=0"});
+  *Players = PlayerLog{};
+  Start();
+  EXPECT_EQ(Players->LoadSongs, 1);
+  EXPECT_EQ(Players->Plays, 0);
+}
+
+TEST_F(GameWindow, PlayerFailuresAreSwallowedOrShownAndTheGameGoesOn) {
+  WritePack("default.kvx", BlockPack(1, 1, 0, std::vector<std::uint8_t>(100, 1)));
+  Players->FailPlay = true;
+  TForm1& form = Start();
+  EXPECT_TRUE(form.Music1->isChecked());
+  EXPECT_EQ(form.PlayMusic, "1");
+  EXPECT_EQ(form.GameState, gsPlaying);
+
+  ModalWatcher watcher;
+  Players->FailStop = true;
+  form.Music1->trigger();
+  ASSERT_EQ(watcher.Texts.size(), 1);
+  EXPECT_TRUE(watcher.Texts[0].startsWith("[waveOutReset]"));
+  EXPECT_TRUE(form.LoopRunning);
+  EXPECT_EQ(form.GameState, gsPlaying);
+  Players->FailStop = false;
+}
+
+TEST_F(GameWindow, MissingGamepackFallsBackToDefault) {
+  WritePack("default.kvx", BlockPack(1, 2));
+  WriteSettingsFile({"GamepackName=missing.kvx"});
+  TForm1& form = Start();
+  EXPECT_EQ(form.GamepackName, "default.kvx");
+  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.BoardCols, 5);
+  Form.reset();
+  EXPECT_EQ(ReadSettingsValue("GamepackName"), "default.kvx");
+}
+
+TEST_F(GameWindow, UnloadableGamepacksEndTheApplication) {
+  auto header = [] {
+    GamepackHeader h = BuildHeader(BlockPack(1, 1));
+    return h;
+  };
+  const std::vector<std::vector<std::uint8_t>> pictures = {BlockJpeg(160, 160, 4, 4)};
+  struct Case { const char* what; std::function<std::vector<std::uint8_t>()> file; };
+  auto layout = [&](std::function<void(GamepackHeader&)> change) {
+    return [=] {
+      GamepackHeader h = header();
+      h.PictureSizes[0] = static_cast<std::int32_t>(pictures[0].size());
+      change(h);
+      return WriteGamepackLayout(h, {}, pictures);
+    };
+  };
+  const Case cases[] = {
+      {"no gamepack at all", nullptr},
+      {"1,382 bytes", [] { return std::vector<std::uint8_t>(1382, 0); }},
+      {"no levels", layout([](GamepackHeader& h) { h.LevelCount = 0; })},
+      {"eleven levels", layout([](GamepackHeader& h) { h.LevelCount = 11; })},
+      {"dimension index 5", layout([](GamepackHeader& h) { h.DimensionIndex = 5; })},
+      {"dimension index -1", layout([](GamepackHeader& h) { h.DimensionIndex = -1; })},
+      {"timer index 13", layout([](GamepackHeader& h) { h.TimerIndex = 13; })},
+      {"music count 11", layout([](GamepackHeader& h) { h.MusicCount = 11; })},
+      {"negative picture size", layout([](GamepackHeader& h) { h.PictureSizes[0] = -5; })},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(PathOf("default.kvx"));
+    if (c.file) WriteFile(PathOf("default.kvx"), c.file());
+    ModalWatcher watcher;
+    TForm1& form = Start();
+    EXPECT_EQ(watcher.Texts, QStringList{"Can't load gamepack!"});
+    EXPECT_TRUE(form.QuitRequested());
+    EXPECT_FALSE(form.LoopRunning);
+    // Nothing more runs: no load, no frame.
+    WritePack("good.kvx", BlockPack(1, 1));
+    EXPECT_FALSE(form.LoadLevel("good.kvx", 0));
+    form.LoopRunning = true;
+    form.PaintBox1->ShowFrame(QImage());
+    form.GameLoop();
+    EXPECT_TRUE(form.PaintBox1->Frame().isNull());
+    EXPECT_EQ(watcher.Texts.size(), 1);
+    Form.reset();
+    ForgetApplicationEnd();
+  }
+
+  // A level index beyond the pack's levels is refused the same way.
+  WritePack("default.kvx", BlockPack(1, 1));
+  TForm1& form = Start();
+  ModalWatcher watcher;
+  EXPECT_FALSE(form.LoadLevel("default.kvx", 1));
+  EXPECT_EQ(watcher.Texts, QStringList{"Can't load gamepack!"});
+}
+
+TEST_F(GameWindow, DamagedPicturesAreReportedAndTheGameStaysUsable) {
+  WritePack("default.kvx", BlockPack(1, 1));
+  GamepackContent garbage = BlockPack(1, 0);
+  garbage.Levels[0].Picture = std::vector<std::uint8_t>(5000, 0x33);
+  WritePack("garbage.kvx", garbage);
+  GamepackContent cut = BlockPack(1, 0);
+  std::vector<std::uint8_t> cutFile = WriteGamepack(cut);
+  cutFile.resize(cutFile.size() - 200);
+  WriteFile(PathOf("cut.kvx"), cutFile);
+
+  TForm1& form = Start();
+  for (const char* pack : {"garbage.kvx", "cut.kvx"}) {
+    SCOPED_TRACE(pack);
+    ModalWatcher watcher;
+    form.GameState = gsPlaying;
+    EXPECT_FALSE(form.LoadLevel(pack, 0));
+    ASSERT_EQ(watcher.Texts.size(), 1);
+    EXPECT_TRUE(watcher.Texts[0].contains("can't be shown"));
+    EXPECT_FALSE(form.QuitRequested());
+    EXPECT_EQ(form.GameState, gsGameOver);
+    EXPECT_EQ(form.BoardCols, 4) << "the previous board is kept";
+    // New game goes on with the pack in use.
+    form.GamepackName = "default.kvx";
+    form.NewGame1->trigger();
+    EXPECT_EQ(form.GameState, gsPlaying);
+  }
+}
+
+int main(int argc, char** argv) {
+  // A clean, headless environment before Qt and SDL look at it.
+  static QTemporaryDir root(QDir::tempPath() + "/kelvaro-game-tests-XXXXXX");
+  TestRoot = root.path();
+  const QByteArray base = root.path().toLocal8Bit();
+  const QByteArray runtime = base + "/runtime";
+  QDir().mkpath(QString::fromLocal8Bit(runtime));
+  chmod(runtime.constData(), 0700);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
+  setenv("HOME", (base + "/home").constData(), 1);
+  setenv("XDG_CONFIG_HOME", (base + "/config").constData(), 1);
+  setenv("XDG_DATA_HOME", (base + "/data").constData(), 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  QDir().mkpath(QString::fromLocal8Bit(base + "/home"));
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
