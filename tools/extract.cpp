@@ -1,4 +1,198 @@
-// extract.cpp: placeholder until the command is built.
-#include "tools/commands.h"
+// extract.cpp: kvx extract PACK.kvx DIR, a gamepack's pictures, songs and a manifest for
+// kvx create.
+#include <cstring>
+#include <iostream>
+#include <memory>
 
-void RegisterExtractCommand(CLI::App&) {}
+#include "picture/picture.h"
+#include "tools/commands.h"
+#include "tools/manifest.h"
+
+namespace {
+
+constexpr const char* ManifestFileName = "manifest.toml";
+
+struct ExtractOptions {
+  std::string Pack;
+  std::string Directory;
+  bool Force = false;
+};
+
+template <std::size_t FieldSize>
+bool HasUnusedBytes(const ShortText<FieldSize>& text) {
+  if (text.Length > FieldSize - 1) return true;
+  for (std::size_t k = text.Length; k < FieldSize - 1; ++k)
+    if (text.Chars[k] != 0) return true;
+  return false;
+}
+
+template <std::size_t FieldSize>
+bool RoundTrips(const ShortText<FieldSize>& text) {
+  std::string raw = RawText(text);
+  return Utf8ToCp1252(Cp1252ToUtf8(raw)) == raw;
+}
+
+// What a manifest cannot carry over from `header` (and a file of `fileSize` bytes) into the pack
+// that kvx create would make from `content`.
+std::vector<std::string> LostDetails(const GamepackHeader& header, std::int64_t fileSize,
+                                     const GamepackContent& content) {
+  std::vector<std::string> lost;
+  GamepackHeader rebuilt;
+  try {
+    rebuilt = BuildHeader(content);
+  } catch (const GamepackError& e) {
+    lost.push_back(std::string("kvx create will refuse the manifest: ") + e.what());
+    return lost;
+  }
+  const int levels = header.LevelCount;
+  if (std::memcmp(header.Reserved, rebuilt.Reserved, sizeof header.Reserved) != 0)
+    lost.push_back("the header's 7 reserved bytes are not kept (the game does not read them)");
+  bool unusedBytes = HasUnusedBytes(header.Description);
+  bool encoding = !RoundTrips(header.Description);
+  for (int k = 0; k < levels; ++k) {
+    unusedBytes = unusedBytes || HasUnusedBytes(header.ScreenNames[k]);
+    encoding = encoding || !RoundTrips(header.ScreenNames[k]);
+    if (header.MusicSizes[k] != 0) {
+      unusedBytes = unusedBytes || HasUnusedBytes(header.MusicNames[k]);
+      encoding = encoding || !RoundTrips(header.MusicNames[k]);
+    } else if (header.MusicNames[k].Length != 0) {
+      lost.push_back("the song title \"" + Cp1252ToUtf8(RawText(header.MusicNames[k])) +
+                     "\" of level " + std::to_string(k) +
+                     " is not kept: the level has no song");
+    }
+  }
+  if (unusedBytes)
+    lost.push_back("bytes after the end of the texts in their fields are not kept");
+  if (encoding) lost.push_back("some text bytes do not survive conversion to UTF-8 and back");
+  bool unusedSlots = false;
+  for (int k = levels; k < MaxLevels; ++k) {
+    const auto* name = reinterpret_cast<const std::uint8_t*>(&header.ScreenNames[k]);
+    const auto* song = reinterpret_cast<const std::uint8_t*>(&header.MusicNames[k]);
+    for (std::size_t b = 0; b < sizeof header.ScreenNames[k]; ++b)
+      unusedSlots = unusedSlots || name[b] != 0 || song[b] != 0;
+    unusedSlots = unusedSlots || header.PictureSizes[k] != 0 || header.MusicSizes[k] != 0;
+  }
+  if (unusedSlots)
+    lost.push_back("the titles and sizes of the unused level slots " + std::to_string(levels) +
+                   " to 9 are not kept");
+  if (header.MusicCount != rebuilt.MusicCount) {
+    std::int64_t areaBefore = 0, areaAfter = 0;
+    for (int k = 0; k < header.MusicCount; ++k) areaBefore += header.MusicSizes[k];
+    for (int k = 0; k < rebuilt.MusicCount; ++k) areaAfter += rebuilt.MusicSizes[k];
+    std::string message = "MusicCount " + std::to_string(header.MusicCount) + " becomes " +
+                          std::to_string(rebuilt.MusicCount);
+    if (areaBefore != areaAfter)
+      message += "; the " + std::to_string(areaBefore - areaAfter) +
+                 " song-area bytes that belong to no level are not kept";
+    lost.push_back(message);
+  }
+  std::int64_t end = *PictureOffset(header, levels - 1) + header.PictureSizes[levels - 1];
+  if (fileSize > end)
+    lost.push_back(std::to_string(fileSize - end) +
+                   " bytes after the last picture are not kept");
+  return lost;
+}
+
+void RunExtract(const ExtractOptions& options) {
+  std::string error;
+  std::optional<std::vector<std::uint8_t>> file = packs::ReadFileBytes(options.Pack, error);
+  if (!file) throw CommandFailed(2, error);
+  std::optional<GamepackHeader> header = ParseHeader(*file);
+  if (!header)
+    throw CommandFailed(2, options.Pack + " is not a gamepack: it is " +
+                               std::to_string(file->size()) + " bytes long, shorter than the " +
+                               std::to_string(GamepackHeaderSize) + "-byte header");
+  const std::int64_t fileSize = static_cast<std::int64_t>(file->size());
+  std::vector<std::string> problems = ValidateGamepack(*header, fileSize);
+  if (!problems.empty()) {
+    for (const std::string& problem : problems) std::cerr << options.Pack << ": " << problem << "\n";
+    throw CommandFailed(1, options.Pack + " is damaged; nothing extracted");
+  }
+
+  // The files to write, named and filled before anything touches the folder.
+  struct OutputFile {
+    std::string Name;
+    std::vector<std::uint8_t> Bytes;
+  };
+  std::vector<OutputFile> outputs;
+  std::vector<std::string> warnings;
+  Manifest manifest;
+  manifest.Description = Cp1252ToUtf8(RawText(header->Description));
+  manifest.Difficulty = header->Difficulty;
+  manifest.TimerIndex = header->TimerIndex;
+  manifest.DimensionIndex = header->DimensionIndex;
+  GamepackContent content;
+  content.Description = manifest.Description;
+  content.Difficulty = manifest.Difficulty;
+  content.TimerIndex = manifest.TimerIndex;
+  content.DimensionIndex = manifest.DimensionIndex;
+  for (int k = 0; k < header->LevelCount; ++k) {
+    std::string stem = "level-" + std::to_string(k);
+    ManifestLevel level;
+    GamepackLevel packLevel;
+    level.Title = packLevel.ScreenName = Cp1252ToUtf8(RawText(header->ScreenNames[k]));
+    level.Picture = stem + ".jpg";
+    auto pictureAt = file->begin() + *PictureOffset(*header, k);
+    std::vector<std::uint8_t> picture(pictureAt, pictureAt + header->PictureSizes[k]);
+    Scramble(picture);
+    if (!DecodePicture(picture, 1, error))
+      warnings.push_back("the picture of level " + std::to_string(k) +
+                         " does not decode (" + error + "); kvx create will refuse it");
+    packLevel.Picture = picture;
+    outputs.push_back({level.Picture, std::move(picture)});
+    if (header->MusicSizes[k] > 0) {
+      level.SongTitle = packLevel.MusicName = Cp1252ToUtf8(RawText(header->MusicNames[k]));
+      level.Song = stem + ".lzh";
+      auto songAt = file->begin() + *SongOffset(*header, k);
+      std::vector<std::uint8_t> song(songAt, songAt + header->MusicSizes[k]);
+      std::string reason;
+      if (!CheckPackedSong(song, reason))
+        warnings.push_back("the song of level " + std::to_string(k) + " cannot be played (" +
+                           reason + "); kvx create will refuse it");
+      packLevel.Song = song;
+      outputs.push_back({level.Song, std::move(song)});
+    }
+    manifest.Levels.push_back(std::move(level));
+    content.Levels.push_back(std::move(packLevel));
+  }
+  std::string manifestText = FormatManifest(manifest);
+  outputs.push_back({ManifestFileName, std::vector<std::uint8_t>(manifestText.begin(),
+                                                                 manifestText.end())});
+  for (const std::string& lost : LostDetails(*header, fileSize, content))
+    warnings.push_back(lost);
+
+  std::filesystem::path directory(options.Directory);
+  std::error_code code;
+  if (!options.Force) {
+    std::vector<std::string> existing;
+    for (const OutputFile& output : outputs)
+      if (std::filesystem::exists(directory / output.Name, code))
+        existing.push_back((directory / output.Name).string());
+    if (!existing.empty()) {
+      for (const std::string& name : existing) std::cerr << "kvx: " << name << " exists\n";
+      throw CommandFailed(1, "nothing extracted; use --force to overwrite");
+    }
+  }
+  std::filesystem::create_directories(directory, code);
+  if (code) throw CommandFailed(2, "cannot create " + directory.string() + ": " + code.message());
+  for (const OutputFile& output : outputs)
+    if (!packs::WriteFileAtomically(directory / output.Name, output.Bytes, error))
+      throw CommandFailed(2, error);
+  for (const std::string& warning : warnings)
+    std::cerr << "kvx: warning: " << options.Pack << ": " << warning << "\n";
+  std::cout << "extracted " << header->LevelCount << " levels of " << options.Pack << " into "
+            << directory.string() << "; rebuild with: kvx create "
+            << (directory / ManifestFileName).string() << " -o PACK.kvx\n";
+}
+
+}  // namespace
+
+void RegisterExtractCommand(CLI::App& app) {
+  auto options = std::make_shared<ExtractOptions>();
+  CLI::App* command = app.add_subcommand(
+      "extract", "Write a gamepack's pictures, songs and a manifest that kvx create rebuilds it from");
+  command->add_option("PACK", options->Pack, "the gamepack (PACK.kvx)")->required();
+  command->add_option("DIR", options->Directory, "the folder to write into")->required();
+  command->add_flag("-f,--force", options->Force, "overwrite files that exist");
+  command->callback([options] { RunExtract(*options); });
+}

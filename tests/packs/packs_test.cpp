@@ -1,0 +1,571 @@
+// packs_test.cpp: gamepack manifests, kvx create / extract / compose, and the packs we ship.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "gamepack/gamepack.h"
+#include "music/lh5packer.h"
+#include "music/ymcore.h"
+#include "picture/picture.h"
+#include "tests/support/jpeg_writer.h"
+#include "tools/manifest.h"
+#include "tools/mml.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempDir {
+ public:
+  TempDir() {
+    std::random_device random;
+    path_ = fs::temp_directory_path() / ("kelvaro-packs-" + std::to_string(random()));
+    fs::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+  fs::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  fs::path path_;
+};
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+std::string ReadText(const fs::path& path) {
+  std::vector<std::uint8_t> bytes = ReadBytes(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+void WriteText(const fs::path& path, const std::string& text) {
+  WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+struct KvxRun {
+  int Status = -1;
+  std::string Out;
+  std::string Err;
+};
+
+// Runs the kvx tool with `arguments` (already quoted where needed).
+KvxRun RunKvx(const std::string& arguments) {
+  TempDir capture;
+  std::string command = std::string("'") + KVX_PATH + "' " + arguments + " >'" +
+                        (capture / "out").string() + "' 2>'" + (capture / "err").string() + "'";
+  int raw = std::system(command.c_str());
+  KvxRun run;
+  run.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.Out = ReadText(capture / "out");
+  run.Err = ReadText(capture / "err");
+  return run;
+}
+std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
+
+std::vector<std::uint8_t> SmallJpeg(int width = 24, int height = 24) {
+  return EncodeJpeg(GradientPicture(width, height));
+}
+
+std::vector<std::uint8_t> ComposeRaw(const std::string& score) {
+  ScoreError error;
+  std::optional<ComposedSong> song = CompileScore(score, error);
+  EXPECT_TRUE(song) << error.Line << ":" << error.Column << ": " << error.Message;
+  return song ? WriteYmSong(*song) : std::vector<std::uint8_t>{};
+}
+
+std::vector<std::uint8_t> TinySong() { return ComposeRaw("A t200 l8 o4 c d e f g a b > c\n"); }
+
+// ---------------------------------------------------------------------------------------------
+// Manifests
+
+struct BadManifest {
+  const char* Name;
+  std::string Text;
+  std::vector<std::pair<int, std::string>> Problems;  // line and message, in order
+};
+
+std::string Header(const std::string& dimension = "4", const std::string& countdown = "\"none\"",
+                   const std::string& difficulty = "\"Easy\"",
+                   const std::string& description = "\"A pack\"") {
+  return "description = " + description + "\ndifficulty = " + difficulty +
+         "\ncountdown = " + countdown + "\ndimension = " + dimension + "\n";
+}
+const std::string Level = "[[level]]\ntitle = \"One\"\npicture = \"one.jpg\"\n";  // lines 5..7
+
+TEST(Manifest, EveryBadValueIsReportedWithItsLine) {
+  const std::string countdownChoices =
+      "\"none\" or one of 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 600, 1200 seconds";
+  std::string elevenLevels;
+  for (int k = 0; k < 11; ++k) elevenLevels += Level;
+  const std::vector<BadManifest> cases = {
+      {"dimension too small", Header("2") + Level, {{4, "dimension 2 is not 3 to 7"}}},
+      {"dimension too large", Header("8") + Level, {{4, "dimension 8 is not 3 to 7"}}},
+      {"dimension as text", Header("\"4\"") + Level,
+       {{4, "dimension must be a whole number from 3 to 7"}}},
+      {"countdown not in the table", Header("4", "100") + Level,
+       {{3, "countdown 100 is not " + countdownChoices}}},
+      {"countdown word", Header("4", "\"never\"") + Level,
+       {{3, "countdown \"never\" is not " + countdownChoices}}},
+      {"unknown difficulty", Header("4", "\"none\"", "\"Extreme\"") + Level,
+       {{2, "difficulty \"Extreme\" is not one of \"Very Easy\", \"Easy\", \"Medium\", \"Hard\", "
+            "\"Impossible\""}}},
+      {"description of 256 characters",
+       Header("4", "\"none\"", "\"Easy\"", "\"" + std::string(256, 'd') + "\"") + Level,
+       {{1, "the description is 256 characters long; at most 255 fit"}}},
+      {"title of 51 characters",
+       Header() + "[[level]]\ntitle = \"" + std::string(51, 't') + "\"\npicture = \"a.jpg\"\n",
+       {{6, "the title of level 0 is 51 characters long; at most 50 fit"}}},
+      {"song title of 51 characters",
+       Header() + Level + "song = \"s.ym\"\nsong_title = \"" + std::string(51, 's') + "\"\n",
+       {{9, "the song title of level 0 is 51 characters long; at most 50 fit"}}},
+      {"title outside Windows-1252", Header() + "[[level]]\ntitle = \"\u2713 done\"\npicture = \"a.jpg\"\n",
+       {{6, "the title of level 0 holds a character that Windows-1252 cannot encode"}}},
+      {"more than ten levels", Header() + elevenLevels,
+       {{35, "more than 10 levels; a gamepack holds 10"}}},
+      {"no levels", Header(), {{1, "the manifest has no [[level]]"}}},
+      {"level without picture", Header() + Level + "[[level]]\ntitle = \"Two\"\n",
+       {{8, "level 1 has no \"picture\""}}},
+      {"song title without song", Header() + Level + "song_title = \"Tune\"\n",
+       {{8, "level 0 has a \"song_title\" but no \"song\""}}},
+      {"misspelt key and the key it lacks",
+       "description = \"x\"\ndifficulty = 1\ncountdown = 0\ndimensions = 4\n" + Level,
+       {{4, "unknown key \"dimensions\" (known: description, difficulty, countdown, dimension, "
+            "[[level]])"},
+        {1, "the manifest has no dimension"}}},
+      {"unknown level key", Header() + Level + "music = \"x.ym\"\n",
+       {{8, "unknown key \"music\" in level 0 (known: title, picture, song_title, song)"}}},
+      {"levels not as tables", Header() + "level = 3\n",
+       {{5, "levels are written as [[level]] tables"}}},
+      {"several problems at once", Header("9", "45") + Level + "[[level]]\ntitle = 7\n",
+       {{3, "countdown 45 is not " + countdownChoices},
+        {4, "dimension 9 is not 3 to 7"},
+        {9, "the title of level 1 must be a text in double quotes"},
+        {8, "level 1 has no \"picture\""}}},
+  };
+  for (const BadManifest& bad : cases) {
+    std::vector<ManifestProblem> problems;
+    EXPECT_FALSE(ParseManifest(bad.Text, problems)) << bad.Name;
+    std::vector<std::pair<int, std::string>> got;
+    for (const ManifestProblem& problem : problems) got.emplace_back(problem.Line, problem.Message);
+    EXPECT_EQ(got, bad.Problems) << bad.Name;
+  }
+}
+
+TEST(Manifest, SyntaxErrorsCarryTheirLine) {
+  std::vector<ManifestProblem> problems;
+  EXPECT_FALSE(ParseManifest(Header() + "\n\n[[level]\ntitle = \"x\"\n", problems));
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].Line, 7);
+  EXPECT_FALSE(problems[0].Message.empty());
+}
+
+TEST(Manifest, LimitsCountCharactersNotBytesAndAcceptTheTableValues) {
+  // 50 accented letters are 100 UTF-8 bytes but 50 Windows-1252 characters.
+  std::string title;
+  for (int k = 0; k < 50; ++k) title += "\u00e9";
+  std::vector<ManifestProblem> problems;
+  std::optional<Manifest> manifest =
+      ParseManifest(Header("7", "1200", "\"impossible\"") + "[[level]]\ntitle = \"" + title +
+                        "\"\npicture = \"a.jpg\"\n",
+                    problems);
+  ASSERT_TRUE(manifest) << (problems.empty() ? "" : problems[0].Message);
+  EXPECT_EQ(manifest->DimensionIndex, 4);
+  EXPECT_EQ(manifest->TimerIndex, 12);
+  EXPECT_EQ(manifest->Difficulty, 4);
+  EXPECT_EQ(manifest->Levels.at(0).Title, title);
+
+  // FormatManifest writes what ParseManifest reads back, control characters included.
+  manifest->Description = "quote \" backslash \\ tab\t newline\n end";
+  manifest->Levels[0].Song = "s.ym";
+  manifest->Levels[0].SongTitle = "Tune";
+  std::optional<Manifest> again = ParseManifest(FormatManifest(*manifest), problems);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Description, manifest->Description);
+  EXPECT_EQ(again->Levels[0].Title, title);
+  EXPECT_EQ(again->Levels[0].Song, "s.ym");
+  EXPECT_EQ(again->TimerIndex, 12);
+}
+
+TEST(Create, FileProblemsAreReportedAsFileLineAndNoPackIsWritten) {
+  TempDir dir;
+  WriteBytes(dir / "good.jpg", SmallJpeg());
+  WriteText(dir / "bad.jpg", "not a picture");
+  WriteText(dir / "text.ym", "this is not a song at all");
+  WriteBytes(dir / "empty.ym", {});
+  std::string manifest = Header() +
+                         "[[level]]\npicture = \"missing.jpg\"\n"           // line 6
+                         "[[level]]\npicture = \"bad.jpg\"\n"               // line 8
+                         "[[level]]\npicture = \"good.jpg\"\nsong = \"text.ym\"\n"  // line 11
+                         "[[level]]\npicture = \"good.jpg\"\nsong = \"empty.ym\"\n"  // line 14
+                         "[[level]]\npicture = \"good.jpg\"\nsong = \"nowhere.lzh\"\n";  // 17
+  WriteText(dir / "pack.toml", manifest);
+  KvxRun run = RunKvx("create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "pack.kvx"));
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_FALSE(fs::exists(dir / "pack.kvx"));
+  const std::string file = (dir / "pack.toml").string();
+  EXPECT_NE(run.Err.find(file + ":6: cannot read \"" + (dir / "missing.jpg").string() + "\""),
+            std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find(file + ":8: \"bad.jpg\" is not a picture the game can show: "),
+            std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find(file + ":11: \"text.ym\" is not a song the game can play: "),
+            std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find(file + ":14: \"empty.ym\""), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find(file + ":17: \"nowhere.lzh\""), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("5 problems; no gamepack written"), std::string::npos) << run.Err;
+
+  // A bad value is reported the same way, with the manifest's name and line.
+  WriteText(dir / "pack.toml", Header("12") + "[[level]]\npicture = \"good.jpg\"\n");
+  run = RunKvx("create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "pack.kvx"));
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find(file + ":4: dimension 12 is not 3 to 7"), std::string::npos) << run.Err;
+  EXPECT_FALSE(fs::exists(dir / "pack.kvx"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Round trips
+
+TEST(CreateExtract, RoundTripGivesIdenticalBytes) {
+  TempDir dir;
+  fs::create_directories(dir / "src");
+  WriteBytes(dir / "src/a.jpg", SmallJpeg(40, 30));
+  WriteBytes(dir / "src/b.jpg", SmallJpeg(16, 48));
+  WriteBytes(dir / "src/c.jpg", SmallJpeg(32, 32));
+  WriteBytes(dir / "src/tune.ym", TinySong());
+  // An LHA archive file: a level-0 member and the archive's end byte.
+  std::vector<std::uint8_t> archive =
+      PackLh5Member(ComposeRaw("A t120 l4 o5 c e g e c\n"), "other.ym");
+  archive.push_back(0);
+  WriteBytes(dir / "src/other.lzh", archive);
+  // Level 1 has no song, so that MusicCount has to cover a gap.
+  WriteText(dir / "src/pack.toml",
+            "description = \"Round trip: \u00c9t\u00e9 \\\"quoted\\\"\"\ndifficulty = \"Hard\"\n"
+            "countdown = 90\ndimension = 6\n"
+            "[[level]]\ntitle = \"First\"\npicture = \"a.jpg\"\nsong_title = \"Tune\"\nsong = \"tune.ym\"\n"
+            "[[level]]\ntitle = \"\"\npicture = \"b.jpg\"\n"
+            "[[level]]\ntitle = \"Third \u20ac\"\npicture = \"c.jpg\"\nsong_title = \"Other\"\n"
+            "song = \"other.lzh\"\n");
+  KvxRun first = RunKvx("create " + Quote(dir / "src/pack.toml") + " -o " + Quote(dir / "first.kvx"));
+  ASSERT_EQ(first.Status, 0) << first.Err;
+
+  KvxRun extract = RunKvx("extract " + Quote(dir / "first.kvx") + " " + Quote(dir / "out"));
+  ASSERT_EQ(extract.Status, 0) << extract.Err;
+  EXPECT_EQ(extract.Err.find("warning"), std::string::npos) << extract.Err;
+  EXPECT_EQ(ReadBytes(dir / "out/level-0.jpg"), ReadBytes(dir / "src/a.jpg"));
+  EXPECT_EQ(ReadBytes(dir / "out/level-2.jpg"), ReadBytes(dir / "src/c.jpg"));
+  EXPECT_FALSE(fs::exists(dir / "out/level-1.lzh"));
+  // The stored song of level 2 is the archive's member without the end byte.
+  EXPECT_EQ(ReadBytes(dir / "out/level-2.lzh"),
+            std::vector<std::uint8_t>(archive.begin(), archive.end() - 1));
+
+  KvxRun second = RunKvx("create " + Quote(dir / "out/manifest.toml") + " -o " + Quote(dir / "second.kvx"));
+  ASSERT_EQ(second.Status, 0) << second.Err;
+  EXPECT_EQ(ReadBytes(dir / "first.kvx"), ReadBytes(dir / "second.kvx"));
+
+  // Extracting again refuses to overwrite, names the files, and writes nothing; --force does.
+  fs::remove(dir / "out/level-2.jpg");
+  KvxRun again = RunKvx("extract " + Quote(dir / "first.kvx") + " " + Quote(dir / "out"));
+  EXPECT_EQ(again.Status, 1);
+  EXPECT_NE(again.Err.find((dir / "out/manifest.toml").string() + " exists"), std::string::npos);
+  EXPECT_NE(again.Err.find("use --force"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir / "out/level-2.jpg"));
+  KvxRun forced = RunKvx("extract --force " + Quote(dir / "first.kvx") + " " + Quote(dir / "out"));
+  EXPECT_EQ(forced.Status, 0) << forced.Err;
+  EXPECT_EQ(ReadBytes(dir / "out/level-2.jpg"), ReadBytes(dir / "src/c.jpg"));
+}
+
+TEST(CreateExtract, ForeignPackKeepsItsContentAndWarnsAboutTheRest) {
+  TempDir dir;
+  std::vector<std::uint8_t> song = PackLh5Member(TinySong(), "tune.ym");
+  std::vector<std::vector<std::uint8_t>> pictures = {SmallJpeg(20, 20), SmallJpeg(30, 20)};
+  GamepackContent content;
+  content.Description = "Made elsewhere";
+  content.Difficulty = 2;
+  content.TimerIndex = 4;
+  content.DimensionIndex = 0;
+  content.Levels = {{"Picture zero", "", pictures[0], {}}, {"Picture one", "Song one", pictures[1], song}};
+  GamepackHeader header = BuildHeader(content);
+  std::memcpy(header.Reserved, "OTHERS!", 7);
+  SetText(header.MusicNames[0], "orphan title", "test");  // a song title on a level with no song
+  header.Description.Chars[40] = 'x';                     // junk after the description
+  header.MusicCount = 3;                                  // a third song slot past the levels
+  header.MusicSizes[2] = 5;
+  std::vector<std::uint8_t> junk = {1, 2, 3, 4, 5};
+  std::vector<std::vector<std::uint8_t>> songs = {{}, song, junk};
+  std::vector<std::uint8_t> file = WriteGamepackLayout(header, songs, pictures);
+  file.insert(file.end(), {9, 9, 9});  // bytes after the last picture
+  WriteBytes(dir / "foreign.kvx", file);
+
+  KvxRun extract = RunKvx("extract " + Quote(dir / "foreign.kvx") + " " + Quote(dir / "out"));
+  ASSERT_EQ(extract.Status, 0) << extract.Err;
+  for (const char* expected :
+       {"reserved bytes are not kept", "\"orphan title\" of level 0 is not kept",
+        "bytes after the end of the texts", "unused level slots 2 to 9",
+        "MusicCount 3 becomes 2; the 5 song-area bytes that belong to no level are not kept",
+        "3 bytes after the last picture are not kept"})
+    EXPECT_NE(extract.Err.find(expected), std::string::npos) << expected << "\n" << extract.Err;
+
+  KvxRun create = RunKvx("create " + Quote(dir / "out/manifest.toml") + " -o " + Quote(dir / "again.kvx"));
+  ASSERT_EQ(create.Status, 0) << create.Err;
+  EXPECT_EQ(ReadBytes(dir / "again.kvx"), WriteGamepack(content));
+}
+
+TEST(Extract, DamagedPacksGetAClearErrorAndNothingIsWritten) {
+  TempDir dir;
+  WriteBytes(dir / "short.kvx", std::vector<std::uint8_t>(100, 7));
+  KvxRun run = RunKvx("extract " + Quote(dir / "short.kvx") + " " + Quote(dir / "out"));
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_NE(run.Err.find("not a gamepack"), std::string::npos) << run.Err;
+
+  GamepackContent content;
+  content.Levels = {{"Only", "", SmallJpeg(), {}}};
+  std::vector<std::uint8_t> file = WriteGamepack(content);
+  file.resize(file.size() - 10);  // the picture runs past the end of the file
+  WriteBytes(dir / "cut.kvx", file);
+  run = RunKvx("extract " + Quote(dir / "cut.kvx") + " " + Quote(dir / "out"));
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("damaged"), std::string::npos) << run.Err;
+  EXPECT_FALSE(fs::exists(dir / "out"));
+
+  run = RunKvx("extract " + Quote(dir / "missing.kvx") + " " + Quote(dir / "out"));
+  EXPECT_EQ(run.Status, 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scores
+
+TEST(Compose, ScoreErrorsGiveLineColumnAndMessage) {
+  struct BadScore {
+    std::string Score;
+    int Line, Column;
+    std::string Message;
+  };
+  const std::vector<BadScore> cases = {
+      {"A t300 c", 1, 3, "tempo 300 is outside 32 to 255"},
+      {"A t", 1, 3, "T needs a number (tempo)"},
+      {"A c4 x", 1, 6, "unknown command 'x'"},
+      {"A c 4", 1, 5, "a number must follow its command directly"},
+      {"A o9 c", 1, 3, "octave 9 is outside 1 to 8"},
+      {"\nA o8 c > c", 2, 8, "'>' goes above octave 8"},
+      {"A o1 <", 1, 6, "'<' goes below octave 1"},
+      {"A c65", 1, 4, "note length 65 is outside 1 to 64"},
+      {"A v16 c", 1, 3, "volume 16 is outside 0 to 15"},
+      {"A y0 c", 1, 3, "tone/noise mix 0 is outside 1 to 3"},
+      {"A c [d e", 1, 5, "'[' is never closed by ']'"},
+      {"A c d]", 1, 6, "']' without a matching '['"},
+      {"A c & r", 1, 5, "'&' must be followed by a note, not a rest"},
+      {"A r & c", 1, 5, "'&' must follow a note"},
+      {"A c $ [d $]2", 1, 10, "the loop point '$' cannot be inside a repeat"},
+      {"A c $ d\nB c $ d", 2, 5, "a second loop point '$' (another voice has one)"},
+      {"#loop 100\nA c", 1, 1, "the loop point (frame 100) is at or after the end of the song (25 frames)"},
+      {"#title x\n  #tempo 3", 2, 3, "unknown directive '#tempo' (known: #title, #author, #comment, #loop, #format)"},
+      {"#title x\n#title y\nA c", 2, 1, "a second #title line"},
+      {"#format YM7", 1, 1, "#format is YM5 or YM6, not 'YM7'"},
+      {"#author \u2713\nA c", 1, 1, "#author holds a character that Windows-1252 cannot encode"},
+      {"A c\nD e", 2, 1, "a line starts with voice names (A, B, C) and a blank, a #directive or ';'"},
+      {"Ad e", 1, 1, "a line starts with voice names (A, B, C) and a blank, a #directive or ';'"},
+      {"; nothing but a comment\nA r1", 1, 1, "the score has no notes"},
+      {"A t32 [[[c1]255]255]255", 1, 10, "the song would be longer than 30 minutes"},
+      {"A [[[[v1]255]255]255]255 c", 1, 7, "the repeats expand to too many commands"},
+  };
+  for (const BadScore& bad : cases) {
+    ScoreError error;
+    EXPECT_FALSE(CompileScore(bad.Score, error)) << bad.Score;
+    EXPECT_EQ(error.Line, bad.Line) << bad.Score;
+    EXPECT_EQ(error.Column, bad.Column) << bad.Score;
+    EXPECT_EQ(error.Message, bad.Message) << bad.Score;
+  }
+
+  // The tool prints SCORE:LINE:COLUMN: message and writes no song.
+  TempDir dir;
+  WriteText(dir / "bad.mml", "#title Bad\nA c d e\nB o4 c q9 d\n");
+  KvxRun run = RunKvx("compose " + Quote(dir / "bad.mml") + " -o " + Quote(dir / "bad.ym"));
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find((dir / "bad.mml").string() + ":3:8: gate time 9 is outside 1 to 8"),
+            std::string::npos) << run.Err;
+  EXPECT_FALSE(fs::exists(dir / "bad.ym"));
+}
+
+int PeriodAt(const std::vector<std::uint8_t>& ym, std::size_t dataOffset, int frames, int voice,
+             int frame) {
+  return ym[dataOffset + (2 * voice) * frames + frame] +
+         256 * ym[dataOffset + (2 * voice + 1) * frames + frame];
+}
+
+TEST(Compose, SongLoadsAsItsKindWithTheNotesWhereTheScorePutsThem) {
+  // T150: a quarter note is 20 frames, a whole note 80.
+  const std::string score =
+      "#title  Test Tune\n#author Tester\n#comment   spaced out   \n"
+      "A t150 l4 o4 v12 a $ > c < r e      ; A4, C5, rest, E4\n"
+      "B t150 v10 o2 a1                    ; A2 for the whole bar\n"
+      "C t150 l8 v9 y2 w7 c r c r r2       ; noise taps\n";
+  TempDir dir;
+  WriteText(dir / "tune.mml", score);
+  KvxRun run = RunKvx("compose " + Quote(dir / "tune.mml") + " -o " + Quote(dir / "tune.ym"));
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  std::vector<std::uint8_t> ym = ReadBytes(dir / "tune.ym");
+
+  // The header as the loader reads it: magic, check string, frames, interleaved, no drums,
+  // 2 MHz, 50 Hz, loop frame, no extra data, three texts; "End!" after the frames.
+  ASSERT_GT(ym.size(), 34u);
+  EXPECT_EQ(std::string(ym.begin(), ym.begin() + 12), "YM6!LeOnArD!");
+  const std::vector<std::uint8_t> fields = {0, 0, 0, 80, 0, 0, 0, 1, 0, 0, 0x00, 0x1E, 0x84,
+                                            0x80, 0, 50, 0, 0, 0, 20, 0, 0};
+  EXPECT_EQ(std::vector<std::uint8_t>(ym.begin() + 12, ym.begin() + 34), fields);
+  const std::string expectedTexts("Test Tune\0Tester\0spaced out\0", 28);
+  EXPECT_EQ(std::string(ym.begin() + 34, ym.begin() + 62), expectedTexts);
+  const std::size_t data = 62;
+  ASSERT_EQ(ym.size(), data + 16 * 80 + 4);
+  EXPECT_EQ(std::string(ym.end() - 4, ym.end()), "End!");
+
+  auto reg = [&](int r, int frame) { return ym[data + r * 80 + frame]; };
+  for (int f = 0; f < 80; ++f) {
+    int expectedA = f < 20 ? TonePeriodFor(440.0) : f < 40 ? TonePeriodFor(523.2511) : TonePeriodFor(329.6276);
+    if (f < 40 || f >= 60) {
+      EXPECT_EQ(PeriodAt(ym, data, 80, 0, f), expectedA) << "frame " << f;
+    }
+    EXPECT_EQ(reg(8, f), f >= 40 && f < 60 ? 0 : 12) << "voice A volume, frame " << f;
+    EXPECT_EQ(PeriodAt(ym, data, 80, 1, f), TonePeriodFor(110.0)) << "frame " << f;
+    EXPECT_EQ(reg(9, f), 10);
+    bool tap = f < 10 || (f >= 20 && f < 30);
+    EXPECT_EQ(reg(10, f), tap ? 9 : 0) << "frame " << f;
+    // Mixer: tone on for A (not during its rest) and B; noise only for C's taps.
+    int mixer = 0x3F & ~0x02 & ~(f >= 40 && f < 60 ? 0 : 0x01) & ~(tap ? 0x20 : 0);
+    EXPECT_EQ(reg(7, f), mixer) << "frame " << f;
+    EXPECT_EQ(reg(13, f), 0xFF) << "no envelope restarts";
+    EXPECT_EQ(reg(14, f), 0);
+    EXPECT_EQ(reg(15, f), 0);
+  }
+  EXPECT_EQ(TonePeriodFor(440.0), 284);
+  EXPECT_EQ(reg(6, 0), 7);
+
+  // The loader takes it as a YM6 song, raw and packed, and it renders to sound.
+  CYmCore core;
+  ASSERT_TRUE(core.LoadSong(PackLh5Member(ym, "tune.ym")));
+  EXPECT_EQ(core.SongFormat(), sfYm6);
+  EXPECT_EQ(core.Song().FrameCount, 80u);
+  EXPECT_EQ(core.Song().LoopFrame, 20);
+  EXPECT_EQ(core.Song().SongName, "Test Tune");
+  EXPECT_EQ(core.Song().Author, "Tester");
+  EXPECT_EQ(core.Song().Comment, "spaced out");
+  EXPECT_EQ(core.Song().ChipClock, 2'000'000);
+  EXPECT_EQ(core.Song().SongRate, 50'000);
+  core.SetVolume(128);
+  core.ResetChip(false);
+  core.FrameStepper();
+  ASSERT_GT(core.OutCount(), 0);
+  const auto* samples = reinterpret_cast<const std::int16_t*>(core.BufferData(0));
+  int loud = 0;
+  for (int k = 0; k < core.OutCount(); ++k) loud += samples[k] > 500 || samples[k] < -500;
+  EXPECT_GT(loud, core.OutCount() / 10);
+
+  // #format YM5 gives a YM5 song.
+  std::vector<std::uint8_t> ym5 = ComposeRaw("#format ym5\nA c d e\n");
+  ASSERT_TRUE(core.LoadUnpackedSong(ym5));
+  EXPECT_EQ(core.SongFormat(), sfYm5);
+  EXPECT_EQ(core.Song().FrameCount, 75u);
+}
+
+TEST(Compose, EnvelopeTiesDecayAndRepeats) {
+  ScoreError error;
+  // Envelope notes restart the envelope at their first frame only; a tie does not restart it;
+  // K lowers the volume one step every K frames; a repeat plays its body again.
+  std::optional<ComposedSong> song = CompileScore(
+      "A t150 l4 o4 s10 m300 c & d v15 k5 q4 [e]2 n37\n", error);
+  ASSERT_TRUE(song) << error.Message;
+  ASSERT_EQ(song->Frames.size(), 100u);
+  const auto& frames = song->Frames;
+  EXPECT_EQ(frames[0][13], 10);
+  EXPECT_EQ(frames[0][11] + 256 * frames[0][12], 300);
+  EXPECT_EQ(frames[0][8], 0x10);
+  for (int f = 1; f < 40; ++f) EXPECT_EQ(frames[f][13], 0xFF) << f;
+  EXPECT_EQ(frames[20][0] + 256 * frames[20][1], TonePeriodFor(293.6648));  // D4, tied
+  EXPECT_EQ(frames[40][8], 15);
+  EXPECT_EQ(frames[44][8], 15);
+  EXPECT_EQ(frames[45][8], 14);
+  EXPECT_EQ(frames[49][8], 14);
+  EXPECT_EQ(frames[50][8], 0);  // q4: the second half of the note is silent
+  EXPECT_EQ(frames[60][8], 15);  // the repeat's second E attacks again
+  EXPECT_EQ(frames[60][0] + 256 * frames[60][1], TonePeriodFor(329.6276));
+  EXPECT_EQ(frames[80][0] + 256 * frames[80][1], TonePeriodFor(261.6256));  // N37 = O4 C
+}
+
+// ---------------------------------------------------------------------------------------------
+// The packs we ship
+
+TEST(ShippedPacks, PassKvxInfoAndHoldWhatTheyPromise) {
+  struct Shipped {
+    const char* Name;
+    int MinLevels;
+    int Dimension;  // 0: 5 or more
+    bool Timed;
+  };
+  const Shipped packs[] = {{"default.kvx", 6, 4, false}, {"sunday.kvx", 3, 3, false},
+                           {"night-shift.kvx", 3, 0, true}};
+  for (const Shipped& shipped : packs) {
+    SCOPED_TRACE(shipped.Name);
+    fs::path path = fs::path(GAMEPACK_DIR) / shipped.Name;
+    KvxRun info = RunKvx("info " + Quote(path));
+    EXPECT_EQ(info.Status, 0) << info.Out << info.Err;
+
+    std::vector<std::uint8_t> file = ReadBytes(path);
+    std::optional<GamepackHeader> header = ParseHeader(file);
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(ValidateGamepack(*header, static_cast<std::int64_t>(file.size())).empty());
+    EXPECT_GE(header->LevelCount, shipped.MinLevels);
+    int dimension = *DimensionOf(header->DimensionIndex);
+    if (shipped.Dimension) {
+      EXPECT_EQ(dimension, shipped.Dimension);
+    } else {
+      EXPECT_GE(dimension, 5);
+    }
+    EXPECT_EQ(header->TimerIndex != 0, shipped.Timed);
+
+    std::vector<std::vector<std::uint8_t>> pictures, songs;
+    for (int k = 0; k < header->LevelCount; ++k) {
+      SCOPED_TRACE("level " + std::to_string(k));
+      auto picture = file.begin() + *PictureOffset(*header, k);
+      std::vector<std::uint8_t> jpeg(picture, picture + header->PictureSizes[k]);
+      Scramble(jpeg);
+      std::string error;
+      std::optional<RgbImage> image = DecodePicture(jpeg, 512, error);
+      ASSERT_TRUE(image) << error;
+      EXPECT_GE(image->Width, 512);
+      EXPECT_GE(image->Height, 512);
+      pictures.push_back(jpeg);
+
+      ASSERT_GT(header->MusicSizes[k], 0);
+      auto song = file.begin() + *SongOffset(*header, k);
+      std::vector<std::uint8_t> packed(song, song + header->MusicSizes[k]);
+      CYmCore core;
+      ASSERT_TRUE(core.LoadSong(packed));
+      EXPECT_NE(core.SongFormat(), sfUnknown);
+      EXPECT_GE(core.Song().FrameCount, 30u * 50u) << "at least 30 seconds before the loop";
+      songs.push_back(packed);
+    }
+    if (std::string(shipped.Name) == "default.kvx") {
+      for (std::size_t a = 0; a < pictures.size(); ++a)
+        for (std::size_t b = a + 1; b < pictures.size(); ++b) {
+          EXPECT_NE(pictures[a], pictures[b]) << a << " and " << b << " share a picture";
+          EXPECT_NE(songs[a], songs[b]) << a << " and " << b << " share a song";
+        }
+    }
+  }
+}
+
+}  // namespace
