@@ -1,4 +1,115 @@
-// render.cpp: placeholder until the command is built.
-#include "tools/commands.h"
+// render.cpp: kvx render SONG OUT.wav: renders a song exactly as the player streams it.
+#include <cmath>
+#include <fstream>
+#include <memory>
 
-void RegisterRenderCommand(CLI::App&) {}
+#include "tools/commands.h"
+#include "tools/song_load.h"
+
+namespace {
+
+// A WAV file's data size is 32-bit; 65,000 buffers of 65,280 bytes stay below 4 GiB.
+constexpr long long MaxBuffers = 65000;
+constexpr int OutputRate = 44100;  // the player's fixed sample rate
+
+struct RenderOptions {
+  std::string Song, Output;
+  long long Buffers = -1;
+  double Seconds = -1;
+  int Volume = 255;
+  bool NoLoop = false;
+  bool Raw = false;
+  std::string Mode = "averaged";
+  int Channels = 2;
+  int Bits = 16;
+};
+
+void PutLittle(std::ofstream& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(value >> (8 * i) & 0xFF));
+}
+
+void WriteWavHeader(std::ofstream& out, int channels, int bits, std::uint32_t dataBytes) {
+  const std::uint32_t blockAlign = std::uint32_t(channels * bits / 8);
+  out.write("RIFF", 4);
+  PutLittle(out, 36 + dataBytes, 4);
+  out.write("WAVEfmt ", 8);
+  PutLittle(out, 16, 4);
+  PutLittle(out, 1, 2);  // PCM
+  PutLittle(out, std::uint32_t(channels), 2);
+  PutLittle(out, OutputRate, 4);
+  PutLittle(out, OutputRate * blockAlign, 4);
+  PutLittle(out, blockAlign, 2);
+  PutLittle(out, std::uint32_t(bits), 2);
+  out.write("data", 4);
+  PutLittle(out, dataBytes, 4);
+}
+
+void Render(const RenderOptions& o) {
+  auto core = std::make_unique<CYmCore>();
+  core->ConfigureOutput(o.Mode == "direct" ? rmDirect : rmAveraged, o.Channels, o.Bits);
+  LoadSongForTool(*core, o.Song);
+  core->SetVolume(static_cast<std::uint8_t>(o.Volume));
+  core->SetLoop(!o.NoLoop);
+
+  const long long capacity = core->Capacity();
+  long long buffers;
+  if (o.Buffers >= 0) {
+    buffers = o.Buffers;
+  } else {
+    // One pass of the song, or S seconds, in whole buffers: 50 frames a second, 882 samples each.
+    const long double values = o.Seconds >= 0
+                                   ? std::ceil(static_cast<long double>(o.Seconds) * OutputRate) * o.Channels
+                                   : static_cast<long double>(core->Song().FrameCount) * 882 * o.Channels;
+    const long double needed = std::ceil(values / capacity);
+    buffers = needed > MaxBuffers ? MaxBuffers + 1 : std::max(1LL, static_cast<long long>(needed));
+  }
+  if (buffers > MaxBuffers)
+    throw CommandFailed(1, "at most " + std::to_string(MaxBuffers) + " buffers can be rendered");
+
+  std::ofstream out(o.Output, std::ios::binary | std::ios::trunc);
+  if (!out) throw CommandFailed(1, "cannot write \"" + o.Output + "\"");
+  if (!o.Raw) WriteWavHeader(out, o.Channels, o.Bits, 0);
+
+  core->ResetChip(false);
+  const int bytesPerValue = o.Bits / 8;
+  std::uint64_t dataBytes = 0;
+  for (long long b = 0; b < buffers; ++b) {
+    if (core->Ended()) break;  // without looping the song has run out
+    core->SelectOutBuffer(int(b & 1));
+    core->FrameStepper();
+    const std::size_t bytes = std::size_t(core->OutCount()) * bytesPerValue;
+    out.write(reinterpret_cast<const char*>(core->BufferData(int(b & 1))), std::streamsize(bytes));
+    dataBytes += bytes;
+  }
+  if (!o.Raw) {
+    out.seekp(0);
+    WriteWavHeader(out, o.Channels, o.Bits, static_cast<std::uint32_t>(dataBytes));
+  }
+  out.flush();
+  if (!out) throw CommandFailed(1, "cannot write \"" + o.Output + "\"");
+}
+
+}  // namespace
+
+void RegisterRenderCommand(CLI::App& app) {
+  auto options = std::make_shared<RenderOptions>();
+  CLI::App* cmd = app.add_subcommand(
+      "render", "Render a YM song (raw or LHA-packed) to a WAV file exactly as the game plays it");
+  cmd->add_option("SONG", options->Song, "YM song, raw or as an LHA archive")->required();
+  cmd->add_option("OUT", options->Output, "WAV file to write (bare samples with --raw)")->required();
+  auto* buffers = cmd->add_option("--buffers", options->Buffers,
+                                  "number of 32,640-value buffer fills to render")
+                      ->check(CLI::Range(0LL, MaxBuffers));
+  cmd->add_option("--seconds", options->Seconds, "render enough whole buffers to cover S seconds")
+      ->check(CLI::Range(0.0, 86400.0))
+      ->excludes(buffers);
+  cmd->add_option("--volume", options->Volume, "music volume 0..255 (default 255)")
+      ->check(CLI::Range(0, 255));
+  cmd->add_flag("--no-loop", options->NoLoop, "stop at the end of the song instead of looping");
+  cmd->add_flag("--raw", options->Raw, "write the bare little-endian samples, no WAV header");
+  cmd->add_option("--mode", options->Mode, "renderer: averaged (the player's) or direct")
+      ->check(CLI::IsMember({"averaged", "direct"}));
+  cmd->add_option("--channels", options->Channels, "1 or 2 (default 2)")->check(CLI::IsMember({1, 2}));
+  cmd->add_option("--bits", options->Bits, "8 or 16 (default 16)")->check(CLI::IsMember({8, 16}));
+  cmd->callback([options] { Render(*options); });
+}

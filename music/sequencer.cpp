@@ -1,0 +1,328 @@
+// sequencer.cpp: the frame steppers that feed song frames to the chip, and the YM5/YM6 timer
+// effects (SID, digidrum, sinus-SID, sync-buzzer).
+#include <algorithm>
+
+#include "music/ymchip.h"
+#include "music/ymcore.h"
+
+namespace {
+
+// Tone and noise disable bits of voices A..C in the mixer register (index 0: no voice).
+constexpr std::uint8_t VoiceMixerBits[4] = {0x00, 0x09, 0x12, 0x24};
+
+// Timer prescaler divisors by index; index 0 switches the effect off.
+constexpr int PrescaleDivisor[8] = {0, 4, 10, 16, 50, 64, 100, 200};
+
+}  // namespace
+
+void CYmCore::FrameStepper() {
+  OutCount_ = 0;
+  // Ended holds until the next ResetChip: every further call yields nothing.
+  if (!SongLoaded_ || !Stepper || !SongData || Ended_.load(std::memory_order_relaxed)) return;
+  (this->*Stepper)();
+}
+
+// A song without frames counts as ended even while looping, so that it yields no values.
+bool CYmCore::FramesExhausted() const {
+  return LengthFrames <= 0 || std::int64_t(FramesPlayed) >= LengthFrames;
+}
+
+// The end test; true when the stepper must return.
+bool CYmCore::EndTest() {
+  if (!FramesExhausted()) return false;
+  if (LengthFrames > 0 && Looping_.load(std::memory_order_relaxed)) {
+    FramesPlayed = static_cast<std::uint32_t>(LengthFrames);
+    return false;
+  }
+  Ended_.store(true, std::memory_order_relaxed);
+  return true;
+}
+
+// Byte r of the frame at FramePos. The loader made sure that every frame lies inside the song;
+// a position outside it (never reached) reads as 0.
+std::uint8_t CYmCore::FrameByte(int r) const {
+  const bool interleaved =
+      SongFormat_ == sfYm3 || SongFormat_ == sfYm3b || (SongSize > 19 && (SongData[19] & 1));
+  const std::int64_t index = interleaved
+                                 ? std::int64_t(FrameDataOffset) + std::int64_t(r) * FrameCount + FramePos
+                                 : std::int64_t(FrameDataOffset) + FramePos + r;
+  return index >= 0 && index < SongSize ? SongData[index] : 0;
+}
+
+void CYmCore::StepPlainSong() {
+  OutCount_ = 0;
+  if (BufferFull) {
+    RenderFrame();
+    if (OutCount_ >= Capacity_) return;
+  }
+  if (EndTest()) return;
+  do {
+    UploadFrame();
+    RenderFrame();
+    if (!BufferFull && EndTest()) return;
+    if (FramePos == FrameCount) FramePos = LoopFrame;
+  } while (OutCount_ < Capacity_);
+}
+
+void CYmCore::UploadFrame() {
+  for (int r = 0; r < 13; ++r) {
+    const std::uint8_t b = FrameByte(r);
+    switch (r) {
+      case 1: case 3: case 5: Regs[r] = b & 0x0F; break;
+      case 6: Regs[r] = b & 0x1F; break;
+      case 7: WriteMixer(b & 0x3F); break;
+      case 8: case 9: case 10: WriteVolume(r - 8, b & 0x1F); break;
+      default: Regs[r] = b; break;
+    }
+  }
+  const std::uint8_t shape = FrameByte(13);
+  if (shape != 0xFF) WriteEnvelopeShape(shape & 0x0F);  // 0xFF: the envelope runs on undisturbed
+  ++FramesPlayed;
+  ++FramePos;
+}
+
+void CYmCore::RenderFrame() {
+  if (BufferFull) {
+    BufferFull = false;  // continue the slice the last buffer cut off
+  } else {
+    const std::uint64_t units = Mode == rmAveraged ? FrameTicks : FrameSamples;
+    SliceTarget = units << 32 | (SliceTarget & 0xFFFFFFFFu);
+  }
+  (this->*Renderer)();
+}
+
+void CYmCore::StepYm5Song() { StepEffectSong(false); }
+void CYmCore::StepYm6Song() { StepEffectSong(true); }
+
+void CYmCore::StepEffectSong(bool ym6) {
+  OutCount_ = 0;
+  if (BufferFull) {
+    RenderSlice();
+    if (OutCount_ >= Capacity_) return;
+  }
+  if (EndTest()) return;
+  const double frameLength = Mode == rmAveraged ? FrameTicksExact : FrameSamplesExact;
+  const bool interleaved = SongData[19] & 1;
+  do {
+    if (FrameAcc >= frameLength) {
+      FrameAcc = FrameAcc - frameLength;
+      if (ym6) DecodeYm6Frame(); else DecodeYm5Frame();
+    }
+    ScheduleSlice();
+    RenderSlice();
+    if (!BufferFull && EndTest()) return;
+    if (interleaved ? FramePos == FrameCount : FramePos / 16 == FrameCount)
+      FramePos = interleaved ? LoopFrame : LoopFrame * 16;
+  } while (!Ended_.load(std::memory_order_relaxed) && OutCount_ < Capacity_);
+}
+
+void CYmCore::SetTimerPeriod(EffectSlot& slot, std::uint8_t count) {
+  if (count == 0 || slot.Prescale == 0) {
+    slot.Voice = 0;
+  } else {
+    const long double base = Mode == rmAveraged
+                                 ? static_cast<long double>(count) * (Clock / 8.0L) / TimerClock
+                                 : static_cast<long double>(count) * SampleRate / TimerClock;
+    slot.Period = static_cast<double>(base * PrescaleDivisor[slot.Prescale & 7]);
+  }
+  if (slot.Elapsed >= slot.Period) slot.Elapsed = 0;
+}
+
+void CYmCore::DecodeYm6Frame() {
+  const std::uint8_t b1 = FrameByte(1), b3 = FrameByte(3);
+  Regs[0] = FrameByte(0);
+  Regs[1] = b1 & 0x0F;
+  const int voice1 = b1 >> 4 & 3, kind1 = b1 >> 6;
+  Regs[2] = FrameByte(2);
+  Regs[3] = b3 & 0x0F;
+  const int voice2 = b3 >> 4 & 3, kind2 = b3 >> 6;
+  Regs[4] = FrameByte(4);
+  Regs[5] = FrameByte(5) & 0x0F;
+  const std::uint8_t b6 = FrameByte(6);
+  Regs[6] = b6 & 0x1F;
+  if (voice1) Slot1.Prescale = b6 >> 5;
+
+  // A digidrum plays through the volume register alone: its voice's tone and noise go off.
+  std::uint8_t mixer = FrameByte(7) & 0x3F;
+  if (kind1 == fxDigiDrum) mixer |= VoiceMixerBits[voice1];
+  if (kind2 == fxDigiDrum) mixer |= VoiceMixerBits[voice2];
+  for (EffectSlot* slot : {&Slot1, &Slot2}) {
+    const std::uint8_t bits = VoiceMixerBits[slot->Voice & 3];
+    if (slot->Kind == fxDigiDrum && slot->Voice && (mixer & bits) != bits) slot->Voice = 0;
+  }
+  WriteMixer(mixer);
+  const std::uint8_t b8 = FrameByte(8);
+  if (voice2) Slot2.Prescale = b8 >> 5;
+
+  auto takeVolume = [this](EffectSlot& slot, int kind, int voice, std::uint8_t v) {
+    slot.Param = kind == fxDigiDrum ? v & 0x1F : v & 0x0F;
+    if (kind == fxSyncBuzzer) WriteVolume(voice - 1, v & 0x10);
+    else FixedVolume[voice - 1] = true;  // the effect writes the register
+  };
+  for (int voice = 1; voice <= 3; ++voice) {
+    const std::uint8_t v = voice == 1 ? b8 : FrameByte(7 + voice);
+    if (voice == voice1) {
+      takeVolume(Slot1, kind1, voice, v);
+    } else if (voice == voice2) {
+      takeVolume(Slot2, kind2, voice, v);
+    } else if (!(Slot1.Kind == fxDigiDrum && Slot1.Voice == voice) &&
+               !(Slot2.Kind == fxDigiDrum && Slot2.Voice == voice)) {
+      WriteVolume(voice - 1, v & 0x1F);
+    }
+  }
+  Regs[11] = FrameByte(11);
+  Regs[12] = FrameByte(12);
+  const std::uint8_t shape = FrameByte(13);
+  if (shape != 0xFF) WriteEnvelopeShape(shape & 0x0F);
+
+  auto startOrStop = [this](EffectSlot& slot, int voice, int kind, std::uint8_t count) {
+    if (voice) {
+      slot.Kind = static_cast<std::uint8_t>(kind);
+      slot.Voice = static_cast<std::uint8_t>(voice);
+      slot.DrumPos = 0;
+      SetTimerPeriod(slot, count);  // Elapsed, Toggle and Phase carry on
+    } else {
+      if (slot.Kind != fxDigiDrum) slot.Voice = 0;
+      slot.Elapsed = 0;  // a running drum plays its next sample at once
+      slot.Toggle = 0;
+    }
+  };
+  startOrStop(Slot1, voice1, kind1, FrameByte(14));
+  startOrStop(Slot2, voice2, kind2, FrameByte(15));
+  ++FramesPlayed;
+  FramePos += (SongData[19] & 1) ? 1 : 16;
+}
+
+void CYmCore::DecodeYm5Frame() {
+  const std::uint8_t b1 = FrameByte(1), b3 = FrameByte(3);
+  Regs[0] = FrameByte(0);
+  Regs[1] = b1 & 0x0F;
+  Slot1.Voice = b1 >> 4 & 3;
+  Slot1.Kind = fxSid;
+  if (Slot1.Voice && (b1 & 0x40)) Slot1.Elapsed = 0;  // the SID restarts its phase
+  Regs[2] = FrameByte(2);
+  Regs[3] = b3 & 0x0F;
+  Slot2.Kind = fxDigiDrum;
+  const int drumVoice = b3 >> 4 & 3;  // voice of a new drum
+  Regs[4] = FrameByte(4);
+  Regs[5] = FrameByte(5) & 0x0F;
+  const std::uint8_t b6 = FrameByte(6);
+  Regs[6] = b6 & 0x1F;
+  if (Slot1.Voice) Slot1.Prescale = b6 >> 5;
+
+  std::uint8_t mixer = FrameByte(7) & 0x3F;
+  if (drumVoice) {
+    mixer |= VoiceMixerBits[drumVoice];
+  } else if (Slot2.Voice) {
+    const std::uint8_t bits = VoiceMixerBits[Slot2.Voice & 3];
+    if ((mixer & bits) != bits) Slot2.Voice = 0;
+  }
+  WriteMixer(mixer);
+  const std::uint8_t b8 = FrameByte(8);
+  if (drumVoice) Slot2.Prescale = b8 >> 5;
+
+  for (int voice = 1; voice <= 3; ++voice) {
+    const std::uint8_t v = voice == 1 ? b8 : FrameByte(7 + voice);
+    if (voice == Slot1.Voice) {
+      Slot1.Param = v & 0x0F;
+      FixedVolume[voice - 1] = true;
+    } else if (voice == drumVoice) {
+      Slot2.Param = v & 0x1F;
+      FixedVolume[voice - 1] = true;
+    } else if (Slot2.Voice != voice) {
+      WriteVolume(voice - 1, v & 0x1F);
+    }
+  }
+  Regs[11] = FrameByte(11);
+  Regs[12] = FrameByte(12);
+  const std::uint8_t shape = FrameByte(13);
+  if (shape != 0xFF) WriteEnvelopeShape(shape & 0x0F);
+
+  if (Slot1.Voice) {
+    SetTimerPeriod(Slot1, FrameByte(14));
+  } else {
+    Slot1.Elapsed = 0;
+    Slot1.Toggle = 0;
+  }
+  if (drumVoice) {
+    Slot2.Voice = static_cast<std::uint8_t>(drumVoice);
+    Slot2.DrumPos = 0;
+    SetTimerPeriod(Slot2, FrameByte(15));
+  } else {
+    Slot2.Elapsed = 0;  // a running drum continues with its next sample at once
+  }
+  ++FramesPlayed;
+  FramePos += (SongData[19] & 1) ? 1 : 16;
+}
+
+// One effect event on the slot's voice. Volume registers are written directly: FixedVolume
+// stays as the frame decoder left it.
+void CYmCore::FireEvent(EffectSlot& slot) {
+  std::uint8_t& volume = Regs[8 + (slot.Voice - 1)];
+  switch (slot.Kind) {
+    case fxSid:
+      slot.Toggle = slot.Toggle ? 0 : slot.Param;
+      volume = slot.Toggle;
+      break;
+    case fxDigiDrum: {
+      // A drum number past the song's drums, or an empty drum, ends at once without a write.
+      if (slot.Param >= DigiDrums.size()) {
+        slot.Voice = 0;
+        break;
+      }
+      const DigiDrum& drum = DigiDrums[slot.Param];
+      if (slot.DrumPos < 0 || slot.DrumPos >= drum.Size) {
+        slot.Voice = 0;
+        break;
+      }
+      volume = drum.Data[slot.DrumPos] & 0x0F;
+      if (++slot.DrumPos >= drum.Size) slot.Voice = 0;
+      break;
+    }
+    case fxSinusSid:
+      volume = SinusTable[(slot.Param & 15) * 8 + (slot.Phase & 7)];
+      slot.Phase = (slot.Phase + 1) & 7;
+      break;
+    case fxSyncBuzzer:
+      WriteEnvelopeShape(slot.Param & 0x0F);
+      break;
+  }
+}
+
+void CYmCore::ScheduleSlice() {
+  const double frameLength = Mode == rmAveraged ? FrameTicksExact : FrameSamplesExact;
+  const double frameLeft = frameLength - FrameAcc;
+  double untilEvent[2] = {frameLeft, frameLeft};
+  EffectSlot* slots[2] = {&Slot1, &Slot2};
+  for (int k = 0; k < 2; ++k) {
+    EffectSlot& slot = *slots[k];
+    if (!slot.Voice) continue;
+    if (slot.Elapsed == 0) FireEvent(slot);
+    untilEvent[k] = slot.Period - slot.Elapsed;
+  }
+  const double slice = std::min({untilEvent[0], untilEvent[1], frameLeft});
+  // slice x 2^32 is exact in a double, so rounding it there equals rounding it in extended
+  // precision; adding and removing 2^52 rounds a value below 2^52 to the nearest integer, ties
+  // to even, without the slow extended-precision rounding call.
+  const double scaled = slice * 4294967296.0;
+  SliceAmount = scaled >= 0 && scaled < 4503599627370496.0
+                    ? static_cast<std::uint64_t>((scaled + 4503599627370496.0) - 4503599627370496.0)
+                    : static_cast<std::uint64_t>(Nearest(scaled));
+  for (EffectSlot* slot : slots) {
+    if (!slot->Voice) continue;
+    slot->Elapsed = slot->Elapsed + slice;
+    if (slot->Elapsed >= slot->Period) slot->Elapsed = 0;  // the next event opens the next slice
+  }
+  FrameAcc = FrameAcc + slice;
+}
+
+void CYmCore::RenderSlice() {
+  if (BufferFull) {
+    BufferFull = false;
+    (this->*Renderer)();
+    return;
+  }
+  SliceTarget += SliceAmount;
+  if (SliceTarget >> 32 == 0) return;  // less than a unit: the fraction carries into the next
+  (this->*Renderer)();
+}

@@ -1,0 +1,109 @@
+// ymcore.cpp: construction defaults, song loading and the public face of the engine core.
+#include "music/ymcore.h"
+
+#include <algorithm>
+
+namespace {
+
+// Values in one 65,280-byte buffer: every value is Bits wide.
+int CapacityFor(int bits) { return CYmCore::BufferBytes >> (bits / 16); }
+
+}  // namespace
+
+CYmCore::CYmCore() {
+  Buffers[0] = std::make_unique<std::uint8_t[]>(BufferBytes);
+  Buffers[1] = std::make_unique<std::uint8_t[]>(BufferBytes);
+  for (auto& table : VoiceLevels)
+    for (auto& entry : table) entry.store(0, std::memory_order_relaxed);
+
+  // The player's defaults, in their order.
+  ResetChip(false);
+  Volume_ = 255;
+  SampleRate = 44100;
+  PlayerRate = 50000;           // 50 frames per second, whatever the song's header says
+  SetChipClock(1773400);        // Clock, TimerClock, TickStep, FrameTicksExact, FrameTicks
+  DeriveFrameSamples();         // FrameSamplesExact, FrameSamples
+  Bits_ = 16;
+  Capacity_ = CapacityFor(Bits_);
+  Channels_ = 2;
+  const std::uint8_t pans[3][2] = {{255, 13}, {170, 170}, {13, 255}};
+  std::copy(&pans[0][0], &pans[0][0] + 6, &Pan[0][0]);
+  SetRenderMode(rmAveraged);
+  SelectRenderer();  // the mode starts as rmAveraged, so SetRenderMode alone selects nothing
+  BuildLevelTables();
+  SongLoaded_ = false;
+  Looping_.store(false, std::memory_order_relaxed);
+  Song_.ResetSongInfo();
+}
+
+CYmCore::~CYmCore() = default;
+
+bool CYmCore::LoadSong(std::span<const std::uint8_t> levelStream) {
+  Song_.ResetSongInfo();
+  ForgetSong();
+  RawSong.clear();
+  RawSong.shrink_to_fit();
+  FramePos = 0;
+  if (!Decruncher.Decrunch(levelStream)) {
+    SongLoaded_ = false;
+    SongFormat_ = sfUnknown;  // nothing of the old song stays playable
+    Problem = "the packed song could not be unpacked";
+    return false;
+  }
+  ParseSong(Decruncher.UnpackedData(), Decruncher.UnpackedSize());
+  SongLoaded_ = true;
+  return true;
+}
+
+bool CYmCore::LoadUnpackedSong(std::span<const std::uint8_t> song) {
+  Song_.ResetSongInfo();
+  ForgetSong();
+  FramePos = 0;
+  if (song.size() > std::size_t(CYmDecruncher::MaxUnpackedSize)) {
+    RawSong.clear();
+    ParseSong(nullptr, 0);
+    Problem = "the song is larger than any YM song can be";
+  } else {
+    RawSong.assign(song.begin(), song.end());
+    ParseSong(RawSong.data(), static_cast<std::int32_t>(RawSong.size()));
+  }
+  SongLoaded_ = true;
+  return true;
+}
+
+const CYmSong& CYmCore::Song() const { return Song_; }
+bool CYmCore::SongLoaded() const { return SongLoaded_; }
+YmFormat CYmCore::SongFormat() const { return SongFormat_; }
+const std::string& CYmCore::SongProblem() const { return Problem; }
+std::span<const DigiDrum> CYmCore::SongDrums() const { return DigiDrums; }
+
+void CYmCore::SelectOutBuffer(int index) { OutBuffer = Buffers[index & 1].get(); }
+std::uint8_t* CYmCore::BufferData(int index) { return Buffers[index & 1].get(); }
+std::uint16_t CYmCore::OutCount() const { return OutCount_; }
+bool CYmCore::Ended() const { return Ended_.load(std::memory_order_relaxed); }
+
+int CYmCore::Capacity() const { return Capacity_; }
+int CYmCore::Bits() const { return Bits_; }
+int CYmCore::Channels() const { return Channels_; }
+
+void CYmCore::SetVolume(std::uint8_t volume) {
+  Volume_ = volume;
+  BuildLevelTables();
+}
+std::uint8_t CYmCore::Volume() const { return Volume_; }
+void CYmCore::SetLoop(bool on) { Looping_.store(on, std::memory_order_relaxed); }
+bool CYmCore::Looping() const { return Looping_.load(std::memory_order_relaxed); }
+
+void CYmCore::ConfigureOutput(RenderMode mode, int channels, int bits) {
+  Channels_ = channels == 2 ? 2 : 1;
+  Bits_ = bits == 8 ? 8 : 16;
+  Capacity_ = CapacityFor(Bits_);
+  SetRenderMode(mode == rmDirect ? rmDirect : rmAveraged);
+  SelectRenderer();
+  BuildLevelTables();
+}
+
+void CYmCore::SetReferenceRendering(bool on) {
+  ReferenceRendering = on;
+  SelectRenderer();
+}

@@ -1,0 +1,219 @@
+// chip_test.cpp: the YM2149 emulator: rates, level tables, generators and the eight renderers.
+#include <gtest/gtest.h>
+
+#include "music/ymchip.h"
+#include "tests/music/song_builder.h"
+
+namespace {
+
+TEST(Chip, RatesOfTheDefaultsAndOfALoadedSong) {
+  CYmCore core;
+  CYmCoreProbe probe{core};
+  EXPECT_EQ(probe.Clock(), 1773400u);
+  EXPECT_EQ(probe.TickStep(), 329426u);
+  EXPECT_EQ(probe.FrameTicksExact(), 4433.5);
+  EXPECT_EQ(probe.FrameTicks(), 4434u);  // the tie goes to even
+  EXPECT_EQ(core.Capacity(), 32640);
+  EXPECT_EQ(core.Channels(), 2);
+  EXPECT_EQ(core.Bits(), 16);
+  EXPECT_EQ(core.Volume(), 255);
+  EXPECT_FALSE(core.Looping());
+  EXPECT_FALSE(core.SongLoaded());
+
+  core.LoadUnpackedSong(MakeYm3({QuietFrame14()}));
+  EXPECT_EQ(probe.Clock(), 2000000u);
+  EXPECT_EQ(probe.TickStep(), 371519u);
+  EXPECT_EQ(probe.FrameTicksExact(), 5000.0);
+  EXPECT_EQ(probe.FrameTicks(), 5000u);
+  EXPECT_EQ(probe.FrameSamplesExact(), 882.0);
+  EXPECT_EQ(probe.FrameSamples(), 882u);
+  EXPECT_EQ(probe.TimerClock(), 2500000u);
+}
+
+TEST(Chip, ClockOutsideOneToThreeMegahertzIsIgnored) {
+  CYmCore core;
+  CYmCoreProbe probe{core};
+  probe.SetChipClock(999999);
+  probe.SetChipClock(3000001);
+  EXPECT_EQ(probe.Clock(), 1773400u);
+  probe.SetChipClock(3000000);
+  EXPECT_EQ(probe.Clock(), 3000000u);
+  EXPECT_EQ(probe.TimerClock(), 3750000u);
+  probe.SetChipClock(1000002);  // 1,250,002.5 rounds to even
+  EXPECT_EQ(probe.TimerClock(), 1250002u);
+}
+
+TEST(Chip, LevelTablesOfTheDefaultPans) {
+  CYmCore core;
+  CYmCoreProbe probe{core};
+  EXPECT_EQ(probe.Level(0, 31), 19076);  // A left
+  EXPECT_EQ(probe.Level(2, 31), 12717);  // B left
+  EXPECT_EQ(probe.Level(4, 31), 973);    // C left
+  EXPECT_EQ(probe.Level(1, 31), 973);    // A right
+  const int head[] = {0, 0, 72, 131, 195, 240, 294, 361};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(probe.Level(0, i), head[i]) << i;
+  EXPECT_EQ(probe.Level(0, 29), 14381);
+  EXPECT_EQ(probe.Level(0, 30), 16735);
+
+  core.SetVolume(128);
+  EXPECT_EQ(probe.Level(0, 29), 5984);
+  EXPECT_EQ(probe.Level(0, 31), 7938);
+  core.SetVolume(0);
+  for (int t = 0; t < 6; ++t)
+    for (int i = 0; i < 32; ++i) ASSERT_EQ(probe.Level(t, i), 0);
+}
+
+TEST(Chip, OtherOutputFormatsScaleTheTables) {
+  struct Case { int channels, bits, aLeftPeak, capacity; } cases[] = {
+      {2, 16, 19076, 32640}, {2, 8, 73, 65280}, {1, 16, 10024, 32640}, {1, 8, 38, 65280}};
+  for (const auto& c : cases) {
+    CYmCore core;
+    core.ConfigureOutput(rmAveraged, c.channels, c.bits);
+    EXPECT_EQ(CYmCoreProbe{core}.Level(0, 31), c.aLeftPeak);
+    EXPECT_EQ(core.Capacity(), c.capacity);
+  }
+}
+
+TEST(Chip, NoiseRegisterSequence) {
+  std::uint32_t shift = 0xFFFF;
+  for (int step = 1; step <= 17; ++step) {
+    shift = StepNoise(shift);
+    EXPECT_EQ(shift >> 16 & 1, step <= 16 ? 1u : 0u) << step;
+  }
+  int period = 17;
+  while (shift != 0xFFFF) {
+    shift = StepNoise(shift);
+    ++period;
+    ASSERT_LE(period, 1 << 17);
+  }
+  EXPECT_EQ(period, 131071);
+}
+
+// Levels after each tick with envelope period 0 (one step per tick).
+std::vector<int> EnvelopeLevels(int shape, int ticks) {
+  CYmCore core;
+  CYmCoreProbe probe{core};
+  core.ResetChip(false);
+  probe.WriteEnvelopeShape(std::uint8_t(shape));
+  std::vector<int> levels;
+  for (int t = 0; t < ticks; ++t) {
+    probe.ChipTick();
+    levels.push_back(probe.EnvLevel());
+  }
+  return levels;
+}
+
+std::vector<int> Ramp(int from, int to) {
+  std::vector<int> r;
+  for (int v = from; from <= to ? v <= to : v >= to; v += from <= to ? 1 : -1) r.push_back(v);
+  return r;
+}
+
+std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+TEST(Chip, EnvelopeShapes) {
+  const std::vector<int> held0(8, 0), held31(8, 31);
+  struct Case { int shape; std::vector<int> levels; } cases[] = {
+      {10, Join({Ramp(31, 0), Ramp(0, 31), Ramp(31, 0), Ramp(0, 3)})},
+      {13, Join({Ramp(0, 31), held31})},
+      {14, Join({Ramp(0, 31), Ramp(31, 0), Ramp(0, 31)})},
+      {8, Join({Ramp(31, 0), Ramp(31, 0)})},
+      {12, Join({Ramp(0, 31), Ramp(0, 31)})},
+      {0, Join({Ramp(31, 0), held0})},
+      {9, Join({Ramp(31, 0), held0})},
+      {4, Join({Ramp(0, 31), held0})},
+      {15, Join({Ramp(0, 31), held0})},
+      {11, Join({Ramp(31, 0), held31})},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(EnvelopeLevels(c.shape, int(c.levels.size())), c.levels) << "shape " << c.shape;
+}
+
+TEST(Chip, PeriodZeroBehavesLikeOne) {
+  CYmCore core;
+  CYmCoreProbe probe{core};
+  core.ResetChip(false);  // all periods 0
+  std::uint32_t lastShift = probe.NoiseShift();
+  for (int t = 1; t <= 8; ++t) {
+    probe.ChipTick();
+    EXPECT_EQ(probe.ToneOut(0), t & 1) << t;
+    EXPECT_EQ(probe.NoiseShift() != lastShift, t % 2 == 0) << t;
+    lastShift = probe.NoiseShift();
+  }
+}
+
+// Voice A alone with tone and noise off: every unit adds its table entry at level 31.
+TEST(Chip, EachRendererWritesItsFormat) {
+  struct Case { RenderMode mode; int channels, bits; std::uint32_t units; int values;
+                std::vector<int> firstValues; } cases[] = {
+      {rmAveraged, 2, 16, 100, 34, {19076, 973}},
+      {rmAveraged, 2, 8, 100, 34, {73 + 128, 4 + 128}},
+      {rmAveraged, 1, 16, 100, 17, {10024}},
+      {rmAveraged, 1, 8, 100, 17, {38 + 128}},
+      {rmDirect, 2, 16, 10, 20, {19076, 973}},
+      {rmDirect, 2, 8, 10, 20, {73 + 128, 4 + 128}},
+      {rmDirect, 1, 16, 10, 10, {10024}},
+      {rmDirect, 1, 8, 10, 10, {38 + 128}},
+  };
+  for (bool reference : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.mode << " " << c.channels << "ch " << c.bits << "bit");
+      CYmCore core;
+      CYmCoreProbe probe{core};
+      core.SetReferenceRendering(reference);
+      core.LoadUnpackedSong(MakeYm3({QuietFrame14()}));
+      core.ConfigureOutput(c.mode, c.channels, c.bits);
+      core.ResetChip(false);
+      probe.WriteMixer(0x3F);
+      probe.WriteVolume(0, 15);
+      probe.RenderUnits(c.units);
+      ASSERT_EQ(core.OutCount(), c.values);
+      const std::uint8_t* data = core.BufferData(0);
+      for (int i = 0; i < c.values; ++i) {
+        const int value = c.bits == 8 ? data[i] : std::int16_t(data[2 * i] | data[2 * i + 1] << 8);
+        ASSERT_EQ(value, c.firstValues[i % c.firstValues.size()]) << i;
+      }
+      EXPECT_EQ(probe.SliceDone(), 0u);
+    }
+  }
+}
+
+// Averaged output is the mean of the ticks of each sample, truncated toward zero.
+TEST(Chip, AveragedSamplesAreTickMeans) {
+  CYmCore core;
+  CYmCoreProbe probe{core};
+  core.LoadUnpackedSong(MakeYm3({QuietFrame14()}));
+  core.ResetChip(false);
+  probe.WriteMixer(0x3E);   // voice A tone on
+  probe.Regs()[0] = 2;      // period 2: the tone inverts every second tick
+  probe.WriteVolume(0, 15);
+  probe.RenderUnits(11);     // samples of 5 and 6 ticks
+  ASSERT_EQ(core.OutCount(), 4);
+  const auto values = Samples16({core.BufferData(0), core.BufferData(0) + 8});
+  // Ticks 1..5: gate 0,1,1,0,0 -> 2/5 of 19076; ticks 6..11: 1,1,0,0,1,1 -> 4/6.
+  EXPECT_EQ(values[0], 2 * 19076 / 5);
+  EXPECT_EQ(values[2], 4 * 19076 / 6);
+}
+
+TEST(Chip, SliceEndingWithTheBufferEndsNormally) {
+  CYmCore core;
+  CYmCoreProbe probe{core};
+  core.LoadUnpackedSong(MakeYm3({QuietFrame14()}));
+  core.ResetChip(false);
+  probe.RenderUnits(5, std::uint16_t(core.Capacity() - 2));  // the fifth tick completes a sample
+  EXPECT_EQ(core.OutCount(), core.Capacity());
+  EXPECT_FALSE(probe.BufferFull());
+  EXPECT_EQ(probe.SliceDone(), 0u);
+  EXPECT_EQ(probe.SliceTarget() >> 32, 0u);
+
+  core.ResetChip(false);
+  probe.RenderUnits(7, std::uint16_t(core.Capacity() - 2));
+  EXPECT_TRUE(probe.BufferFull());
+  EXPECT_EQ(probe.SliceDone(), 5u);
+}
+
+}  // namespace
