@@ -1,0 +1,134 @@
+// refill.cpp: the work of one completion notification, refilling a 32,640-value buffer
+// (16,320 stereo frames), against the 370 ms for which the other buffer plays.
+//
+// "core" times the frame sequencer and emulator alone; "player" times what the notification
+// thread does in the real player: the completion hand-off, the refill and the requeue (on the
+// in-memory backend, so that no sound card paces it). The songs are a busy plain YM3 song and
+// the same music as YM5 with a SID voice running at about 12,000 events per second.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "music/ymcore.h"
+#include "music/ymplayer.h"
+#include "platform/audio/memory_waveout.h"
+
+namespace {
+
+constexpr int Frames = 1500;            // 30 s of music
+constexpr double BufferPlayMs = 370.0;  // 16,320 frames at 44,100 Hz
+
+// A melody on A, a bass on B that switches to the envelope, noise drums on C.
+std::array<std::uint8_t, 16> SongFrame(int f, bool sid) {
+  static const int melody[] = {284, 253, 225, 213, 190, 169, 150, 142};
+  std::array<std::uint8_t, 16> r{};
+  const int a = melody[(f / 6) % 8], b = 4 * melody[(f / 24) % 8];
+  r[0] = std::uint8_t(a);
+  r[1] = std::uint8_t(a >> 8);
+  r[2] = std::uint8_t(b);
+  r[3] = std::uint8_t(b >> 8);
+  r[4] = 40;
+  r[6] = std::uint8_t(f % 12 < 3 ? 4 : 20);
+  r[7] = f % 12 < 3 ? 0x18 : 0x38;
+  r[8] = std::uint8_t(15 - f % 6);
+  r[9] = (f / 48) % 2 ? 0x10 : 12;
+  r[10] = std::uint8_t(f % 12 < 3 ? 14 - 4 * (f % 12) : 0);
+  r[11] = std::uint8_t(b / 8);
+  r[13] = f % 24 == 0 ? 10 : 0xFF;
+  if (sid) {
+    r[1] |= 0x10;    // SID on voice A
+    r[6] |= 1 << 5;  // prescaler 4
+    r[14] = 50;      // timer count
+  }
+  return r;
+}
+
+void Put(std::vector<std::uint8_t>& out, std::uint32_t v, int n) {
+  for (int i = n - 1; i >= 0; --i) out.push_back(std::uint8_t(v >> (8 * i)));
+}
+
+std::vector<std::uint8_t> Song(bool sid) {
+  std::vector<std::uint8_t> song;
+  if (!sid) {
+    song = {'Y', 'M', '3', '!'};
+    for (int r = 0; r < 14; ++r)
+      for (int f = 0; f < Frames; ++f) song.push_back(SongFrame(f, false)[r]);
+    return song;
+  }
+  song = {'Y', 'M', '5', '!', 'L', 'e', 'O', 'n', 'A', 'r', 'D', '!'};
+  Put(song, Frames, 4);
+  Put(song, 1, 4);  // interleaved
+  Put(song, 0, 2);  // no digidrums
+  Put(song, 2000000, 4);
+  Put(song, 50, 2);
+  Put(song, 0, 4);  // loop frame
+  Put(song, 0, 2);  // no extra data
+  for (const char* text : {"bench", "kelvaro", ""})
+    song.insert(song.end(), text, text + std::strlen(text) + 1);
+  for (int r = 0; r < 16; ++r)
+    for (int f = 0; f < Frames; ++f) song.push_back(SongFrame(f, true)[r]);
+  song.insert(song.end(), {'E', 'n', 'd', '!'});
+  return song;
+}
+
+// Plain figures beside the time column: milliseconds per refill and the share of the 370 ms.
+void Report(benchmark::State& state, std::chrono::steady_clock::duration spent) {
+  if (state.iterations() == 0) return;
+  const double ms =
+      std::chrono::duration<double, std::milli>(spent).count() / double(state.iterations());
+  state.counters["ms_per_refill"] = ms;
+  state.counters["percent_of_370ms"] = 100.0 * ms / BufferPlayMs;
+}
+
+void BM_RefillCore(benchmark::State& state) {
+  auto core = std::make_unique<CYmCore>();
+  core->LoadUnpackedSong(Song(state.range(0) != 0));
+  core->SetLoop(true);
+  core->ResetChip(false);
+  int buffer = 0;
+  std::chrono::steady_clock::duration spent{};
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    core->SelectOutBuffer(buffer);
+    core->FrameStepper();
+    benchmark::DoNotOptimize(core->OutCount());
+    spent += std::chrono::steady_clock::now() - start;
+    buffer ^= 1;
+  }
+  Report(state, spent);
+}
+BENCHMARK(BM_RefillCore)->ArgName("sid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RefillPlayer(benchmark::State& state) {
+  auto out = std::make_unique<MemoryWaveOut>();
+  MemoryWaveOut* device = out.get();
+  device->SetRecording(false);
+  CYmEngine player(std::move(out));
+  player.SetLoop(true);
+  player.LoadUnpackedSong(Song(state.range(0) != 0));
+  player.Play();
+  std::chrono::steady_clock::duration spent{};
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    device->PlayNext();            // hands the oldest buffer back...
+    device->WaitForCompletions();  // ...and waits until the notification has requeued it
+    spent += std::chrono::steady_clock::now() - start;
+  }
+  player.Stop();
+  Report(state, spent);
+}
+BENCHMARK(BM_RefillPlayer)
+    ->ArgName("sid")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

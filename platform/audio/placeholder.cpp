@@ -1,1 +1,0 @@
-// placeholder.cpp: keeps the library buildable until the wave-out layer is in.
