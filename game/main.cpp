@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <QSignalBlocker>
 #include <chrono>
 #include <cstring>
@@ -70,9 +71,14 @@ void RegisterFonts() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
+// "Arial" at a size in points, as a 96-dpi screen gives it: the character height is the size
+// times 96 / 72 rounded to whole pixels (8 points are 11 pixels). Texts are drawn without
+// smoothing, so that every pixel of a text has exactly the text's colour.
 QFont ArialFont(int pointSize) {
   QFont font(QStringLiteral("Arial"));
-  font.setPointSize(pointSize);
+  font.setPixelSize((pointSize * 96 + 36) / 72);
+  font.setStyleStrategy(QFont::NoAntialias);
+  font.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel glyphs and advances
   return font;
 }
 
@@ -175,8 +181,12 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
   Panel1->setGeometry(4, 2, 317, 307);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Panel1->setLineWidth(1);
+  // A lowered bevel of one pixel: shadow grey along the top and left, white along the bottom
+  // and right, whatever the style's own shades.
   QPalette black = Panel1->palette();
   black.setColor(QPalette::Window, Qt::black);
+  black.setColor(QPalette::Dark, QColor(128, 128, 128));
+  black.setColor(QPalette::Light, Qt::white);
   Panel1->setPalette(black);
   Panel1->setAutoFillBackground(true);
   PaintBox1 = new TPaintBox(Panel1);
@@ -304,6 +314,7 @@ void TForm1::ShowError(const QString& text) {
   ++ErrorBoxes;
   QMessageBox::critical(this, QStringLiteral("Kelvaro!"), text);
   --ErrorBoxes;
+  TakeFocus();
 }
 
 // ---- start-up and shut-down ----
@@ -426,7 +437,10 @@ void TForm1::Settings1Click() {
 #endif
     dialog.exec();
   }
-  if (!EndRequested) LoopRunning = true;
+  if (!EndRequested) {
+    LoopRunning = true;
+    TakeFocus();
+  }
 }
 
 void TForm1::About1Click() {
@@ -440,13 +454,29 @@ void TForm1::About1Click() {
 #endif
     dialog.exec();
   }
-  if (!EndRequested) LoopRunning = true;
+  if (!EndRequested) {
+    LoopRunning = true;
+    TakeFocus();
+  }
 }
 
 void TForm1::ApplyOnTop(bool on) {
-  const bool visible = isVisible();
-  setWindowFlag(Qt::WindowStaysOnTopHint, on);
-  if (visible) show();  // changing the flags hides the window
+  const Qt::WindowFlags flags = on ? windowFlags() | Qt::WindowStaysOnTopHint
+                                   : windowFlags() & ~Qt::WindowStaysOnTopHint;
+  if (QWindow* window = windowHandle()) {
+    // The native window exists: only its stacking hint changes. (setWindowFlags would make a
+    // new native window, hiding the game for a moment and taking the keyboard focus away.)
+    overrideWindowFlags(flags);
+    window->setFlags(flags);
+  } else {
+    setWindowFlags(flags);
+  }
+}
+
+void TForm1::TakeFocus() {
+  // Without a window manager nobody hands the keyboard back to the window when a dialog
+  // closes or the window is shown again; the board keys act only while it has the focus.
+  if (isVisible()) activateWindow();
 }
 
 void TForm1::OnTop1Click() {
@@ -504,6 +534,12 @@ void TForm1::GameLoop() {
   });
 }
 
+void TForm1::ShowAndFocus() {
+  show();
+  raise();
+  TakeFocus();
+}
+
 void TForm1::StopFramePacing() {
   FramePacing = false;
   FrameTimer->stop();
@@ -545,6 +581,11 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, int X, int Y) {
 }
 
 void TForm1::PollKeys() {
+  // Keys tapped since the last poll count in this one only, whichever way it ends.
+  struct PollEnd {
+    KeyState& keys;
+    ~PollEnd() { keys.EndPoll(); }
+  } pollEnd{*Keys};
   if (GameState == gsLevelComplete && Keys->IsDown(Qt::Key_Space)) NextLevel();
   if (EndRequested || GameState != gsPlaying || Sliding) return;
   if (Keys->IsDown(Qt::Key_Left)) {
@@ -653,8 +694,11 @@ void TForm1::DrawStatus() {
   painter.setPen(Aqua);
   const bool levelKnown = Level >= 0 && Level < MaxLevels;
   const QString screenName = levelKnown ? HeaderText(Header.ScreenNames[Level]) : QString();
+  // Joined piece by piece: a title may itself hold "%2" or "%3".
   WriteText(painter, 10, 4,
-            QStringLiteral("Screen: %1 [%2/%3]").arg(screenName).arg(Level + 1).arg(Header.LevelCount));
+            QStringLiteral("Screen: ") + screenName + QStringLiteral(" [") +
+                QString::number(Level + 1) + QLatin1Char('/') + QString::number(Header.LevelCount) +
+                QLatin1Char(']'));
   painter.setPen(Qt::yellow);
   if (levelKnown && Header.MusicSizes[Level] != 0)
     WriteText(painter, 10, 18, QStringLiteral("Music: ") + HeaderText(Header.MusicNames[Level]));

@@ -128,6 +128,8 @@ class TForm1 : public QMainWindow, public BoardModel {
   // StopFramePacing().
   void GameLoop();
   void StopFramePacing();
+  // Shows the window and gives it the keyboard focus.
+  void ShowAndFocus();
 
   // Board operations with their sounds and state changes.
   bool TryMove(std::int32_t i);     // plays "slide" when a slide starts
@@ -159,6 +161,7 @@ class TForm1 : public QMainWindow, public BoardModel {
   void LoadSounds();
   void PlayEffect(SoundIndex sound);
   void ApplyOnTop(bool on);
+  void TakeFocus();  // asks for the keyboard focus when the window is shown
   void FailurePath();
   bool LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex);
   void ShowError(const QString& text);

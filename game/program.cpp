@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
   TForm1 form;
   // A first level that can't be loaded has already said so and asked for the end.
   if (form.QuitRequested()) return 1;
-  form.show();
+  form.ShowAndFocus();
   return application.exec();
 }

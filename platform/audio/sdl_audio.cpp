@@ -96,6 +96,9 @@ class SdlMixer {
     if (Device != 0) return WaveOk;
     if (!SdlStarted) {
       SDL_SetMainReady();
+      // Starting audio starts SDL's events, which would take over SIGINT and SIGTERM for an
+      // event queue nobody reads; the program keeps its own signal handling.
+      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
       if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
         return WaveErrNoDevice;

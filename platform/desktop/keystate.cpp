@@ -14,9 +14,16 @@ KeyState::~KeyState() {
   if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
 }
 
-bool KeyState::IsDown(int key) const { return Down.contains(key) && WindowHasFocus(); }
+bool KeyState::IsDown(int key) const {
+  return (Down.contains(key) || PressedSincePoll.contains(key)) && WindowHasFocus();
+}
 
-void KeyState::ReleaseAll() { Down.clear(); }
+void KeyState::EndPoll() { PressedSincePoll.clear(); }
+
+void KeyState::ReleaseAll() {
+  Down.clear();
+  PressedSincePoll.clear();
+}
 
 bool KeyState::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
@@ -25,9 +32,10 @@ bool KeyState::eventFilter(QObject* watched, QEvent* event) {
       if (BelongsToWindow(watched)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat()) {
-          if (event->type() == QEvent::KeyPress)
+          if (event->type() == QEvent::KeyPress) {
             Down.insert(key->key());
-          else
+            PressedSincePoll.insert(key->key());
+          } else
             Down.remove(key->key());
         }
       }

@@ -1,7 +1,9 @@
 // keystate.h: which keys are held down now, from one window's own key events.
 //
 // Keys count only while that window has the focus: when it loses the focus every key counts as
-// up until it is pressed again there. Auto-repeat does not change the state. The owner tells
+// up until it is pressed again there. Auto-repeat does not change the state. A key pressed and
+// released again between two polls (a tap shorter than a frame) still counts as down in the
+// next poll, so that no tap is lost; a held key counts as down in every poll. The owner tells
 // which objects belong to the window and whether it has the focus, so that this layer needs no
 // widgets.
 #pragma once
@@ -22,8 +24,11 @@ class KeyState : public QObject {
   KeyState(QObject* window, Belongs belongs, HasFocus hasFocus);
   ~KeyState() override;
 
-  // Whether the key (a Qt::Key) is down and the window has the focus.
+  // Whether the key (a Qt::Key) is down, or was pressed since the last EndPoll, and the window
+  // has the focus.
   bool IsDown(int key) const;
+  // Ends a poll: keys already released count as up from now on.
+  void EndPoll();
   void ReleaseAll();
 
  protected:
@@ -34,4 +39,5 @@ class KeyState : public QObject {
   Belongs BelongsToWindow;
   HasFocus WindowHasFocus;
   QSet<int> Down;
+  QSet<int> PressedSincePoll;
 };

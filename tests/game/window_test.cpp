@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -127,6 +128,13 @@ TEST_F(GameWindow, LayoutMenuAndStartUpDefaults) {
   EXPECT_EQ(form.centralWidget()->size(), QSize(326, 315));
   EXPECT_EQ(form.Panel1->geometry(), QRect(4, 2, 317, 307));
   EXPECT_EQ(form.PaintBox1->geometry(), QRect(1, 1, 315, 305));
+  // The lowered bevel: shadow grey at the top and left, white at the bottom and right.
+  const QImage panel = form.Panel1->grab().toImage();
+  EXPECT_EQ(panel.pixel(0, 0), qRgb(128, 128, 128));
+  EXPECT_EQ(panel.pixel(0, 150), qRgb(128, 128, 128));
+  EXPECT_EQ(panel.pixel(150, 0), qRgb(128, 128, 128));
+  EXPECT_EQ(panel.pixel(316, 150), qRgb(255, 255, 255));
+  EXPECT_EQ(panel.pixel(150, 306), qRgb(255, 255, 255));
   EXPECT_EQ(form.Timer1->interval(), 1000);
   EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(form.BoardLeft, 35);
@@ -230,19 +238,25 @@ TEST_F(GameWindow, MenuShortcutsRunTheirCommands) {
 
   bool loopDuringDialog = true;
   watcher.WhileOpen = [&] { loopDuringDialog = form.LoopRunning; };
+  // After each dialog the window has the keyboard again, without a click.
   QTest::keySequence(&form, QKeySequence("Ctrl+T"));
-  ShowActive();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
   QTest::keySequence(&form, QKeySequence("Alt+F1"));
-  ShowActive();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
   EXPECT_EQ(watcher.Dialogs.size(), 2);
   EXPECT_FALSE(loopDuringDialog);
   EXPECT_TRUE(form.LoopRunning);
 
+  // Stay On Top changes the hint of the window as it is: no new native window, focus kept.
+  const WId native = form.winId();
   QTest::keySequence(&form, QKeySequence("Ctrl+P"));
   EXPECT_TRUE(form.OnTop1->isChecked());
   EXPECT_EQ(form.OnTop, "1");
   EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
-  ShowActive();
+  EXPECT_TRUE(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(form.winId(), native);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(form.isActiveWindow());
   QTest::keySequence(&form, QKeySequence("Alt+X"));
   EXPECT_FALSE(form.isVisible());
   EXPECT_FALSE(form.LoopRunning);
@@ -390,6 +404,33 @@ TEST_F(GameWindow, HeldKeysActEveryFrameOnlyWhileTheWindowHasTheFocus) {
   other.close();
 }
 
+TEST_F(GameWindow, KeysTappedBetweenTwoFramesActInTheNextFrameOnly) {
+  WritePack("default.kvx", BlockPack(2, 1));
+  TForm1& form = Start();
+  ShowActive();
+  PlaceBlank(2, 1);
+  QTest::keyClick(&form, Qt::Key_Right);  // pressed and released before the frame polls
+  Frames(1);
+  EXPECT_TRUE(form.Sliding);
+  EXPECT_EQ(form.SlideFrom, form.CellIndex(1, 1));
+  while (form.Sliding) Frames(1);
+  Frames(2);
+  EXPECT_FALSE(form.Sliding) << "a tap moves one tile";
+  EXPECT_EQ(SlideSounds(), 1);
+
+  // The solve combination and Space, each as one quick chord.
+  for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Control, Qt::Key_End, Qt::Key_Insert})
+    QTest::keyPress(&form, key);
+  for (Qt::Key key : {Qt::Key_Control, Qt::Key_Tab, Qt::Key_End, Qt::Key_Insert})
+    QTest::keyRelease(&form, key);
+  Frames(1);
+  EXPECT_EQ(form.GameState, gsLevelComplete);
+  QTest::keyClick(&form, Qt::Key_Space);
+  Frames(1);
+  EXPECT_EQ(form.Level, 1);
+  EXPECT_EQ(form.GameState, gsPlaying);
+}
+
 TEST_F(GameWindow, SolveCombinationCompletesAndSpaceGoesOnToTheNextLevel) {
   WritePack("default.kvx", BlockPack(2, 1));
   TForm1& form = Start();
@@ -486,6 +527,13 @@ TEST_F(GameWindow, RenderedFramesShowLinesTextsAndTheSeamlessCompletedPicture) {
   ASSERT_FALSE(yellow.isEmpty());
   EXPECT_NEAR(yellow.left(), 10, 2);
   EXPECT_GE(yellow.top(), 18);
+  // Every text pixel has exactly the text's colour.
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 315; ++x) {
+      const QRgb p = frame.pixel(x, y);
+      ASSERT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(0, 255, 255) || p == qRgb(255, 255, 0))
+          << x << "," << y << " " << std::hex << p;
+    }
 
   // Paused: the board, and the fuchsia notice centred at the top instead of the status line.
   form.Pause1->trigger();
@@ -518,6 +566,21 @@ TEST_F(GameWindow, RenderedFramesShowLinesTextsAndTheSeamlessCompletedPicture) {
   EXPECT_NEAR((loading.left() + loading.right()) / 2.0, 157, 3);
   EXPECT_GE(loading.top(), 132);
   EXPECT_LE(loading.bottom(), 165);
+}
+
+TEST_F(GameWindow, TitlesAreShownAsTheyAreEvenWithPercentSigns) {
+  // "%2" must stay as it is; "%9" shows the same width, since all digits are equally wide.
+  QRect ink[2];
+  for (int i = 0; i < 2; ++i) {
+    GamepackContent content = BlockPack(1, 1);
+    content.Levels[0].ScreenName = i == 0 ? "50%2 off" : "50%9 off";
+    WritePack("default.kvx", content);
+    Start();
+    ink[i] = InkBox(Frame(), QRect(0, 0, 315, 18), Shade(0, 255, 255));
+    Form.reset();
+  }
+  ASSERT_FALSE(ink[0].isEmpty());
+  EXPECT_EQ(ink[0], ink[1]);
 }
 
 TEST_F(GameWindow, SongsAreLoadedForEveryLevelAndPlayedOnlyWhenThereIsOne) {
