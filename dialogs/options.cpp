@@ -219,10 +219,11 @@ void TForm2::ShowInfo() {
     return;
   }
   InfoHeader = *header;
-  // Values outside the tables show the information cleared.
+  // Values outside the tables show the information cleared; the timer label only says whether
+  // there is a countdown, but a timer index outside its table is just as much outside.
   const auto dimension = DimensionOf(InfoHeader.DimensionIndex);
   const auto difficulty = DifficultyNameOf(InfoHeader.Difficulty);
-  if (!dimension || !difficulty) {
+  if (!dimension || !difficulty || !CountdownSecondsOf(InfoHeader.TimerIndex)) {
     ClearInfo();
     return;
   }

@@ -1,4 +1,5 @@
 // info.cpp: kvx info PACK.kvx: every header field, the levels' blobs and the problems found.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -6,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "gamepack/gamepack.h"
+#include "music/ymcore.h"
+#include "picture/picture.h"
 #include "tools/commands.h"
 
 namespace {
@@ -96,6 +99,36 @@ void PrintText(const nlohmann::json& pack) {
   }
 }
 
+// What the game would find reading each level's blobs: a picture it can't decode, a song it can't
+// unpack or that is no YM song. Blobs cut short by the end of the file are left to the layout
+// check, which reports them already.
+std::vector<std::string> ContentProblems(std::istream& file, const GamepackHeader& header) {
+  // The game decodes for a board of at most 245 pixels, scaled down where the picture allows.
+  constexpr int BoardSide = 245;
+  std::vector<std::string> problems;
+  const int levels = std::clamp<std::int32_t>(header.LevelCount, 0, MaxLevels);
+  for (int k = 0; k < levels; ++k) {
+    auto blobs = ReadLevelBlobs(file, header, k);
+    if (!blobs) continue;
+    const std::string level = "level " + std::to_string(k);
+    if (!blobs->PictureCut && header.PictureSizes[k] >= 0) {
+      std::string error;
+      if (!DecodePicture(blobs->Picture, BoardSide, error))
+        problems.push_back(level + " picture can't be decoded: " + error);
+    }
+    if (header.MusicSizes[k] > 0 && !blobs->SongCut) {
+      CYmCore core;
+      if (!core.LoadSong(blobs->Song))
+        problems.push_back(level + " song can't be unpacked (not an \"-lh5-\" member, a bad code "
+                           "table, or an unpacked size outside 0 to " +
+                           std::to_string(CYmDecruncher::MaxUnpackedSize) + " bytes)");
+      else if (core.SongFormat() == sfUnknown)
+        problems.push_back(level + " song is not a playable YM song: " + core.SongProblem());
+    }
+  }
+  return problems;
+}
+
 }  // namespace
 
 void RegisterInfoCommand(CLI::App& app) {
@@ -118,6 +151,7 @@ void RegisterInfoCommand(CLI::App& app) {
     auto fileSize = static_cast<std::int64_t>(std::filesystem::file_size(*path, error));
     if (error) throw CommandFailed(2, "cannot read the size of " + *path);
     nlohmann::json pack = Describe(*header, fileSize);
+    for (auto& problem : ContentProblems(file, *header)) pack["problems"].push_back(problem);
     if (*json)
       std::cout << pack.dump(2) << "\n";
     else

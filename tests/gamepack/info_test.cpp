@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "gamepack/gamepack.h"
+#include "music/lh5packer.h"
+#include "tests/support/jpeg_writer.h"
 #include "tools/commands.h"
 
 namespace {
@@ -41,32 +43,39 @@ std::string WriteFile(const std::string& name, const std::vector<std::uint8_t>& 
   return path;
 }
 
+// Real pictures and a real song: kvx info decodes and unpacks them as the game would.
 GamepackContent TwoLevels() {
+  std::vector<std::uint8_t> ym3 = {'Y', 'M', '3', '!'};
+  ym3.resize(4 + 14 * 10, 0x0F);
   GamepackContent content;
   content.Description = "Two levels";
   content.Difficulty = 4;
   content.TimerIndex = 4;
   content.DimensionIndex = 2;
-  content.Levels = {{"First", "", std::vector<std::uint8_t>(300, 1), {}},
-                    {"Second", "Tune", std::vector<std::uint8_t>(200, 2),
-                     std::vector<std::uint8_t>(50, 3)}};
+  content.Levels = {{"First", "", EncodeJpeg(GradientPicture(20, 20)), {}},
+                    {"Second", "Tune", EncodeJpeg(GradientPicture(30, 10)),
+                     PackLh5Member(ym3, "tune.ym")}};
   return content;
 }
 
 }  // namespace
 
 TEST(KvxInfo, SoundPackShowsFieldsAndTables) {
-  auto path = WriteFile("sound.kvx", WriteGamepack(TwoLevels()));
+  const GamepackContent content = TwoLevels();
+  const std::size_t songSize = content.Levels[1].Song.size();
+  auto path = WriteFile("sound.kvx", WriteGamepack(content));
   auto result = RunInfo({path});
   EXPECT_EQ(result.status, 0);
-  for (const char* text : {"Impossible", "2:00", "5x5", "\"Second\"", "\"Tune\", 50 bytes at 1383",
-                           "No problems found."})
+  const std::string song = "\"Tune\", " + std::to_string(songSize) + " bytes at 1383";
+  for (const std::string text : {"Impossible", "2:00", "5x5", "\"Second\"", song.c_str(),
+                                 "No problems found."})
     EXPECT_NE(result.out.find(text), std::string::npos) << text << " in:\n" << result.out;
 
   auto json = nlohmann::json::parse(RunInfo({path, "--json"}).out);
   EXPECT_EQ(json["music_count"], 2);
   EXPECT_EQ(json["countdown_seconds"], 120);
-  EXPECT_EQ(json["levels"][1]["picture_offset"], 1383 + 50 + 300);
+  EXPECT_EQ(json["levels"][1]["picture_offset"],
+            1383 + songSize + content.Levels[0].Picture.size());
   EXPECT_TRUE(json["problems"].empty());
 }
 

@@ -1,0 +1,303 @@
+// Broken gamepacks and settings against the real game window on the offscreen platform, with the
+// program's own music player: every pack is either played soundly or refused with
+// "Can't load gamepack!" and the end of the program; the settings dialog never describes a pack
+// from outside its tables; settings with garbage in every value, or a store that can't be
+// written, give the defaults and lose nothing else.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "dialogs/options.h"
+#include "game/main.h"
+#include "platform/desktop/settings.h"
+#include "tests/game/test_support.h"
+#include "fuzz/seed_songs.h"
+#include "tests/hostile/hostile_packs.h"
+
+// Readable failure messages for Qt strings.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+QString TestRoot;
+
+// The failure path asks the application to end; with no event loop running Qt keeps that
+// request and would end every later modal loop at once. Running and ending a loop clears it.
+void ForgetApplicationEnd() {
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
+class Hostile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Folder.emplace();
+    ASSERT_TRUE(Folder->isValid());
+    QDir::setCurrent(Folder->path());
+    RemoveSettingsFile();
+    hostile::WriteFile(Path("default.kvx"), hostile::SoundPack());
+  }
+  void TearDown() override {
+    Stop();
+    QDir::setCurrent(TestRoot);
+    Folder.reset();
+  }
+  std::string Path(const QString& name) const { return Folder->filePath(name).toStdString(); }
+
+  // The window with the program's own player and effect output; frames are run by the test.
+  TForm1& Start() {
+    Form = std::make_unique<TForm1>();
+    Form->StopFramePacing();
+    Form->Timer1->stop();
+    return *Form;
+  }
+  void Stop() {
+    const bool ended = Form && Form->QuitRequested();
+    Form.reset();
+    if (ended) ForgetApplicationEnd();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Form->GameLoop();
+  }
+
+  std::optional<QTemporaryDir> Folder;
+  std::unique_ptr<TForm1> Form;
+};
+
+const QString CantLoad = QStringLiteral("Can't load gamepack!");
+
+TEST_F(Hostile, EveryPackIsPlayedSoundlyOrEndsTheGameWithTheMessage) {
+  for (const auto& pack : hostile::HostilePacks()) {
+    SCOPED_TRACE(pack.Name);
+    hostile::WriteFile(Path("hostile.kvx"), pack.File);
+    WriteSettingsFile({"GamepackName=hostile.kvx"});
+    ModalWatcher watcher;
+    TForm1& form = Start();
+    if (pack.Kind == hostile::Damage::NotAGamepack) {
+      EXPECT_TRUE(form.QuitRequested());
+    }
+    if (form.QuitRequested()) {
+      EXPECT_EQ(watcher.Texts, QStringList{CantLoad});
+      EXPECT_FALSE(form.LoopRunning);
+      Stop();
+      continue;
+    }
+    // Loaded, or the level's picture was refused with a message of its own and the game waits.
+    ASSERT_TRUE(form.GameState == gsPlaying || form.GameState == gsGameOver) << form.GameState;
+    EXPECT_FALSE(watcher.Texts.contains(CantLoad));
+    Frames(3);
+    // Every other level of the pack, as NextLevel would reach it.
+    const int levels = std::clamp<int>(form.Header.LevelCount, 1, MaxLevels);
+    for (int k = 1; k < levels && !form.QuitRequested(); ++k) {
+      form.Level = k;
+      const bool loaded = form.LoadLevel(QStringLiteral("hostile.kvx"), k);
+      EXPECT_TRUE(loaded || form.QuitRequested() || form.GameState == gsGameOver) << k;
+      if (!form.QuitRequested()) Frames(3);
+    }
+    if (form.QuitRequested()) {
+      EXPECT_EQ(watcher.Texts.count(CantLoad), 1);
+    }
+    EXPECT_LE(watcher.Texts.size(), levels);
+    Stop();
+  }
+}
+
+// Hostile songs in the game with the program's own player: each level's song is loaded and
+// played by the audio thread while frames run and the next level replaces it.
+TEST_F(Hostile, HostileSongsPlayWhileLevelsChange) {
+  const auto songs = hostile::HostileSongs();
+  GamepackContent content;
+  content.Description = "hostile songs";
+  content.DimensionIndex = 0;
+  for (std::size_t first = 0; first < songs.size(); first += MaxLevels) {
+    content.Levels.clear();
+    for (std::size_t i = first; i < songs.size() && i < first + MaxLevels; ++i)
+      content.Levels.push_back({songs[i].What, "song", hostile::SmallJpeg(),
+                                fuzzseeds::PackLiteralsLh5(songs[i].Song)});
+    hostile::WriteFile(Path("songs.kvx"), WriteGamepack(content));
+    WriteSettingsFile({"GamepackName=songs.kvx"});
+    ModalWatcher watcher;
+    TForm1& form = Start();
+    ASSERT_FALSE(form.QuitRequested());
+    for (int k = 0; k < static_cast<int>(content.Levels.size()); ++k) {
+      SCOPED_TRACE(content.Levels[k].ScreenName);
+      form.Level = k;
+      EXPECT_TRUE(form.LoadLevel(QStringLiteral("songs.kvx"), k));
+      Frames(2);
+      QTest::qWait(30);  // the audio thread refills meanwhile
+    }
+    EXPECT_TRUE(watcher.Texts.isEmpty()) << watcher.Texts.join('|').toStdString();
+    Stop();
+  }
+}
+
+TEST_F(Hostile, SettingsDialogNeverDescribesAPackFromOutsideItsTables) {
+  TForm1& form = Start();
+  ASSERT_FALSE(form.QuitRequested());
+  std::vector<hostile::HostilePack> packs = hostile::HostilePacks();
+  for (const auto& pack : packs)
+    hostile::WriteFile(Path(QString::fromStdString(pack.Name) + ".kvx"), pack.File);
+  TForm2 dialog(form);
+  for (const auto& pack : packs) {
+    SCOPED_TRACE(pack.Name);
+    const auto items =
+        dialog.ListBox1->findItems(QString::fromStdString(pack.Name) + ".kvx", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    // Show the sound pack first, so that clearing is seen.
+    dialog.ListBox1->setCurrentItem(dialog.ListBox1->findItems("default.kvx", Qt::MatchExactly)[0]);
+    dialog.ListBox1Click();
+    ASSERT_EQ(dialog.Label2->text(), "Size: 4x4");
+    dialog.ListBox1->setCurrentItem(items[0]);
+    dialog.ListBox1Click();
+    const QStringList labels = {dialog.Label1->text(), dialog.Label2->text(),
+                                dialog.Label3->text(), dialog.Label4->text()};
+    const QStringList cleared = {"Levels count: ", "Size: ", "Difficulty: ", "Timer: "};
+    if (!pack.Describable) {
+      EXPECT_EQ(labels, cleared);
+      EXPECT_TRUE(dialog.Label5->text().isEmpty());
+      continue;
+    }
+    auto header = ParseHeader(pack.File);
+    ASSERT_TRUE(header.has_value());
+    const int n = *DimensionOf(header->DimensionIndex);
+    const QStringList described = {
+        QStringLiteral("Levels count: %1").arg(header->LevelCount.Value()),
+        QStringLiteral("Size: %1x%1").arg(n),
+        QStringLiteral("Difficulty: ") + QString::fromLatin1(DifficultyNameOf(header->Difficulty)->data()),
+        header->TimerIndex != 0 ? QStringLiteral("Timer: Yes") : QStringLiteral("Timer: No")};
+    EXPECT_TRUE(labels == described || labels == cleared) << labels.join('|').toStdString();
+  }
+}
+
+// Every byte value a hand-edited or damaged INI file may hold, QSettings' own escapes and
+// typed-value syntax, a list, an overlong value, and names that are folders.
+QByteArray GarbageSettings() {
+  QByteArray controls;
+  for (int c = 1; c < 32; ++c)
+    if (c != '\n' && c != '\r') controls += static_cast<char>(c);
+  QByteArray high;
+  for (int c = 128; c < 256; ++c) high += static_cast<char>(c);
+  QByteArray ini = "[General]\n";
+  ini += "PlayMusic=" + controls + "\n";
+  ini += "PlaySoundFX=@Variant(\\0\\0\\0\\x7f\\xff\\xff\\xff\\xff)\n";
+  ini += "OnTop=1, 1, 1\n";
+  ini += "MusicVolume=" + QByteArray(100000, '9') + "\n";
+  ini += "SlideSpeed=" + high + "\n";
+  ini += "GamepackName=.\n";
+  ini += "KeepMe=a value of someone else's\n";
+  ini += "[Elsewhere]\nAlsoKept=42\n";
+  return ini;
+}
+
+void WriteRawSettings(const QByteArray& bytes) {
+  const QString path = SettingsKey::FilePath();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+void ExpectDefaults(const TForm1& form) {
+  EXPECT_EQ(form.PlayMusic, "1");
+  EXPECT_EQ(form.PlaySoundFX, "1");
+  EXPECT_EQ(form.OnTop, "0");
+  EXPECT_EQ(form.MusicVolume, "128");
+  EXPECT_EQ(form.SlideSpeed, "10");
+  EXPECT_EQ(form.GamepackName, "default.kvx");
+  EXPECT_EQ(form.GameState, gsPlaying);
+}
+
+TEST_F(Hostile, GarbageSettingsGiveTheDefaultsAndKeepEverythingElse) {
+  WriteRawSettings(GarbageSettings());
+  {
+    TForm1& form = Start();
+    ExpectDefaults(form);
+    Stop();
+  }
+  QSettings stored(SettingsKey::FilePath(), QSettings::IniFormat);
+  EXPECT_EQ(stored.value("KeepMe").toString(), "a value of someone else's");
+  EXPECT_EQ(stored.value("Elsewhere/AlsoKept").toString(), "42");
+  EXPECT_EQ(stored.value("MusicVolume").toString(), "128");
+  EXPECT_EQ(stored.value("GamepackName").toString(), "default.kvx");
+  EXPECT_EQ(stored.value("PlayMusic").toString(), "1");
+}
+
+TEST_F(Hostile, UnwritableSettingsGiveTheDefaultsAndLoseNothing) {
+  const QString path = SettingsKey::FilePath();
+  const QString folder = QFileInfo(path).absolutePath();
+  // The settings file is a folder (unreadable and unwritable whoever runs the test), holding a
+  // file of its own.
+  QDir(folder).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(path));
+  hostile::WriteFile((path + "/inside").toStdString(), {1, 2, 3});
+  {
+    TForm1& form = Start();
+    ExpectDefaults(form);
+    Stop();
+  }
+  EXPECT_TRUE(QFileInfo(path).isDir());
+  EXPECT_TRUE(QFileInfo::exists(path + "/inside"));
+  QDir(folder).removeRecursively();
+
+  // The settings folder is a file.
+  QDir().mkpath(QFileInfo(folder).absolutePath());
+  hostile::WriteFile(folder.toStdString(), {'k', 'e', 'e', 'p'});
+  {
+    TForm1& form = Start();
+    ExpectDefaults(form);
+    Stop();
+  }
+  QFile kept(folder);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "keep");
+  kept.close();
+  QFile::remove(folder);
+
+  // A read-only settings file (only meaningful when the test does not run as root).
+  if (geteuid() != 0) {
+    WriteRawSettings("[General]\nMusicVolume=77\nKeepMe=1\n");
+    chmod(QFile::encodeName(path).constData(), 0444);
+    {
+      TForm1& form = Start();
+      EXPECT_EQ(form.MusicVolume, "77");
+      form.MusicVolume = "12";
+      Stop();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "[General]\nMusicVolume=77\nKeepMe=1\n");
+    chmod(QFile::encodeName(path).constData(), 0644);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A clean, headless environment before Qt and SDL look at it.
+  static QTemporaryDir root(QDir::tempPath() + "/kelvaro-hostile-tests-XXXXXX");
+  TestRoot = root.path();
+  const QByteArray base = root.path().toLocal8Bit();
+  const QByteArray runtime = base + "/runtime";
+  QDir().mkpath(QString::fromLocal8Bit(runtime));
+  chmod(runtime.constData(), 0700);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
+  setenv("HOME", (base + "/home").constData(), 1);
+  setenv("XDG_CONFIG_HOME", (base + "/config").constData(), 1);
+  setenv("XDG_DATA_HOME", (base + "/data").constData(), 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  QDir().mkpath(QString::fromLocal8Bit(base + "/home"));
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,121 @@
+// Broken gamepacks through kvx info and the level blob reader: a clear status, never a crash,
+// and no blob larger than the file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/hostile/hostile_packs.h"
+#include "tools/commands.h"
+
+namespace {
+
+struct InfoResult {
+  int status = 0;
+  std::string out;
+};
+
+InfoResult RunInfo(const std::vector<std::string>& args) {
+  CLI::App app;
+  RegisterInfoCommand(app);
+  std::vector<const char*> argv{"kvx", "info"};
+  for (auto& a : args) argv.push_back(a.c_str());
+  InfoResult result;
+  testing::internal::CaptureStdout();
+  try {
+    app.parse(static_cast<int>(argv.size()), const_cast<char**>(argv.data()));
+  } catch (const CommandFailed& e) {
+    result.status = e.status();
+  } catch (...) {
+    testing::internal::GetCapturedStdout();
+    throw;
+  }
+  result.out = testing::internal::GetCapturedStdout();
+  return result;
+}
+
+// One folder per test process (CTest runs the tests of this file side by side), removed at exit.
+struct PackFolder {
+  std::filesystem::path Path = std::filesystem::temp_directory_path() /
+                               ("kelvaro-hostile-" + std::to_string(getpid()));
+  ~PackFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Path, ignored);
+  }
+};
+
+std::string PackPath(const std::string& name) {
+  static PackFolder folder;
+  return (folder.Path / (name + ".kvx")).string();
+}
+
+}  // namespace
+
+// Damaged files and header values: what the validation of the header and layout finds.
+TEST(HostileInfo, BrokenFilesAndHeadersGetStatusOneOrTwo) {
+  for (const auto& pack : hostile::HostilePacks()) {
+    if (pack.Kind == hostile::Damage::BlobContent) continue;
+    SCOPED_TRACE(pack.Name);
+    const std::string path = PackPath(pack.Name);
+    hostile::WriteFile(path, pack.File);
+    const int expected = pack.Kind == hostile::Damage::NotAGamepack ? 2
+                         : pack.Kind == hostile::Damage::Tolerable  ? -1
+                                                                    : 1;
+    InfoResult text = RunInfo({path});
+    InfoResult json = RunInfo({path, "--json"});
+    if (expected >= 0) {
+      EXPECT_EQ(text.status, expected) << text.out;
+      EXPECT_EQ(json.status, expected);
+    } else {
+      EXPECT_TRUE(text.status == 0 || text.status == 1) << text.out;
+      EXPECT_EQ(json.status, text.status);
+    }
+    if (json.status != 2) {
+      auto parsed = nlohmann::json::parse(json.out, nullptr, false);
+      ASSERT_FALSE(parsed.is_discarded()) << json.out;
+      EXPECT_EQ(parsed["problems"].empty(), json.status == 0);
+    }
+  }
+}
+
+// A picture that is not a JPEG (or claims 60,000 x 60,000 pixels), a song that is not LHA or
+// claims a huge unpacked size: the game can't use them, so the tool must not call the pack sound.
+TEST(HostileInfo, UndecodableBlobsAreProblems) {
+  for (const auto& pack : hostile::HostilePacks()) {
+    if (pack.Kind != hostile::Damage::BlobContent) continue;
+    SCOPED_TRACE(pack.Name);
+    const std::string path = PackPath(pack.Name);
+    hostile::WriteFile(path, pack.File);
+    EXPECT_EQ(RunInfo({path}).status, 1);
+  }
+}
+
+TEST(HostileInfo, SoundPackIsClean) {
+  const std::string path = PackPath("sound");
+  hostile::WriteFile(path, hostile::SoundPack());
+  EXPECT_EQ(RunInfo({path}).status, 0);
+}
+
+TEST(HostileBlobs, ReaderStaysInsideTheFile) {
+  for (const auto& pack : hostile::HostilePacks()) {
+    SCOPED_TRACE(pack.Name);
+    auto header = ParseHeader(pack.File);
+    ASSERT_EQ(header.has_value(), pack.Kind != hostile::Damage::NotAGamepack);
+    if (!header) continue;
+    std::istringstream file(std::string(pack.File.begin(), pack.File.end()));
+    for (std::int32_t level : {-1, 0, 1, 9, 10, static_cast<std::int32_t>(header->LevelCount)}) {
+      file.clear();
+      auto blobs = ReadLevelBlobs(file, *header, level);
+      if (level < 0 || level >= MaxLevels) {
+        EXPECT_FALSE(blobs.has_value()) << level;
+        continue;
+      }
+      if (!blobs) continue;  // a MusicCount outside 0..10 leaves the picture offset undefined
+      EXPECT_LE(blobs->Picture.size(), pack.File.size());
+      EXPECT_LE(blobs->Song.size(), pack.File.size());
+    }
+  }
+}
