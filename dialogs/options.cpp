@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <filesystem>
 
 #include "dialogs/dialog_fonts.h"
 #include "game/main.h"
@@ -202,7 +203,11 @@ void TForm2::TrackBar1Change() {
 void TForm2::InspectSelected() {
   if (InfoFile.isOpen()) InfoFile.close();
   InfoFile.setFileName(ResolveGamepack(SelectedEntry()));
-  if (!InfoFile.open(QIODevice::ReadOnly)) {
+  // Only regular files: opening a pipe or device named like a gamepack would block the dialog.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(QFile::encodeName(InfoFile.fileName()).toStdString(),
+                                        error) ||
+      !InfoFile.open(QIODevice::ReadOnly)) {
     ClearInfo();
     return;
   }

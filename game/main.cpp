@@ -125,6 +125,8 @@ bool HeaderUsable(const GamepackHeader& header, std::int32_t level) {
   if (!DimensionOf(header.DimensionIndex) || !CountdownSecondsOf(header.TimerIndex)) return false;
   for (std::int32_t k = 0; k <= level; ++k)
     if (header.PictureSizes[k] < 0 || header.MusicSizes[k] < 0) return false;
+  if (header.PictureSizes[level] > MaxBlobSize || header.MusicSizes[level] > MaxBlobSize)
+    return false;
   for (std::int32_t k = 0; k < header.MusicCount; ++k)
     if (header.MusicSizes[k] < 0) return false;
   return true;

@@ -189,6 +189,9 @@ void CheckBlob(std::vector<std::string>& problems, const std::string& what, std:
                std::int32_t size, std::int64_t fileSize) {
   if (size < 0) {
     problems.push_back(what + " has a negative size (" + std::to_string(size) + ")");
+  } else if (size > MaxBlobSize) {
+    problems.push_back(what + " declares " + std::to_string(size) + " bytes, more than the " +
+                       std::to_string(MaxBlobSize) + " a gamepack blob may hold");
   } else if (offset + size > fileSize) {
     problems.push_back(what + " runs past the end of the file (bytes " + std::to_string(offset) +
                        " to " + std::to_string(offset + size) + " of " +

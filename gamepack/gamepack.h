@@ -21,6 +21,9 @@ inline constexpr std::size_t GamepackHeaderSize = 1383;
 inline constexpr int MaxLevels = 10;
 inline constexpr int MaxTitleLength = 50;        // ScreenNames and MusicNames entries
 inline constexpr int MaxDescriptionLength = 255;
+// No picture or packed song comes near this; a header declaring a larger blob is damaged, and
+// reading it would hold the whole rest of a huge file in memory.
+inline constexpr std::int32_t MaxBlobSize = 256 * 1024 * 1024;
 
 // A signed 32-bit little-endian integer kept as its 4 bytes. The record's integers sit at odd
 // offsets; as byte arrays they need no alignment, so reading one (or binding a reference to it)

@@ -25,8 +25,8 @@
 class CYmDecruncher {
  public:
   // The biggest real YM songs unpack to a few megabytes; a header asking for more than this is
-  // treated as damaged rather than allowed to reserve memory.
-  static constexpr std::int32_t MaxUnpackedSize = 64 * 1024 * 1024;
+  // treated as damaged rather than allowed to reserve memory (and the time to fill it).
+  static constexpr std::int32_t MaxUnpackedSize = 16 * 1024 * 1024;
 
   CYmDecruncher();
   virtual ~CYmDecruncher();

@@ -1,4 +1,6 @@
 // dialogs_test.cpp: the settings dialog and the About box, driven on the offscreen platform.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -196,6 +198,8 @@ TEST_F(DialogTest, SelectedPackShowsItsHeaderAndBadOnesClearTheLabels) {
   WritePack(Cwd("hard.kvx"), {3, 4, 0, 2, "Five by five, no clock"});
   WriteBytes(Cwd("short.kvx"), std::vector<std::uint8_t>(GamepackHeaderSize - 1, 0));
   ASSERT_TRUE(QDir().mkpath(Cwd("folder.kvx")));  // listed, but can't be opened as a file
+  // A pipe named like a gamepack: opening it would wait for a writer that never comes.
+  ASSERT_EQ(mkfifo(QFile::encodeName(Cwd("pipe.kvx")).constData(), 0600), 0);
   GamepackHeader wild = BuildHeader(PackContent({}));
   wild.DimensionIndex = 5;  // one past the table
   const std::vector<std::uint8_t> picture = EncodeJpeg(GradientPicture(8, 8));
@@ -216,7 +220,7 @@ TEST_F(DialogTest, SelectedPackShowsItsHeaderAndBadOnesClearTheLabels) {
   EXPECT_EQ(Info(dialog), hardInfo);
   EXPECT_EQ(dialog.Label5->geometry(), QRect(8, 104, 310, 49));
 
-  for (const char* bad : {"short.kvx", "folder.kvx", "wild.kvx", "wilder.kvx"}) {
+  for (const char* bad : {"short.kvx", "folder.kvx", "pipe.kvx", "wild.kvx", "wilder.kvx"}) {
     SCOPED_TRACE(bad);
     Select(dialog, "hard.kvx");
     ASSERT_EQ(Info(dialog), hardInfo);

@@ -246,4 +246,8 @@ TEST(Validate, BlobsPastTheEndOfTheFile) {
   EXPECT_NE(problems[0].find("level 1 picture runs past the end"), std::string::npos);
   header.PictureSizes[0] = -1;
   EXPECT_FALSE(ValidateGamepack(header, 1383 + 210).empty());
+  header.PictureSizes[0] = MaxBlobSize + 1;  // refused by size alone, whatever the file holds
+  problems = ValidateGamepack(header, std::int64_t{4} << 30);
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems[0].find("more than the"), std::string::npos) << problems[0];
 }
