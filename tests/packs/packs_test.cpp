@@ -76,7 +76,12 @@ KvxRun RunKvx(const std::string& arguments) {
   run.Err = ReadText(capture / "err");
   return run;
 }
-std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quote(const fs::path& path) {
+  std::string quoted = path.string();
+  quoted.insert(quoted.begin(), '\'');
+  quoted.push_back('\'');
+  return quoted;
+}
 
 std::vector<std::uint8_t> SmallJpeg(int width = 24, int height = 24) {
   return EncodeJpeg(GradientPicture(width, height));
