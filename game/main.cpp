@@ -30,14 +30,8 @@
 #include "platform/desktop/keystate.h"
 #include "platform/desktop/settings.h"
 
-#if __has_include("dialogs/options.h")
-#include "dialogs/options.h"
-#define KELVARO_HAVE_OPTIONS 1
-#endif
-#if __has_include("dialogs/about.h")
 #include "dialogs/about.h"
-#define KELVARO_HAVE_ABOUT 1
-#endif
+#include "dialogs/options.h"
 
 static void InitGameResources() {
   Q_INIT_RESOURCE(kelvaro);
@@ -431,12 +425,7 @@ void TForm1::Exit1Click() { close(); }
 void TForm1::Settings1Click() {
   LoopRunning = false;
   {
-#ifdef KELVARO_HAVE_OPTIONS
     TForm2 dialog(*this, this);
-#else
-    QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Game settings"));
-#endif
     dialog.exec();
   }
   if (!EndRequested) {
@@ -448,12 +437,7 @@ void TForm1::Settings1Click() {
 void TForm1::About1Click() {
   LoopRunning = false;
   {
-#ifdef KELVARO_HAVE_ABOUT
     TForm3 dialog(VersionText, this);
-#else
-    QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("About"));
-#endif
     dialog.exec();
   }
   if (!EndRequested) {
