@@ -1,9 +1,11 @@
 // test_support.cpp: environment, pictures, gamepacks and recorders for the game window tests.
 #include "tests/game/test_support.h"
 
-#include <jpeglib.h>
-
 #include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <cstdlib>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <stdexcept>
 
 #include "platform/desktop/settings.h"
+#include "tests/support/jpeg_writer.h"
 
 void BlockColour(int c, int r, std::uint8_t rgb[3]) {
   // Bright, well separated colours; none is black or white.
@@ -24,32 +27,12 @@ void BlockColour(int c, int r, std::uint8_t rgb[3]) {
 }
 
 std::vector<std::uint8_t> BlockJpeg(int width, int height, int cols, int rows) {
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr jerr;
-  cinfo.err = jpeg_std_error(&jerr);
-  jpeg_create_compress(&cinfo);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &buffer, &size);
-  cinfo.image_width = static_cast<JDIMENSION>(width);
-  cinfo.image_height = static_cast<JDIMENSION>(height);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 95, TRUE);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    const int y = static_cast<int>(cinfo.next_scanline);
-    for (int x = 0; x < width; ++x) BlockColour(x * cols / width, y * rows / height, &row[x * 3]);
-    JSAMPROW rows_[1] = {row.data()};
-    jpeg_write_scanlines(&cinfo, rows_, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  std::vector<std::uint8_t> bytes(buffer, buffer + size);
-  jpeg_destroy_compress(&cinfo);
-  std::free(buffer);
-  return bytes;
+  RgbImage image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      BlockColour(x * cols / width, y * rows / height,
+                  &image.Pixels[(static_cast<std::size_t>(y) * width + x) * 3]);
+  return EncodeJpeg(image, false, 95);
 }
 
 GamepackContent BlockPack(int levels, int dimensionIndex, int timerIndex,
@@ -148,4 +131,26 @@ void ModalWatcher::Poll() {
     if (WhileOpen) WhileOpen();
     dialog->reject();
   }
+}
+
+QString TestRoot;
+
+int RunGuiTests(int argc, char** argv, const char* name) {
+  // A clean, headless environment before Qt and SDL look at it.
+  static QTemporaryDir root(QDir::tempPath() + "/kelvaro-" + name + "-XXXXXX");
+  TestRoot = root.path();
+  const QByteArray base = root.path().toLocal8Bit();
+  const QByteArray runtime = base + "/runtime";
+  QDir().mkpath(QString::fromLocal8Bit(runtime));
+  chmod(runtime.constData(), 0700);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
+  setenv("HOME", (base + "/home").constData(), 1);
+  setenv("XDG_CONFIG_HOME", (base + "/config").constData(), 1);
+  setenv("XDG_DATA_HOME", (base + "/data").constData(), 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  QDir().mkpath(QString::fromLocal8Bit(base + "/home"));
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  return RUN_ALL_TESTS();
 }

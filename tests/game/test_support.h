@@ -14,6 +14,12 @@
 #include "game/sound_output.h"
 #include "gamepack/gamepack.h"
 
+// The temporary folder of the whole test run, made by RunGuiTests.
+extern QString TestRoot;
+// The main of a GUI test program: a fresh temporary HOME, XDG folders and runtime folder, the
+// offscreen platform and SDL's dummy audio, then every test.
+int RunGuiTests(int argc, char** argv, const char* name);
+
 // A baseline JPEG of `cols` x `rows` blocks of solid, clearly different colours.
 std::vector<std::uint8_t> BlockJpeg(int width, int height, int cols, int rows);
 // The colour that BlockJpeg gives block (c, r).

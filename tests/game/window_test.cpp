@@ -21,7 +21,6 @@
 
 namespace {
 
-QString TestRoot;  // a temporary folder for the whole run
 
 // The failure path asks the application to end; with no event loop running, Qt keeps that
 // request and would end every later modal loop at once. Running and ending a loop clears it.
@@ -721,22 +720,4 @@ TEST_F(GameWindow, DamagedPicturesAreReportedAndTheGameStaysUsable) {
   }
 }
 
-int main(int argc, char** argv) {
-  // A clean, headless environment before Qt and SDL look at it.
-  static QTemporaryDir root(QDir::tempPath() + "/kelvaro-game-tests-XXXXXX");
-  TestRoot = root.path();
-  const QByteArray base = root.path().toLocal8Bit();
-  const QByteArray runtime = base + "/runtime";
-  QDir().mkpath(QString::fromLocal8Bit(runtime));
-  chmod(runtime.constData(), 0700);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
-  setenv("HOME", (base + "/home").constData(), 1);
-  setenv("XDG_CONFIG_HOME", (base + "/config").constData(), 1);
-  setenv("XDG_DATA_HOME", (base + "/data").constData(), 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  QDir().mkpath(QString::fromLocal8Bit(base + "/home"));
-  ::testing::InitGoogleTest(&argc, argv);
-  QApplication application(argc, argv);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return RunGuiTests(argc, argv, "game-tests"); }

@@ -29,7 +29,6 @@ void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStd
 
 namespace {
 
-QString TestRoot;
 
 // The failure path asks the application to end; with no event loop running Qt keeps that
 // request and would end every later modal loop at once. Running and ending a loop clears it.
@@ -282,22 +281,4 @@ TEST_F(Hostile, UnwritableSettingsGiveTheDefaultsAndLoseNothing) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // A clean, headless environment before Qt and SDL look at it.
-  static QTemporaryDir root(QDir::tempPath() + "/kelvaro-hostile-tests-XXXXXX");
-  TestRoot = root.path();
-  const QByteArray base = root.path().toLocal8Bit();
-  const QByteArray runtime = base + "/runtime";
-  QDir().mkpath(QString::fromLocal8Bit(runtime));
-  chmod(runtime.constData(), 0700);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
-  setenv("HOME", (base + "/home").constData(), 1);
-  setenv("XDG_CONFIG_HOME", (base + "/config").constData(), 1);
-  setenv("XDG_DATA_HOME", (base + "/data").constData(), 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  QDir().mkpath(QString::fromLocal8Bit(base + "/home"));
-  ::testing::InitGoogleTest(&argc, argv);
-  QApplication application(argc, argv);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return RunGuiTests(argc, argv, "hostile-tests"); }
