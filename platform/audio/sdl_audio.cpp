@@ -237,12 +237,12 @@ std::vector<std::int16_t> DecodeWav(std::span<const std::uint8_t> image) {
   if (image.size() > static_cast<std::size_t>(INT32_MAX)) return samples;
   SDL_RWops* source = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
   if (!source) return samples;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec sourceFormat{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(source, 1, &spec, &data, &length)) return samples;
+  if (!SDL_LoadWAV_RW(source, 1, &sourceFormat, &data, &length)) return samples;
   SDL_AudioCVT cvt{};
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, 44100) >=
+  if (SDL_BuildAudioCVT(&cvt, sourceFormat.format, sourceFormat.channels, sourceFormat.freq, AUDIO_S16SYS, 2, 44100) >=
       0) {
     cvt.len = static_cast<int>(length);
     std::vector<std::uint8_t> work(static_cast<std::size_t>(length) *

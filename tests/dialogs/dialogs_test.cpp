@@ -65,19 +65,19 @@ void WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
 }
 
-GamepackContent PackContent(const PackSpec& spec) {
+GamepackContent PackContent(const PackSpec& wanted) {
   GamepackContent content;
-  content.Description = spec.Description;
-  content.Difficulty = spec.Difficulty;
-  content.TimerIndex = spec.TimerIndex;
-  content.DimensionIndex = spec.DimensionIndex;
-  for (int i = 0; i < spec.Levels; ++i)
+  content.Description = wanted.Description;
+  content.Difficulty = wanted.Difficulty;
+  content.TimerIndex = wanted.TimerIndex;
+  content.DimensionIndex = wanted.DimensionIndex;
+  for (int i = 0; i < wanted.Levels; ++i)
     content.Levels.push_back({"Screen " + std::to_string(i), "", EncodeJpeg(GradientPicture(64, 64)), {}});
   return content;
 }
 
-void WritePack(const QString& path, const PackSpec& spec = {}) {
-  WriteBytes(path, WriteGamepack(PackContent(spec)));
+void WritePack(const QString& path, const PackSpec& wanted = {}) {
+  WriteBytes(path, WriteGamepack(PackContent(wanted)));
 }
 
 // Each test gets its own folders: `start` holds the pack the game starts with, `cwd` is the
