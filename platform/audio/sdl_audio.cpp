@@ -242,8 +242,8 @@ std::vector<std::int16_t> DecodeWav(std::span<const std::uint8_t> image) {
   Uint32 length = 0;
   if (!SDL_LoadWAV_RW(source, 1, &sourceFormat, &data, &length)) return samples;
   SDL_AudioCVT cvt{};
-  if (SDL_BuildAudioCVT(&cvt, sourceFormat.format, sourceFormat.channels, sourceFormat.freq, AUDIO_S16SYS, 2, 44100) >=
-      0) {
+  if (SDL_BuildAudioCVT(&cvt, sourceFormat.format, sourceFormat.channels, sourceFormat.freq,
+                        AUDIO_S16SYS, 2, 44100) >= 0) {
     cvt.len = static_cast<int>(length);
     std::vector<std::uint8_t> work(static_cast<std::size_t>(length) *
                                    static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
