@@ -296,19 +296,30 @@ void CYmCore::MixMono() {
   }
 }
 
-template <int Ch, int Width>
-inline void CYmCore::AppendSample(std::int32_t left, std::int32_t right) {
+namespace {
+
+// Writes one output sample (one value, or left then right) at value index `count`: 8-bit
+// values as unsigned bytes offset by 128, 16-bit values as signed little-endian words.
+template <int Ch, int Width, typename Count>
+inline void StoreSample(std::uint8_t* out, Count& count, std::int32_t left, std::int32_t right) {
   if constexpr (Width == 8) {
-    OutBuffer[OutCount_++] = static_cast<std::uint8_t>(left + 128);
-    if constexpr (Ch == 2) OutBuffer[OutCount_++] = static_cast<std::uint8_t>(right + 128);
+    out[count++] = static_cast<std::uint8_t>(left + 128);
+    if constexpr (Ch == 2) out[count++] = static_cast<std::uint8_t>(right + 128);
   } else {
     const auto l = static_cast<std::int16_t>(left);
-    std::memcpy(OutBuffer + 2 * OutCount_++, &l, 2);
+    std::memcpy(out + 2 * count++, &l, 2);
     if constexpr (Ch == 2) {
       const auto r = static_cast<std::int16_t>(right);
-      std::memcpy(OutBuffer + 2 * OutCount_++, &r, 2);
+      std::memcpy(out + 2 * count++, &r, 2);
     }
   }
+}
+
+}  // namespace
+
+template <int Ch, int Width>
+inline void CYmCore::AppendSample(std::int32_t left, std::int32_t right) {
+  StoreSample<Ch, Width>(OutBuffer, OutCount_, left, right);
 }
 
 // The renderer loop as it reads: one tick (or, direct, one output sample) per iteration.
@@ -495,17 +506,7 @@ void CYmCore::RenderAveragedFast() {
   };
 
   auto append = [&](std::int32_t left, std::int32_t right) {
-    if constexpr (Width == 8) {
-      out[outCount++] = static_cast<std::uint8_t>(left + 128);
-      if constexpr (Ch == 2) out[outCount++] = static_cast<std::uint8_t>(right + 128);
-    } else {
-      const auto l = static_cast<std::int16_t>(left);
-      std::memcpy(out + 2 * outCount++, &l, 2);
-      if constexpr (Ch == 2) {
-        const auto r = static_cast<std::int16_t>(right);
-        std::memcpy(out + 2 * outCount++, &r, 2);
-      }
-    }
+    StoreSample<Ch, Width>(out, outCount, left, right);
   };
 
   evaluate();
