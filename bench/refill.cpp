@@ -14,32 +14,18 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_songs.h"
 #include "music/ymcore.h"
 #include "music/ymplayer.h"
 #include "platform/audio/memory_waveout.h"
 
 namespace {
 
-constexpr int Frames = 1500;            // 30 s of music
 constexpr double BufferPlayMs = 370.0;  // 16,320 frames at 44,100 Hz
 
-// A melody on A, a bass on B that switches to the envelope, noise drums on C.
+// The busy music, with a SID voice on voice A when `sid` is set.
 std::array<std::uint8_t, 16> SongFrame(int f, bool sid) {
-  static const int melody[] = {284, 253, 225, 213, 190, 169, 150, 142};
-  std::array<std::uint8_t, 16> r{};
-  const int a = melody[(f / 6) % 8], b = 4 * melody[(f / 24) % 8];
-  r[0] = std::uint8_t(a);
-  r[1] = std::uint8_t(a >> 8);
-  r[2] = std::uint8_t(b);
-  r[3] = std::uint8_t(b >> 8);
-  r[4] = 40;
-  r[6] = std::uint8_t(f % 12 < 3 ? 4 : 20);
-  r[7] = f % 12 < 3 ? 0x18 : 0x38;
-  r[8] = std::uint8_t(15 - f % 6);
-  r[9] = (f / 48) % 2 ? 0x10 : 12;
-  r[10] = std::uint8_t(f % 12 < 3 ? 14 - 4 * (f % 12) : 0);
-  r[11] = std::uint8_t(b / 8);
-  r[13] = f % 24 == 0 ? 10 : 0xFF;
+  std::array<std::uint8_t, 16> r = benchsongs::SongFrame(f);
   if (sid) {
     r[1] |= 0x10;    // SID on voice A
     r[6] |= 1 << 5;  // prescaler 4
@@ -48,18 +34,11 @@ std::array<std::uint8_t, 16> SongFrame(int f, bool sid) {
   return r;
 }
 
-void Put(std::vector<std::uint8_t>& out, std::uint32_t v, int n) {
-  for (int i = n - 1; i >= 0; --i) out.push_back(std::uint8_t(v >> (8 * i)));
-}
-
 std::vector<std::uint8_t> Song(bool sid) {
+  using benchsongs::Frames;
+  using benchsongs::Put;
+  if (!sid) return benchsongs::PlainSong();
   std::vector<std::uint8_t> song;
-  if (!sid) {
-    song = {'Y', 'M', '3', '!'};
-    for (int r = 0; r < 14; ++r)
-      for (int f = 0; f < Frames; ++f) song.push_back(SongFrame(f, false)[r]);
-    return song;
-  }
   song = {'Y', 'M', '5', '!', 'L', 'e', 'O', 'n', 'A', 'r', 'D', '!'};
   Put(song, Frames, 4);
   Put(song, 1, 4);  // interleaved
