@@ -135,6 +135,11 @@ void ModalWatcher::Poll() {
 
 QString TestRoot;
 
+void ForgetApplicationEnd() {
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
 int RunGuiTests(int argc, char** argv, const char* name) {
   // A clean, headless environment before Qt and SDL look at it.
   static QTemporaryDir root(QDir::tempPath() + "/kelvaro-" + name + "-XXXXXX");

@@ -20,6 +20,10 @@ extern QString TestRoot;
 // offscreen platform and SDL's dummy audio, then every test.
 int RunGuiTests(int argc, char** argv, const char* name);
 
+// The failure path asks the application to end; with no event loop running, Qt keeps that
+// request and would end every later modal loop at once. Running and ending a loop clears it.
+void ForgetApplicationEnd();
+
 // A baseline JPEG of `cols` x `rows` blocks of solid, clearly different colours.
 std::vector<std::uint8_t> BlockJpeg(int width, int height, int cols, int rows);
 // The colour that BlockJpeg gives block (c, r).

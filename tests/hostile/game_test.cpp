@@ -30,13 +30,6 @@ void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStd
 namespace {
 
 
-// The failure path asks the application to end; with no event loop running Qt keeps that
-// request and would end every later modal loop at once. Running and ending a loop clears it.
-void ForgetApplicationEnd() {
-  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-  QCoreApplication::exec();
-}
-
 class Hostile : public ::testing::Test {
  protected:
   void SetUp() override {
