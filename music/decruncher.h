@@ -1,6 +1,5 @@
 // decruncher.h: the "-lh5-" unpacker of packed songs.
 //
-// CONTRACT (public part fixed; the unpacker implementation owns everything private).
 // A packed song is an LHA member: a header whose first byte H is the header size (the packed
 // data starts at H + 2), the method id "-lh5-" at offset 2, the packed size at 7 and the
 // unpacked size at 11 (little-endian). Decrunch never reads outside `levelStream`.

@@ -1,6 +1,5 @@
 // picture.h: decoding a level picture (a JPEG file in memory) into a plain RGB image.
 //
-// CONTRACT (public part fixed; the picture-module implementation owns the rest).
 // Baseline, progressive, grayscale and CMYK JPEGs are decoded. The picture's size is read from
 // its header and checked against MaxPicturePixels before any pixel is decoded; a large picture
 // is decoded with DCT scaling (1/2, 1/4, 1/8) to the smallest scale whose width and height are
