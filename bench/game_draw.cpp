@@ -1,7 +1,6 @@
 // game_draw.cpp: the game window's per-frame drawing during a slide on a 7 x 7 board, and the
 // load of a level whose picture is a 2,000 x 2,000 progressive JPEG.
 #include <benchmark/benchmark.h>
-#include <jpeglib.h>
 
 #include <QApplication>
 #include <QDir>
@@ -13,43 +12,23 @@
 
 #include "game/main.h"
 #include "gamepack/gamepack.h"
+#include "tests/support/jpeg_writer.h"
 
 namespace {
 
 QTemporaryDir* Folder = nullptr;
 
 std::vector<std::uint8_t> Jpeg(int width, int height, bool progressive) {
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr jerr;
-  cinfo.err = jpeg_std_error(&jerr);
-  jpeg_create_compress(&cinfo);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &buffer, &size);
-  cinfo.image_width = static_cast<JDIMENSION>(width);
-  cinfo.image_height = static_cast<JDIMENSION>(height);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 90, TRUE);
-  if (progressive) jpeg_simple_progression(&cinfo);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    const int y = static_cast<int>(cinfo.next_scanline);
+  RgbImage image{width, height,
+                 std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
+  for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      row[x * 3] = static_cast<std::uint8_t>(x * 255 / width);
-      row[x * 3 + 1] = static_cast<std::uint8_t>(y * 255 / height);
-      row[x * 3 + 2] = static_cast<std::uint8_t>((x ^ y) & 0xFF);
+      std::uint8_t* p = &image.Pixels[(static_cast<std::size_t>(y) * width + x) * 3];
+      p[0] = static_cast<std::uint8_t>(x * 255 / width);
+      p[1] = static_cast<std::uint8_t>(y * 255 / height);
+      p[2] = static_cast<std::uint8_t>((x ^ y) & 0xFF);
     }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&cinfo, rows, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  std::vector<std::uint8_t> bytes(buffer, buffer + size);
-  jpeg_destroy_compress(&cinfo);
-  std::free(buffer);
-  return bytes;
+  return EncodeJpeg(image, progressive, 90);
 }
 
 QString WritePack(const char* name, int dimensionIndex, std::vector<std::uint8_t> picture) {

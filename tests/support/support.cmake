@@ -1,5 +1,5 @@
-# Helpers shared by tests of several areas: kelvaro_test_support (JPEG files for test gamepacks).
-# Included by tests/CMakeLists.txt before the areas, so that every area's tests can link it.
+# Helpers shared by tests of several areas and by the benchmarks: kelvaro_test_support (JPEG
+# files for test gamepacks). Included by the top-level CMakeLists.txt before tests and benchmarks.
 add_library(kelvaro_test_support STATIC
   ${CMAKE_CURRENT_LIST_DIR}/jpeg_writer.cpp ${CMAKE_CURRENT_LIST_DIR}/jpeg_writer.h)
 target_include_directories(kelvaro_test_support PUBLIC ${PROJECT_SOURCE_DIR})
