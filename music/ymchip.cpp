@@ -275,24 +275,18 @@ void CYmCore::ChipAdvance() {
   EnvCount = (std::uint64_t(envTicks) << 32 | (EnvCount & 0xFFFFFFFFu)) + (std::uint64_t(TickStep) << 16);
 }
 
-void CYmCore::MixStereo() {
+// Adds each gated voice's level to the accumulators: left and right tables in stereo, the
+// left table (built from both pan weights) alone in mono.
+template <int Ch>
+void CYmCore::MixVoices() {
   const std::uint32_t noiseBit = NoiseShift >> 16 & 1;
   for (int i = 0; i < 3; ++i) {
     const std::uint32_t gate = (ToneOn[i] ? ToneOut[i] : 1u) & (NoiseOn[i] ? noiseBit : 1u);
     if (!gate) continue;
     const int index = FixedVolume[i] ? 2 * (Regs[8 + i] & 15) + 1 : EnvLevel & 31;
     AccLeft += VoiceLevels[2 * i][index].load(std::memory_order_relaxed);
-    AccRight += VoiceLevels[2 * i + 1][index].load(std::memory_order_relaxed);
-  }
-}
-
-void CYmCore::MixMono() {
-  const std::uint32_t noiseBit = NoiseShift >> 16 & 1;
-  for (int i = 0; i < 3; ++i) {
-    const std::uint32_t gate = (ToneOn[i] ? ToneOut[i] : 1u) & (NoiseOn[i] ? noiseBit : 1u);
-    if (!gate) continue;
-    const int index = FixedVolume[i] ? 2 * (Regs[8 + i] & 15) + 1 : EnvLevel & 31;
-    AccLeft += VoiceLevels[2 * i][index].load(std::memory_order_relaxed);
+    if constexpr (Ch == 2)
+      AccRight += VoiceLevels[2 * i + 1][index].load(std::memory_order_relaxed);
   }
 }
 
@@ -334,7 +328,7 @@ void CYmCore::RenderPlain() {
     bool appended = false;
     if constexpr (M == rmAveraged) {
       ChipTick();
-      if constexpr (Ch == 2) MixStereo(); else MixMono();
+      MixVoices<Ch>();
       ++SliceDone;
       ++SubTicks;
       if (SubTicks >= SampleThreshold >> 16) {
@@ -347,7 +341,7 @@ void CYmCore::RenderPlain() {
       }
     } else {
       ChipAdvance();
-      if constexpr (Ch == 2) MixStereo(); else MixMono();
+      MixVoices<Ch>();
       AppendSample<Ch, Width>(AccLeft, AccRight);
       AccLeft = AccRight = 0;
       ++SliceDone;

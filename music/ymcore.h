@@ -128,8 +128,7 @@ class CYmCore {
   void SelectRenderer();
   void ChipTick();
   void ChipAdvance();
-  void MixStereo();
-  void MixMono();
+  template <int Ch> void MixVoices();  // MixStereo (Ch 2) or MixMono
   template <RenderMode M, int Ch, int Width> void RenderPlain();
   template <int Ch, int Width> void RenderAveragedFast();
   template <int Ch, int Width> void AppendSample(std::int32_t left, std::int32_t right);
