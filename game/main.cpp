@@ -720,20 +720,15 @@ void TForm1::DrawComplete() {
   WriteText(painter, (BackBuffer.width() - TextWidth(painter, text)) / 2, 12, text);
 }
 
-void TForm1::DrawGameOver() {
-  QPainter painter(&BackBuffer);
-  painter.setFont(ArialFont(18));
-  painter.setPen(Qt::blue);
-  const QString text = QStringLiteral("Game Over");
-  WriteText(painter, (BackBuffer.width() - TextWidth(painter, text)) / 2,
-            BackBuffer.height() / 2 - 20, text);
-}
+void TForm1::DrawGameOver() { DrawCentredNotice(QStringLiteral("Game Over"), Qt::blue); }
 
-void TForm1::DrawLoading() {
+void TForm1::DrawLoading() { DrawCentredNotice(QStringLiteral("Loading..."), Qt::yellow); }
+
+// An 18-point text centred by its measured width, 20 pixels above the middle of the buffer.
+void TForm1::DrawCentredNotice(const QString& text, const QColor& colour) {
   QPainter painter(&BackBuffer);
   painter.setFont(ArialFont(18));
-  painter.setPen(Qt::yellow);
-  const QString text = QStringLiteral("Loading...");
+  painter.setPen(colour);
   WriteText(painter, (BackBuffer.width() - TextWidth(painter, text)) / 2,
             BackBuffer.height() / 2 - 20, text);
 }

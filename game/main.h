@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
@@ -147,6 +148,7 @@ class TForm1 : public QMainWindow, public BoardModel {
   void DrawComplete();
   void DrawGameOver();
   void DrawLoading();
+  void DrawCentredNotice(const QString& text, const QColor& colour);
   void AnimateSlide();
 
  protected:
