@@ -10,30 +10,13 @@
 #include "gamepack/gamepack.h"
 #include "music/lh5packer.h"
 #include "tests/support/jpeg_writer.h"
-#include "tools/commands.h"
+#include "tests/support/run_command.h"
 
 namespace {
 
-struct InfoResult {
-  int status = 0;
-  std::string out;
-};
-
-InfoResult RunInfo(std::vector<std::string> args) {
-  CLI::App app;
-  RegisterInfoCommand(app);
+CommandRun RunInfo(std::vector<std::string> args) {
   args.insert(args.begin(), "info");
-  std::vector<const char*> argv{"kvx"};
-  for (auto& a : args) argv.push_back(a.c_str());
-  InfoResult result;
-  testing::internal::CaptureStdout();
-  try {
-    app.parse(static_cast<int>(argv.size()), const_cast<char**>(argv.data()));
-  } catch (const CommandFailed& e) {
-    result.status = e.status();
-  }
-  result.out = testing::internal::GetCapturedStdout();
-  return result;
+  return RunCommand(RegisterInfoCommand, args);
 }
 
 std::string WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
@@ -65,13 +48,13 @@ TEST(KvxInfo, SoundPackShowsFieldsAndTables) {
   const std::size_t songSize = content.Levels[1].Song.size();
   auto path = WriteFile("sound.kvx", WriteGamepack(content));
   auto result = RunInfo({path});
-  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.Status, 0);
   const std::string song = "\"Tune\", " + std::to_string(songSize) + " bytes at 1383";
   for (const std::string text : {"Impossible", "2:00", "5x5", "\"Second\"", song.c_str(),
                                  "No problems found."})
-    EXPECT_NE(result.out.find(text), std::string::npos) << text << " in:\n" << result.out;
+    EXPECT_NE(result.Out.find(text), std::string::npos) << text << " in:\n" << result.Out;
 
-  auto json = nlohmann::json::parse(RunInfo({path, "--json"}).out);
+  auto json = nlohmann::json::parse(RunInfo({path, "--json"}).Out);
   EXPECT_EQ(json["music_count"], 2);
   EXPECT_EQ(json["countdown_seconds"], 120);
   EXPECT_EQ(json["levels"][1]["picture_offset"],
@@ -84,10 +67,10 @@ TEST(KvxInfo, ProblemsGiveStatusOneAndNonGamepacksTwo) {
   header.DimensionIndex = 7;
   std::vector<std::vector<std::uint8_t>> pictures{std::vector<std::uint8_t>(300, 1)};
   auto bad = RunInfo({WriteFile("bad.kvx", WriteGamepackLayout(header, {}, pictures))});
-  EXPECT_EQ(bad.status, 1);
-  EXPECT_NE(bad.out.find("DimensionIndex is 7"), std::string::npos) << bad.out;
-  EXPECT_NE(bad.out.find("level 1 picture runs past the end"), std::string::npos) << bad.out;
+  EXPECT_EQ(bad.Status, 1);
+  EXPECT_NE(bad.Out.find("DimensionIndex is 7"), std::string::npos) << bad.Out;
+  EXPECT_NE(bad.Out.find("level 1 picture runs past the end"), std::string::npos) << bad.Out;
 
-  EXPECT_EQ(RunInfo({WriteFile("short.kvx", std::vector<std::uint8_t>(1382, 0))}).status, 2);
-  EXPECT_EQ(RunInfo({"/nonexistent/pack.kvx"}).status, 2);
+  EXPECT_EQ(RunInfo({WriteFile("short.kvx", std::vector<std::uint8_t>(1382, 0))}).Status, 2);
+  EXPECT_EQ(RunInfo({"/nonexistent/pack.kvx"}).Status, 2);
 }

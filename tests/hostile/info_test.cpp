@@ -9,32 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/hostile/hostile_packs.h"
-#include "tools/commands.h"
+#include "tests/support/run_command.h"
 
 namespace {
 
-struct InfoResult {
-  int status = 0;
-  std::string out;
-};
-
-InfoResult RunInfo(const std::vector<std::string>& args) {
-  CLI::App app;
-  RegisterInfoCommand(app);
-  std::vector<const char*> argv{"kvx", "info"};
-  for (auto& a : args) argv.push_back(a.c_str());
-  InfoResult result;
-  testing::internal::CaptureStdout();
-  try {
-    app.parse(static_cast<int>(argv.size()), const_cast<char**>(argv.data()));
-  } catch (const CommandFailed& e) {
-    result.status = e.status();
-  } catch (...) {
-    testing::internal::GetCapturedStdout();
-    throw;
-  }
-  result.out = testing::internal::GetCapturedStdout();
-  return result;
+CommandRun RunInfo(std::vector<std::string> args) {
+  args.insert(args.begin(), "info");
+  return RunCommand(RegisterInfoCommand, args);
 }
 
 // One folder per test process (CTest runs the tests of this file side by side), removed at exit.
@@ -64,19 +45,19 @@ TEST(HostileInfo, BrokenFilesAndHeadersGetStatusOneOrTwo) {
     const int expected = pack.Kind == hostile::Damage::NotAGamepack ? 2
                          : pack.Kind == hostile::Damage::Tolerable  ? -1
                                                                     : 1;
-    InfoResult text = RunInfo({path});
-    InfoResult json = RunInfo({path, "--json"});
+    CommandRun text = RunInfo({path});
+    CommandRun json = RunInfo({path, "--json"});
     if (expected >= 0) {
-      EXPECT_EQ(text.status, expected) << text.out;
-      EXPECT_EQ(json.status, expected);
+      EXPECT_EQ(text.Status, expected) << text.Out;
+      EXPECT_EQ(json.Status, expected);
     } else {
-      EXPECT_TRUE(text.status == 0 || text.status == 1) << text.out;
-      EXPECT_EQ(json.status, text.status);
+      EXPECT_TRUE(text.Status == 0 || text.Status == 1) << text.Out;
+      EXPECT_EQ(json.Status, text.Status);
     }
-    if (json.status != 2) {
-      auto parsed = nlohmann::json::parse(json.out, nullptr, false);
-      ASSERT_FALSE(parsed.is_discarded()) << json.out;
-      EXPECT_EQ(parsed["problems"].empty(), json.status == 0);
+    if (json.Status != 2) {
+      auto parsed = nlohmann::json::parse(json.Out, nullptr, false);
+      ASSERT_FALSE(parsed.is_discarded()) << json.Out;
+      EXPECT_EQ(parsed["problems"].empty(), json.Status == 0);
     }
   }
 }
@@ -89,14 +70,14 @@ TEST(HostileInfo, UndecodableBlobsAreProblems) {
     SCOPED_TRACE(pack.Name);
     const std::string path = PackPath(pack.Name);
     hostile::WriteFile(path, pack.File);
-    EXPECT_EQ(RunInfo({path}).status, 1);
+    EXPECT_EQ(RunInfo({path}).Status, 1);
   }
 }
 
 TEST(HostileInfo, SoundPackIsClean) {
   const std::string path = PackPath("sound");
   hostile::WriteFile(path, hostile::SoundPack());
-  EXPECT_EQ(RunInfo({path}).status, 0);
+  EXPECT_EQ(RunInfo({path}).Status, 0);
 }
 
 TEST(HostileBlobs, ReaderStaysInsideTheFile) {

@@ -12,7 +12,7 @@
 #include "music/decruncher.h"
 #include "music/lh5packer.h"
 #include "music/lha.h"
-#include "tools/commands.h"
+#include "tests/support/run_command.h"
 #include "tools/song_file.h"
 
 namespace {
@@ -129,22 +129,8 @@ int RunIn(const fs::path& dir, const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int RunKvx(std::vector<std::string> args) {
-  CLI::App app;
-  RegisterPackCommands(app);
-  std::vector<const char*> argv{"kvx"};
-  for (auto& a : args) argv.push_back(a.c_str());
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  int status = 0;
-  try {
-    app.parse(static_cast<int>(argv.size()), const_cast<char**>(argv.data()));
-  } catch (const CommandFailed& e) {
-    status = e.status();
-  }
-  testing::internal::GetCapturedStdout();
-  testing::internal::GetCapturedStderr();
-  return status;
+int RunKvx(const std::vector<std::string>& args) {
+  return RunCommand(RegisterPackCommands, args).Status;
 }
 
 Bytes Unpack(const Bytes& member) {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "tests/music/song_builder.h"
-#include "tools/commands.h"
+#include "tests/support/run_command.h"
 
 namespace {
 
@@ -28,25 +28,15 @@ class SongTools : public testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
   // Runs one kvx command in-process; returns its exit status.
-  static int Run(std::vector<std::string> args, std::string* out = nullptr) {
-    CLI::App app;
-    app.require_subcommand(1);
-    RegisterRenderCommand(app);
-    RegisterSongInfoCommand(app);
-    std::vector<const char*> argv{"kvx"};
-    for (const auto& a : args) argv.push_back(a.c_str());
-    testing::internal::CaptureStdout();
-    int status = 0;
-    try {
-      app.parse(int(argv.size()), const_cast<char**>(argv.data()));
-    } catch (const CommandFailed& e) {
-      status = e.status();
-    } catch (const CLI::ParseError& e) {
-      status = 2;
-    }
-    const std::string printed = testing::internal::GetCapturedStdout();
-    if (out) *out = printed;
-    return status;
+  static int Run(const std::vector<std::string>& args, std::string* out = nullptr) {
+    const CommandRun run = RunCommand(
+        [](CLI::App& app) {
+          RegisterRenderCommand(app);
+          RegisterSongInfoCommand(app);
+        },
+        args);
+    if (out) *out = run.Out;
+    return run.Status;
   }
 };
 
