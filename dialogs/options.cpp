@@ -23,11 +23,6 @@
 
 namespace {
 
-// The file being inspected and its header, shared by every opening of the dialog. The dialog
-// never touches the main window's Header, so browsing leaves the level in play alone.
-QFile InfoFile;
-GamepackHeader InfoHeader{};
-
 constexpr int ClientWidth = 335;
 constexpr int ClientHeight = 300;
 constexpr int ListItemHeight = 13;
@@ -82,10 +77,6 @@ void SetCaption(QLabel* label, const QString& caption) {
 TForm2::TForm2(TForm1& form, QWidget* parent) : QDialog(parent), Form(form) {
   BuildLayout();
   FormCreate();
-}
-
-TForm2::~TForm2() {
-  if (InfoFile.isOpen()) InfoFile.close();
 }
 
 void TForm2::BuildLayout() {
@@ -201,46 +192,41 @@ void TForm2::TrackBar1Change() {
 }
 
 void TForm2::InspectSelected() {
-  if (InfoFile.isOpen()) InfoFile.close();
-  InfoFile.setFileName(ResolveGamepack(SelectedEntry()));
+  QFile infoFile(ResolveGamepack(SelectedEntry()));
   // Only regular files: opening a pipe or device named like a gamepack would block the dialog.
   std::error_code error;
-  if (!std::filesystem::is_regular_file(QFile::encodeName(InfoFile.fileName()).toStdString(),
+  if (!std::filesystem::is_regular_file(QFile::encodeName(infoFile.fileName()).toStdString(),
                                         error) ||
-      !InfoFile.open(QIODevice::ReadOnly)) {
+      !infoFile.open(QIODevice::ReadOnly)) {
     ClearInfo();
     return;
   }
-  ShowInfo();
+  ShowInfo(infoFile);
 }
 
-void TForm2::ShowInfo() {
-  const QByteArray bytes = InfoFile.read(static_cast<qint64>(GamepackHeaderSize));
-  InfoFile.close();
-  const auto header = ParseHeader(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                            static_cast<std::size_t>(bytes.size())));
-  if (!header) {
-    ClearInfo();
-    return;
-  }
-  InfoHeader = *header;
+void TForm2::ShowInfo(QFile& infoFile) {
+  const QByteArray bytes = infoFile.read(static_cast<qint64>(GamepackHeaderSize));
+  infoFile.close();
+  // The dialog reads a header of its own and never touches the main window's Header, so
+  // browsing leaves the level in play alone.
+  const auto infoHeader = ParseHeader(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                                static_cast<std::size_t>(bytes.size())));
   // Values outside the tables show the information cleared; the timer label only says whether
   // there is a countdown, but a timer index outside its table is just as much outside.
-  const auto dimension = DimensionOf(InfoHeader.DimensionIndex);
-  const auto difficulty = DifficultyNameOf(InfoHeader.Difficulty);
-  if (!dimension || !difficulty || !CountdownSecondsOf(InfoHeader.TimerIndex)) {
+  if (!infoHeader || !HeaderUsable(*infoHeader, HeaderUse::Describe)) {
     ClearInfo();
     return;
   }
-  const QString d = QString::number(*dimension);
-  SetCaption(Label1, QStringLiteral("Levels count: ") + QString::number(InfoHeader.LevelCount));
+  const QString d = QString::number(*DimensionOf(infoHeader->DimensionIndex));
+  const std::string_view difficulty = *DifficultyNameOf(infoHeader->Difficulty);
+  SetCaption(Label1, QStringLiteral("Levels count: ") + QString::number(infoHeader->LevelCount));
   SetCaption(Label2, QStringLiteral("Size: ") + d + QStringLiteral("x") + d);
   SetCaption(Label3, QStringLiteral("Difficulty: ") +
-                         QString::fromLatin1(difficulty->data(),
-                                             static_cast<qsizetype>(difficulty->size())));
-  SetCaption(Label4, InfoHeader.TimerIndex != 0 ? QStringLiteral("Timer: Yes")
-                                                : QStringLiteral("Timer: No"));
-  Label5->setText(QString::fromStdString(Cp1252ToUtf8(RawText(InfoHeader.Description))));
+                         QString::fromLatin1(difficulty.data(),
+                                             static_cast<qsizetype>(difficulty.size())));
+  SetCaption(Label4, infoHeader->TimerIndex != 0 ? QStringLiteral("Timer: Yes")
+                                                 : QStringLiteral("Timer: No"));
+  Label5->setText(QString::fromStdString(Cp1252ToUtf8(RawText(infoHeader->Description))));
 }
 
 void TForm2::ClearInfo() {

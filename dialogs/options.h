@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cstdint>
 
+class QFile;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -24,7 +25,6 @@ class TForm2 : public QDialog {
   Q_OBJECT
  public:
   explicit TForm2(TForm1& form, QWidget* parent = nullptr);
-  ~TForm2() override;
 
   // Components (object names as the fields).
   QGroupBox* GroupBox1 = nullptr;
@@ -51,7 +51,7 @@ class TForm2 : public QDialog {
   void Button2Click();
   void Button1Click();
   void InspectSelected();
-  void ShowInfo();
+  void ShowInfo(QFile& infoFile);  // reads and shows the header of the open file, then closes it
   void ClearInfo();
 
   // The *.kvx names along the gamepack search path: the current directory's first, each folder's

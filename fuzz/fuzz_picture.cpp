@@ -2,18 +2,21 @@
 //
 // Input: a control byte (see PictureControl), then a JPEG file. The target stores it as level 0
 // of a two-level gamepack, reads it back as the loader does (2,048-byte blocks, unscrambled with
-// the trailing bytes of the next picture), decodes it with the size bounds for the board, draws
-// it stretched onto a back buffer of the paint box's size and cuts the tiles down each column.
+// the trailing bytes of the next picture), decodes it with the size bounds for the board, and
+// with the game's own code draws it stretched onto a back buffer of the paint box's size,
+// shrinks the board to the dimension and cuts the tiles down each column.
 #include <QImage>
-#include <QPainter>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 
+#include "board/board.h"
 #include "fuzz/fuzz_inputs.h"
+#include "game/level_picture.h"
 #include "gamepack/gamepack.h"
 #include "picture/picture.h"
 
@@ -63,25 +66,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   QImage backBuffer(PaintBoxWidth, PaintBoxHeight, QImage::Format_RGB32);
   backBuffer.fill(Qt::black);
-  const QImage source(picture->Pixels.data(), picture->Width, picture->Height,
-                      picture->Width * 3, QImage::Format_RGB888);
-  {
-    QPainter painter(&backBuffer);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(0, 0, boardSize, boardSize), source);
-  }
+  StretchPicture(backBuffer, *picture, boardSize);
 
-  const int n = *DimensionOf(header->DimensionIndex);
-  while (boardSize % n != 0) --boardSize;
-  const int tileSize = boardSize / n;
+  BoardModel board;
+  board.BoardSize = boardSize;
+  board.SetDimension(*DimensionOf(header->DimensionIndex));
+  const int n = board.BoardCols;
+  const int tileSize = board.TileSize;
   // A board shrunk to nothing (only many loads of changing dimensions get there) has empty tiles;
   // QImage::copy takes an empty rectangle as the whole image, which is harmless as it is never
   // drawn larger than the tile size.
   if (tileSize == 0) return 0;
-  for (int c = 0; c < n; ++c)
-    for (int r = 0; r < n; ++r) {
-      QImage tile = backBuffer.copy(c * tileSize, r * tileSize, tileSize, tileSize);
-      Check(tile.width() == tileSize && tile.height() == tileSize);
-    }
+  std::array<QImage, TileCapacity> tiles;
+  CutTiles(backBuffer, n, tileSize, tiles);
+  for (int k = 0; k < n * n; ++k)
+    Check(tiles[k].width() == tileSize && tiles[k].height() == tileSize);
+  Check(tiles[n * n].width() == tileSize && tiles[n * n].pixel(0, 0) == qRgb(255, 255, 255));
   return 0;
 }

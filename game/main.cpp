@@ -1,32 +1,23 @@
-// main.cpp: the game window: start-up, frame loop, states, menu, countdown, drawing, levels.
+// main.cpp: the game window: start-up, shut-down, menu handlers, frame loop, board moves, levels.
 #include "game/main.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLayout>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QWindow>
-#include <QSignalBlocker>
 #include <chrono>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 
-#include "picture/picture.h"
-#include "platform/desktop/gamepack_paths.h"
+#include "game/level_loader.h"
+#include "game/level_picture.h"
+#include "game/settings_table.h"
 #include "platform/desktop/keystate.h"
 #include "platform/desktop/settings.h"
 
@@ -48,11 +39,6 @@ constexpr int FrameWaitMs = 31;  // a pass is followed by more than 30 ms of win
 // Texts are laid out at 96 dots per inch on every screen, so that they measure the same.
 constexpr int BufferDotsPerMeter = 3780;
 
-const QColor Aqua(0, 255, 255);
-const QColor Lime(0, 255, 0);
-const QColor Fuchsia(255, 0, 255);
-
-const char* const DefaultGamepack = "default.kvx";
 const char* const SoundNames[3] = {"appl", "good", "slide"};
 
 void RegisterFonts() {
@@ -65,31 +51,6 @@ void RegisterFonts() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
-// "Arial" at a size in points, as a 96-dpi screen gives it: the character height is the size
-// times 96 / 72 rounded to whole pixels (8 points are 11 pixels). Texts are drawn without
-// smoothing, so that every pixel of a text has exactly the text's colour.
-QFont ArialFont(int pointSize) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize((pointSize * 96 + 36) / 72);
-  font.setStyleStrategy(QFont::NoAntialias);
-  font.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel glyphs and advances
-  return font;
-}
-
-// A number setting: the stored text when it is a whole number in [low, high], else the default.
-QString NumberSetting(const std::optional<QString>& stored, int low, int high,
-                      const QString& fallback) {
-  if (!stored || stored->isEmpty()) return fallback;
-  bool ok = false;
-  const int value = stored->toInt(&ok);
-  if (!ok || value < low || value > high) return fallback;
-  return *stored;
-}
-
-QString HeaderText(const auto& field) {
-  return QString::fromStdString(Cp1252ToUtf8(RawText(field)));
-}
-
 // The hourglass while a level loads; the previous cursor comes back however the load ends.
 class BusyCursor {
  public:
@@ -99,64 +60,7 @@ class BusyCursor {
   BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-bool IsRegularFile(const QString& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), error);
-}
-
-bool OpenGamepack(const QString& name, std::ifstream& file) {
-  const QString path = ResolveGamepack(name);
-  if (!IsRegularFile(path)) return false;
-  file.open(QFile::encodeName(path).toStdString(), std::ios::binary);
-  return file.is_open();
-}
-
-// Whether the header can be used for the level without any index leaving its table.
-bool HeaderUsable(const GamepackHeader& header, std::int32_t level) {
-  if (header.LevelCount < 1 || header.LevelCount > MaxLevels) return false;
-  if (level < 0 || level >= header.LevelCount) return false;
-  if (header.MusicCount < 0 || header.MusicCount > MaxLevels) return false;
-  if (!DimensionOf(header.DimensionIndex) || !CountdownSecondsOf(header.TimerIndex)) return false;
-  for (std::int32_t k = 0; k <= level; ++k)
-    if (header.PictureSizes[k] < 0 || header.MusicSizes[k] < 0) return false;
-  if (header.PictureSizes[level] > MaxBlobSize || header.MusicSizes[level] > MaxBlobSize)
-    return false;
-  for (std::int32_t k = 0; k < header.MusicCount; ++k)
-    if (header.MusicSizes[k] < 0) return false;
-  return true;
-}
-
 }  // namespace
-
-// ---- paint box ----
-
-TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TPaintBox::ShowFrame(const QImage& frame) {
-  // A frame like the one on screen needs no repaint: most frames of a level in play are.
-  // (QImage's own comparison goes pixel by pixel; the frames share one format, so bytes do.)
-  if (frame.isNull() && Shown.isNull()) return;
-  if (!frame.isNull() && frame.size() == Shown.size() && frame.format() == Shown.format() &&
-      std::memcmp(frame.constBits(), Shown.constBits(), frame.sizeInBytes()) == 0)
-    return;
-  Shown = frame;
-  update();
-}
-
-void TPaintBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  if (Shown.isNull())
-    painter.fillRect(rect(), Qt::black);
-  else
-    painter.drawImage(QRect(0, 0, Shown.width(), Shown.height()), Shown);
-}
-
-void TPaintBox::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  emit MouseDown(event->button(), at.x(), at.y());
-}
 
 // ---- window ----
 
@@ -229,83 +133,6 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
 
 TForm1::~TForm1() { FormDestroy(); }
 
-void TForm1::BuildMenu() {
-  MainMenu1 = menuBar();
-  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  auto command = [this](QMenu* menu, const char* name, const QString& caption,
-                        const QKeySequence& shortcut, void (TForm1::*handler)()) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    ConnectAction(action, handler);
-    return action;
-  };
-  auto separator = [](QMenu* menu, const char* name) {
-    QAction* action = menu->addSeparator();
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-  };
-  auto checkable = [](QAction* action, bool checked) {
-    action->setCheckable(true);
-    action->setChecked(checked);
-  };
-
-  File1 = MainMenu1->addMenu(QStringLiteral("&File"));
-  File1->setObjectName(QStringLiteral("File1"));
-  NewGame1 = command(File1, "NewGame1", QStringLiteral("&New game"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                     &TForm1::NewGame1Click);
-  Pause1 = command(File1, "Pause1", QStringLiteral("&Pause"), QKeySequence(Qt::Key_P),
-                   &TForm1::Pause1Click);
-  checkable(Pause1, false);
-  N1 = separator(File1, "N1");
-  Exit1 = command(File1, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X),
-                  &TForm1::Exit1Click);
-
-  Options1 = MainMenu1->addMenu(QStringLiteral("&Options"));
-  Options1->setObjectName(QStringLiteral("Options1"));
-  Settings1 = command(Options1, "Settings1", QStringLiteral("Se&ttings"),
-                      QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::Settings1Click);
-  N2 = separator(Options1, "N2");
-  OnTop1 = command(Options1, "OnTop1", QStringLiteral("Stay On To&p"),
-                   QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::OnTop1Click);
-  checkable(OnTop1, false);
-  N3 = separator(Options1, "N3");
-  Music1 = command(Options1, "Music1", QStringLiteral("&Music"), QKeySequence(Qt::CTRL | Qt::Key_M),
-                   &TForm1::Music1Click);
-  checkable(Music1, true);
-  SoundFX1 = command(Options1, "SoundFX1", QStringLiteral("Sound &FX"),
-                     QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::SoundFX1Click);
-  checkable(SoundFX1, true);
-
-  Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
-  Help1->setObjectName(QStringLiteral("Help1"));
-  About1 = command(Help1, "About1", QStringLiteral("&About"), QKeySequence(Qt::ALT | Qt::Key_F1),
-                   &TForm1::About1Click);
-}
-
-void TForm1::ConnectAction(QAction* action, void (TForm1::*handler)()) {
-  connect(action, &QAction::triggered, this, [this, action, handler] {
-    // Qt has already toggled a checkable item; the handlers invert the mark themselves, and
-    // Pause must be able to leave it alone.
-    if (action->isCheckable()) {
-      QSignalBlocker block(action);
-      action->setChecked(!action->isChecked());
-    }
-    Guarded([&] { (this->*handler)(); });
-  });
-}
-
-template <class Action>
-void TForm1::Guarded(Action&& action) {
-  try {
-    action();
-  } catch (const std::exception& error) {
-    ShowError(QString::fromLocal8Bit(error.what()));
-  } catch (...) {
-    ShowError(QStringLiteral("An unexpected error occurred."));
-  }
-}
-
 void TForm1::ShowError(const QString& text) {
   ++ErrorBoxes;
   QMessageBox::critical(this, QStringLiteral("Kelvaro!"), text);
@@ -343,38 +170,14 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::ReadSettings() {
-  std::unique_ptr<SettingsKey> key = SettingsKey::Open();
-  auto read = [&](const char* name) -> std::optional<QString> {
-    if (!key) return std::nullopt;
-    return key->Read(QString::fromLatin1(name));
-  };
-  const bool music = read("PlayMusic") != QStringLiteral("0");
-  const bool effects = read("PlaySoundFX") != QStringLiteral("0");
-  const bool onTop = read("OnTop") == QStringLiteral("1");
-  Music1->setChecked(music);
-  SoundFX1->setChecked(effects);
-  OnTop1->setChecked(onTop);
-  PlayMusic = music ? QStringLiteral("1") : QStringLiteral("0");
-  PlaySoundFX = effects ? QStringLiteral("1") : QStringLiteral("0");
-  OnTop = onTop ? QStringLiteral("1") : QStringLiteral("0");
-  MusicVolume = NumberSetting(read("MusicVolume"), 0, 255, QStringLiteral("128"));
-  SlideSpeed = NumberSetting(read("SlideSpeed"), 1, 16, QStringLiteral("10"));
-  const std::optional<QString> gamepack = read("GamepackName");
-  GamepackName = gamepack && !gamepack->isEmpty() ? *gamepack : QString::fromLatin1(DefaultGamepack);
+  const std::unique_ptr<SettingsKey> key = SettingsKey::Open();
+  ReadSettingRows(*this, key.get());
 }
 
 void TForm1::WriteSettings() {
   std::unique_ptr<SettingsKey> key = SettingsKey::Open();
   if (!key) return;
-  auto flag = [](QAction* action) {
-    return action->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-  };
-  key->Write(QStringLiteral("PlayMusic"), flag(Music1));
-  key->Write(QStringLiteral("PlaySoundFX"), flag(SoundFX1));
-  key->Write(QStringLiteral("OnTop"), flag(OnTop1));
-  key->Write(QStringLiteral("MusicVolume"), MusicVolume);
-  key->Write(QStringLiteral("GamepackName"), GamepackName);
-  key->Write(QStringLiteral("SlideSpeed"), SlideSpeed);
+  WriteSettingRows(*this, *key);
   key->Flush();
 }
 
@@ -422,10 +225,11 @@ void TForm1::Pause1Click() {
 
 void TForm1::Exit1Click() { close(); }
 
-void TForm1::Settings1Click() {
+template <class Dialog, class... Args>
+void TForm1::RunDialog(Args&&... args) {
   LoopRunning = false;
   {
-    TForm2 dialog(*this, this);
+    Dialog dialog(std::forward<Args>(args)...);
     dialog.exec();
   }
   if (!EndRequested) {
@@ -434,17 +238,9 @@ void TForm1::Settings1Click() {
   }
 }
 
-void TForm1::About1Click() {
-  LoopRunning = false;
-  {
-    TForm3 dialog(VersionText, this);
-    dialog.exec();
-  }
-  if (!EndRequested) {
-    LoopRunning = true;
-    TakeFocus();
-  }
-}
+void TForm1::Settings1Click() { RunDialog<TForm2>(*this, this); }
+
+void TForm1::About1Click() { RunDialog<TForm3>(VersionText, this); }
 
 void TForm1::ApplyOnTop(bool on) {
   const Qt::WindowFlags flags = on ? windowFlags() | Qt::WindowStaysOnTopHint
@@ -544,12 +340,12 @@ void TForm1::PlayEffect(SoundIndex sound) {
 }
 
 bool TForm1::TryMove(std::int32_t i) {
-  if (!BoardModel::TryMove(i)) return false;
+  if (!Board.TryMove(i)) return false;
   if (PlaySoundFX != QLatin1String("0")) PlayEffect(sndSlide);
   return true;
 }
 
-void TForm1::Shuffle() { BoardModel::Shuffle(Random); }
+void TForm1::Shuffle() { Board.Shuffle(Random); }
 
 bool TForm1::CheckSolved() {
   if (!IsSolvedOrder()) return false;
@@ -574,21 +370,19 @@ void TForm1::PollKeys() {
   } pollEnd{*Keys};
   if (GameState == gsLevelComplete && Keys->IsDown(Qt::Key_Space)) NextLevel();
   if (EndRequested || GameState != gsPlaying || Sliding) return;
-  if (Keys->IsDown(Qt::Key_Left)) {
+  // An arrow moves the tile on the arrow's far side of the blank towards it: Left moves the
+  // tile right of the blank to the left.
+  struct Arrow {
+    Qt::Key Key;
+    std::int32_t DC, DR;  // where the tile to move lies, seen from the blank
+  };
+  static constexpr Arrow Arrows[] = {
+      {Qt::Key_Left, 1, 0}, {Qt::Key_Right, -1, 0}, {Qt::Key_Up, 0, 1}, {Qt::Key_Down, 0, -1}};
+  for (const Arrow& arrow : Arrows) {
+    if (!Keys->IsDown(arrow.Key)) continue;
     const std::int32_t b = FindBlank();
-    if (CellCol(b) < BoardCols - 1) TryMove(CellIndex(CellCol(b) + 1, CellRow(b)));
-  }
-  if (Keys->IsDown(Qt::Key_Right)) {
-    const std::int32_t b = FindBlank();
-    if (CellCol(b) > 0) TryMove(CellIndex(CellCol(b) - 1, CellRow(b)));
-  }
-  if (Keys->IsDown(Qt::Key_Up)) {
-    const std::int32_t b = FindBlank();
-    if (CellRow(b) < BoardRows - 1) TryMove(CellIndex(CellCol(b), CellRow(b) + 1));
-  }
-  if (Keys->IsDown(Qt::Key_Down)) {
-    const std::int32_t b = FindBlank();
-    if (CellRow(b) > 0) TryMove(CellIndex(CellCol(b), CellRow(b) - 1));
+    const std::int32_t c = CellCol(b) + arrow.DC, r = CellRow(b) + arrow.DR;
+    if (OnBoard(c, r)) TryMove(CellIndex(c, r));
   }
   if (Keys->IsDown(Qt::Key_Tab) && Keys->IsDown(Qt::Key_Control) && Keys->IsDown(Qt::Key_End) &&
       Keys->IsDown(Qt::Key_Insert))
@@ -602,135 +396,34 @@ std::int32_t TForm1::SlideSpeedValue() const {
   return ok && speed >= 1 && speed <= 16 ? speed : 10;
 }
 
-void TForm1::AnimateSlide() { BoardModel::AnimateSlide(SlideSpeedValue()); }
+void TForm1::AnimateSlide() { Board.AnimateSlide(SlideSpeedValue()); }
 
 // ---- drawing ----
+
+FrameView TForm1::View() const {
+  return {GameState, Board, Tiles, Header, Level, TimerOn, TimeLeft};
+}
 
 void TForm1::ClearBuffer() { BackBuffer.fill(Qt::black); }
 
 void TForm1::DrawFrame() {
-  ClearBuffer();
-  switch (GameState) {
-    case gsPlaying:
-      DrawBoard();
-      DrawStatus();
-      break;
-    case gsPaused:
-      DrawBoard();
-      DrawPaused();
-      break;
-    case gsLevelComplete:
-      DrawComplete();
-      break;
-    case gsGameOver:
-      DrawGameOver();
-      break;
-    case gsLoading:
-      DrawLoading();
-      break;
-  }
+  // The finished picture shows the last tile in the blank's corner; the board keeps it so.
+  if (GameState == gsLevelComplete) Board.CompletePicture();
+  PaintFrame(View(), BackBuffer);
   PaintBox1->ShowFrame(BackBuffer);
 }
 
-namespace {
-
-const QImage& TileOf(const std::array<QImage, TileCapacity>& tiles, std::int32_t tile) {
-  static const QImage none;
-  return tile >= 0 && tile < TileCapacity ? tiles[tile] : none;
-}
-
-void DrawTile(QPainter& painter, const QRect& target, const QImage& tile) {
-  if (!tile.isNull() && target.width() > 0 && target.height() > 0) painter.drawImage(target, tile);
-}
-
-// Writes a text with its top-left corner at (x, y).
-void WriteText(QPainter& painter, int x, int y, const QString& text) {
-  painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
-}
-
-int TextWidth(QPainter& painter, const QString& text) {
-  return painter.fontMetrics().horizontalAdvance(text);
-}
-
-}  // namespace
-
-void TForm1::DrawBoard() {
-  QPainter painter(&BackBuffer);
-  auto innerRect = [this](std::int32_t c, std::int32_t r) {
-    return QRect(BoardLeft + c * TileSize, BoardTop + r * TileSize, TileSize - 1, TileSize - 1);
-  };
-  for (std::int32_t c = 0; c < BoardCols; ++c)
-    for (std::int32_t r = 0; r < BoardRows; ++r)
-      DrawTile(painter, innerRect(c, r), TileOf(Tiles, Grid[c][r]));
-  if (Sliding) {
-    const std::int32_t fc = CellCol(SlideFrom), fr = CellRow(SlideFrom);
-    const std::int32_t tc = CellCol(SlideTo), tr = CellRow(SlideTo);
-    if (!OnBoard(fc, fr) || !OnBoard(tc, tr)) return;
-    const QRect from = innerRect(fc, fr);
-    DrawTile(painter, from, TileOf(Tiles, Grid[tc][tr]));
-    DrawTile(painter, from.translated(SlideDX, SlideDY), TileOf(Tiles, Grid[fc][fr]));
-  }
-}
-
-void TForm1::DrawStatus() {
-  QPainter painter(&BackBuffer);
-  painter.setBackgroundMode(Qt::OpaqueMode);
-  painter.setBackground(Qt::black);
-  painter.setFont(ArialFont(8));
-  painter.setPen(Aqua);
-  const bool levelKnown = Level >= 0 && Level < MaxLevels;
-  const QString screenName = levelKnown ? HeaderText(Header.ScreenNames[Level]) : QString();
-  // Joined piece by piece: a title may itself hold "%2" or "%3".
-  WriteText(painter, 10, 4,
-            QStringLiteral("Screen: ") + screenName + QStringLiteral(" [") +
-                QString::number(Level + 1) + QLatin1Char('/') + QString::number(Header.LevelCount) +
-                QLatin1Char(']'));
-  painter.setPen(Qt::yellow);
-  if (levelKnown && Header.MusicSizes[Level] != 0)
-    WriteText(painter, 10, 18, QStringLiteral("Music: ") + HeaderText(Header.MusicNames[Level]));
-  else
-    WriteText(painter, 10, 18, QStringLiteral("Music: none"));
-  if (TimerOn) {
-    painter.setFont(ArialFont(14));
-    painter.setPen(TimeLeft > 15 ? Lime : QColor(Qt::red));
-    const QString text = QString::fromStdString(FormatTime(TimeLeft));
-    WriteText(painter, BackBuffer.width() - TextWidth(painter, text) - 10, 6, text);
-  }
-}
-
-void TForm1::DrawPaused() {
-  QPainter painter(&BackBuffer);
-  painter.setFont(ArialFont(10));
-  painter.setPen(Fuchsia);
-  const QString text = QStringLiteral("game paused, press \"P\" to play");
-  WriteText(painter, (BackBuffer.width() - TextWidth(painter, text)) / 2, 8, text);
-}
-
+void TForm1::DrawBoard() { PaintBoard(View(), BackBuffer); }
+void TForm1::DrawStatus() { PaintStatus(View(), BackBuffer); }
+void TForm1::DrawPaused() { PaintPaused(BackBuffer); }
 void TForm1::DrawComplete() {
-  if (BoardCols > 0 && BoardRows > 0) Grid[BoardCols - 1][BoardRows - 1] = BoardCols * BoardRows - 1;
-  QPainter painter(&BackBuffer);
-  for (std::int32_t c = 0; c < BoardCols; ++c)
-    for (std::int32_t r = 0; r < BoardRows; ++r)
-      DrawTile(painter,
-               QRect(BoardLeft + c * TileSize, BoardTop + r * TileSize, TileSize, TileSize),
-               TileOf(Tiles, Grid[c][r]));
-  painter.setFont(ArialFont(16));
-  painter.setPen(Qt::white);
-  const QString text = QStringLiteral("Very Good!");
-  WriteText(painter, (BackBuffer.width() - TextWidth(painter, text)) / 2, 12, text);
+  Board.CompletePicture();
+  PaintComplete(View(), BackBuffer);
 }
-
-void TForm1::DrawGameOver() { DrawCentredNotice(QStringLiteral("Game Over"), Qt::blue); }
-
-void TForm1::DrawLoading() { DrawCentredNotice(QStringLiteral("Loading..."), Qt::yellow); }
-
-// An 18-point text centred by its measured width, 20 pixels above the middle of the buffer.
+void TForm1::DrawGameOver() { PaintGameOver(BackBuffer); }
+void TForm1::DrawLoading() { PaintLoading(BackBuffer); }
 void TForm1::DrawCentredNotice(const QString& text, const QColor& colour) {
-  QPainter painter(&BackBuffer);
-  painter.setFont(ArialFont(18));
-  painter.setPen(colour);
-  WriteText(painter, (BackBuffer.width() - TextWidth(painter, text)) / 2,
-            BackBuffer.height() / 2 - 20, text);
+  PaintCentredNotice(BackBuffer, text, colour);
 }
 
 // ---- level loading ----
@@ -756,59 +449,31 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
   std::optional<BusyCursor> cursor(std::in_place);
   GameState = gsLoading;
 
-  std::ifstream file;
-  if (!OpenGamepack(FileName, file)) {
-    GamepackName = QString::fromLatin1(DefaultGamepack);
-    if (!OpenGamepack(GamepackName, file)) {
-      FailurePath();
-      return false;
-    }
-  }
-  const std::optional<GamepackHeader> header = ReadHeader(file);
-  // A header whose values lie outside their tables is refused like an unreadable one.
-  if (!header || !HeaderUsable(*header, k)) {
+  LevelRead read = ReadLevel(FileName, k, BoardSize);
+  if (read.UsedDefault) GamepackName = QString::fromLatin1(DefaultGamepack);
+  if (read.Result == LevelRead::NoGamepack) {
     FailurePath();
     return false;
   }
-
-  // The picture: whole 2,048-byte blocks, unscrambled as one unit, then decoded.
-  LevelStream = ReadBlobBlocks(file, PictureOffset(*header, k).value(), header->PictureSizes[k]);
-  const bool pictureCut = static_cast<std::int64_t>(LevelStream.size()) < header->PictureSizes[k];
-  Scramble(LevelStream);
-  std::string pictureError;
-  std::optional<RgbImage> picture;
-  if (pictureCut)
-    pictureError = "the picture is cut short by the end of the file";
-  else
-    picture = DecodePicture(LevelStream, BoardSize, pictureError);
-  LevelStream.clear();
-  LevelStream.shrink_to_fit();
-  if (!picture) {
+  if (read.Result == LevelRead::PictureUnusable) {
     // The level can't be shown. The board and song of the previous level stay as they were;
     // the game waits in the game-over state for New game or another gamepack.
     cursor.reset();
     GameState = gsGameOver;
     ShowError(QStringLiteral("Level %1 of the gamepack \"%2\" can't be shown: %3.")
                   .arg(k + 1)
-                  .arg(FileName, QString::fromStdString(pictureError)));
+                  .arg(FileName, QString::fromStdString(read.PictureError)));
     return false;
   }
-  {
-    const QImage source(picture->Pixels.data(), picture->Width, picture->Height,
-                        static_cast<qsizetype>(picture->Width) * 3, QImage::Format_RGB888);
-    QPainter painter(&BackBuffer);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(0, 0, BoardSize, BoardSize), source);
-  }
-  picture.reset();
-  Header = *header;
+  StretchPicture(BackBuffer, *read.Picture, BoardSize);
+  read.Picture.reset();
+  Header = read.Header;
 
   // The song, as stored; LoadSong stops the previous one.
-  LevelStream = ReadBlobBlocks(file, SongOffset(Header, k).value(), Header.MusicSizes[k]);
+  LevelStream = std::move(read.Song);
   Guarded([&] { Player->LoadSong(LevelStream); });
   LevelStream.clear();
   LevelStream.shrink_to_fit();
-  file.close();
   if (PlayMusic != QLatin1String("0")) SwitchMusic(true);
 
   if (Header.TimerIndex != 0) {
@@ -820,11 +485,7 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
 
   const std::int32_t n = DimensionOf(Header.DimensionIndex).value();
   SetDimension(n);
-  for (std::int32_t c = 0; c < n; ++c)
-    for (std::int32_t r = 0; r < n; ++r)
-      Tiles[c * n + r] = BackBuffer.copy(c * TileSize, r * TileSize, TileSize, TileSize);
-  Tiles[n * n] = QImage(TileSize, TileSize, QImage::Format_RGB32);
-  Tiles[n * n].fill(Qt::white);
+  CutTiles(BackBuffer, n, TileSize, Tiles);
 
   ClearBuffer();
   ClearSlide();  // a slide of the previous board must not run on over this one

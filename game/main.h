@@ -1,10 +1,13 @@
-// main.h: the game window TForm1: start-up, frame loop, states, menu, countdown, drawing, levels.
+// main.h: the game window TForm1: start-up, frame loop, states, menu handlers, board moves.
 //
-// TForm1 owns every long-lived object of the game: the loaded gamepack header, the board (its
-// BoardModel base), the back buffer and the tile pictures, the three sound effects, the six
-// settings and the music player. Everything runs on the GUI thread. No exception leaves a
-// handler: errors from the player or from a level's picture are shown in a message box and the
-// game goes on.
+// TForm1 owns every long-lived object of the game: the loaded gamepack header, the board (the
+// Board member), the back buffer and the tile pictures, the three sound effects, the settings
+// and the music player. It ties the units beside it together: the level loader reads a level
+// (level_loader.h), the level picture makes the tiles (level_picture.h), the frame painter draws
+// a read-only view of the state (frame_painter.h), the settings table reads and writes the
+// settings (settings_table.h), the menu is built in menu.cpp and shown frames go to the paint
+// box (paint_box.h). Everything runs on the GUI thread. No exception leaves a handler: errors
+// from the player or from a level's picture are shown in a message box and the game goes on.
 #pragma once
 
 #include <QByteArray>
@@ -15,11 +18,14 @@
 #include <QTimer>
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <random>
 #include <vector>
 
-#include "game/board.h"
+#include "board/board.h"
+#include "game/frame_painter.h"
+#include "game/paint_box.h"
 #include "game/sound_output.h"
 #include "gamepack/gamepack.h"
 
@@ -29,28 +35,9 @@ class QMenu;
 class QMenuBar;
 class KeyState;
 
-// The paint box: shows the last frame the frame loop copied to it.
-class TPaintBox : public QWidget {
-  Q_OBJECT
- public:
-  explicit TPaintBox(QWidget* parent);
-  void ShowFrame(const QImage& frame);  // copies the frame and schedules a repaint
-  const QImage& Frame() const { return Shown; }
-
- signals:
-  void MouseDown(Qt::MouseButton button, int x, int y);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-
- private:
-  QImage Shown;
-};
-
 enum SoundIndex { sndAppl = 0, sndGood = 1, sndSlide = 2 };
 
-class TForm1 : public QMainWindow, public BoardModel {
+class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
   // Runs the whole start-up, the first level load included. Without a player or an effect
@@ -81,7 +68,22 @@ class TForm1 : public QMainWindow, public BoardModel {
   QMenu* Help1 = nullptr;
   QAction* About1 = nullptr;
 
-  // Fields (the board's fields, geometry and slide come from BoardModel).
+  // The board: grid, geometry and the slide in progress.
+  BoardModel Board;
+  // The board's fields under their own names, as the window's.
+  std::int32_t& BoardLeft = Board.BoardLeft;
+  std::int32_t& BoardTop = Board.BoardTop;
+  std::int32_t& BoardSize = Board.BoardSize;
+  std::int32_t& TileSize = Board.TileSize;
+  std::int32_t& BoardCols = Board.BoardCols;
+  std::int32_t& BoardRows = Board.BoardRows;
+  bool& Sliding = Board.Sliding;
+  std::int32_t& SlideFrom = Board.SlideFrom;
+  std::int32_t& SlideTo = Board.SlideTo;
+  std::int32_t& SlideDX = Board.SlideDX;
+  std::int32_t& SlideDY = Board.SlideDY;
+  std::int32_t (&Grid)[GridCapacity][GridCapacity] = Board.Grid;
+
   GamepackHeader Header{};
   TGameState GameState = gsLoading;
   bool LoopRunning = false;
@@ -91,9 +93,9 @@ class TForm1 : public QMainWindow, public BoardModel {
   std::array<QImage, TileCapacity> Tiles;
   std::array<QByteArray, 3> SoundData;  // WAV images "appl", "good", "slide"
   QString VersionText;
-  std::vector<std::uint8_t> LevelStream;  // used only inside LoadLevel
+  std::vector<std::uint8_t> LevelStream;  // the song on its way to the player, inside LoadLevel
   std::unique_ptr<MusicPlayer> Player;
-  // The six settings, as stored.
+  // The settings, as stored (see settings_table.h).
   QString PlayMusic;
   QString PlaySoundFX;
   QString GamepackName;
@@ -134,12 +136,29 @@ class TForm1 : public QMainWindow, public BoardModel {
 
   // Board operations with their sounds and state changes.
   bool TryMove(std::int32_t i);     // plays "slide" when a slide starts
-  void Shuffle();
+  void Shuffle();                   // with the window's random source
   bool CheckSolved();               // plays "good" and enters gsLevelComplete when complete
   void PollKeys();
   std::int32_t SlideSpeedValue() const;  // SlideSpeed as pixels per frame, 1..16
+  void AnimateSlide();              // one slide step at SlideSpeedValue()
 
-  // Drawing into BackBuffer.
+  // The board's operations under their own names, as the window's.
+  std::int32_t Blank() const { return Board.Blank(); }
+  std::int32_t CellIndex(std::int32_t c, std::int32_t r) const { return Board.CellIndex(c, r); }
+  std::int32_t CellCol(std::int32_t i) const { return Board.CellCol(i); }
+  std::int32_t CellRow(std::int32_t i) const { return Board.CellRow(i); }
+  bool OnBoard(std::int32_t c, std::int32_t r) const { return Board.OnBoard(c, r); }
+  void FixGeometry(int bufferWidth, int bufferHeight) { Board.FixGeometry(bufferWidth, bufferHeight); }
+  void SetDimension(std::int32_t n) { Board.SetDimension(n); }
+  std::int32_t FindBlank() const { return Board.FindBlank(); }
+  std::int32_t CellAt(std::int32_t x, std::int32_t y) const { return Board.CellAt(x, y); }
+  void SolveBoard() { Board.SolveBoard(); }
+  bool IsSolvedOrder() const { return Board.IsSolvedOrder(); }
+  void ClearSlide() { Board.ClearSlide(); }
+
+  // What the frame painter draws: a read-only view of the state.
+  FrameView View() const;
+  // Drawing into BackBuffer with the frame painter; DrawFrame also shows the frame.
   void DrawFrame();
   void ClearBuffer();
   void DrawBoard();
@@ -149,7 +168,6 @@ class TForm1 : public QMainWindow, public BoardModel {
   void DrawGameOver();
   void DrawLoading();
   void DrawCentredNotice(const QString& text, const QColor& colour);
-  void AnimateSlide();
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // FormClose
@@ -161,6 +179,9 @@ class TForm1 : public QMainWindow, public BoardModel {
   void ReadSettings();
   void WriteSettings();
   void LoadSounds();
+  // Runs a modal dialog with the frame loop held, then gives the keyboard back to the window.
+  template <class Dialog, class... Args>
+  void RunDialog(Args&&... args);
   void PlayEffect(SoundIndex sound);
   void ApplyOnTop(bool on);
   void TakeFocus();  // asks for the keyboard focus when the window is shown
@@ -179,3 +200,14 @@ class TForm1 : public QMainWindow, public BoardModel {
   bool FramePacing = true;
   int ErrorBoxes = 0;  // message boxes of errors open: no frame runs meanwhile
 };
+
+template <class Action>
+void TForm1::Guarded(Action&& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    ShowError(QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    ShowError(QStringLiteral("An unexpected error occurred."));
+  }
+}

@@ -199,15 +199,37 @@ void CheckBlob(std::vector<std::string>& problems, const std::string& what, std:
   }
 }
 
+bool InRange(const GamepackHeader& header, const HeaderFieldRange& range) {
+  const std::int32_t value = header.*range.Field;
+  return value >= range.Low && value <= range.High;
+}
+
 }  // namespace
+
+bool HeaderUsable(const GamepackHeader& header, HeaderUse use, std::int32_t level) {
+  for (const HeaderFieldRange& range : HeaderFieldRanges) {
+    const bool needed = use == HeaderUse::Describe
+                            ? range.Field != &GamepackHeader::LevelCount &&
+                                  range.Field != &GamepackHeader::MusicCount
+                            : range.Field != &GamepackHeader::Difficulty;
+    if (needed && !InRange(header, range)) return false;
+  }
+  if (use == HeaderUse::Describe) return true;
+  if (level < 0 || level >= header.LevelCount) return false;
+  for (std::int32_t k = 0; k <= level; ++k)
+    if (header.PictureSizes[k] < 0 || header.MusicSizes[k] < 0) return false;
+  if (header.PictureSizes[level] > MaxBlobSize || header.MusicSizes[level] > MaxBlobSize)
+    return false;
+  // Every stored song comes before the pictures, so each one's size counts for their offset.
+  for (std::int32_t k = 0; k < header.MusicCount; ++k)
+    if (header.MusicSizes[k] < 0) return false;
+  return true;
+}
 
 std::vector<std::string> ValidateGamepack(const GamepackHeader& header, std::int64_t fileSize) {
   std::vector<std::string> problems;
-  CheckRange(problems, "LevelCount", header.LevelCount, 1, MaxLevels);
-  CheckRange(problems, "Difficulty", header.Difficulty, 0, DifficultyNames.size() - 1);
-  CheckRange(problems, "TimerIndex", header.TimerIndex, 0, CountdownSeconds.size() - 1);
-  CheckRange(problems, "DimensionIndex", header.DimensionIndex, 0, Dimensions.size() - 1);
-  CheckRange(problems, "MusicCount", header.MusicCount, 0, MaxLevels);
+  for (const HeaderFieldRange& range : HeaderFieldRanges)
+    CheckRange(problems, range.Name, header.*range.Field, range.Low, range.High);
   for (int k = 0; k < MaxLevels; ++k) {
     if (header.MusicSizes[k] < 0)
       problems.push_back("MusicSizes[" + std::to_string(k) + "] is negative (" +

@@ -135,6 +135,34 @@ struct LevelBlobs {
 std::optional<LevelBlobs> ReadLevelBlobs(std::istream& file, const GamepackHeader& header,
                                          std::int32_t level);
 
+// The header's table fields and the range each must lie in.
+struct HeaderFieldRange {
+  const char* Name;
+  LeInt32 GamepackHeader::*Field;
+  std::int32_t Low;
+  std::int32_t High;
+};
+inline constexpr HeaderFieldRange HeaderFieldRanges[] = {
+    {"LevelCount", &GamepackHeader::LevelCount, 1, MaxLevels},
+    {"Difficulty", &GamepackHeader::Difficulty, 0, static_cast<std::int32_t>(DifficultyNames.size()) - 1},
+    {"TimerIndex", &GamepackHeader::TimerIndex, 0, static_cast<std::int32_t>(CountdownSeconds.size()) - 1},
+    {"DimensionIndex", &GamepackHeader::DimensionIndex, 0, static_cast<std::int32_t>(Dimensions.size()) - 1},
+    {"MusicCount", &GamepackHeader::MusicCount, 0, MaxLevels},
+};
+
+// What a header is read for, and so which of its fields must lie inside their ranges.
+enum class HeaderUse {
+  // Showing what the gamepack holds: the difficulty, dimension and timer name table entries.
+  Describe,
+  // Playing level `level`: the level count, song count, dimension and timer inside their
+  // ranges, the level below the level count, and the sizes of the level's blobs and of every
+  // blob before them from 0 to MaxBlobSize, so that no offset or table index goes astray. The
+  // difficulty is never looked at in play.
+  Play,
+};
+// Whether the header can be used so without any index leaving its table.
+bool HeaderUsable(const GamepackHeader& header, HeaderUse use, std::int32_t level = 0);
+
 // Every header value outside its range and every blob of a level below LevelCount that runs
 // past the end of the file (or has a negative size), one message each.
 std::vector<std::string> ValidateGamepack(const GamepackHeader& header, std::int64_t fileSize);

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/base/fileio.h"
 #include "tools/commands.h"
 #include "tools/manifest.h"
 #include "tools/mml.h"
@@ -16,7 +17,7 @@ struct ComposeOptions {
 
 void RunCompose(const ComposeOptions& options) {
   std::string error;
-  std::optional<std::vector<std::uint8_t>> text = packs::ReadFileBytes(options.Score, error);
+  std::optional<std::vector<std::uint8_t>> text = ReadFileBytes(options.Score, error);
   if (!text) throw CommandFailed(2, error);
   ScoreError scoreError;
   std::optional<ComposedSong> song = CompileScore(
@@ -24,7 +25,7 @@ void RunCompose(const ComposeOptions& options) {
   if (!song)
     throw CommandFailed(1, options.Score + ":" + std::to_string(scoreError.Line) + ":" +
                                std::to_string(scoreError.Column) + ": " + scoreError.Message);
-  if (!packs::WriteFileAtomically(options.Output, WriteYmSong(*song), error)) throw CommandFailed(2, error);
+  if (!WriteFileAtomically(options.Output, WriteYmSong(*song), error)) throw CommandFailed(2, error);
   std::cout << options.Output << ": " << (song->Ym5 ? "YM5!" : "YM6!") << " song, "
             << song->Frames.size() << " frames (" << std::fixed << std::setprecision(2)
             << static_cast<double>(song->Frames.size()) / ScoreFrameRate << " s), loops to frame " << song->LoopFrame << "\n";

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/base/fileio.h"
 #include "tools/commands.h"
 #include "tools/manifest.h"
 
@@ -23,7 +24,7 @@ struct CreateOptions {
 
 void RunCreate(const CreateOptions& options) {
   std::string error;
-  std::optional<std::vector<std::uint8_t>> text = packs::ReadFileBytes(options.Manifest, error);
+  std::optional<std::vector<std::uint8_t>> text = ReadFileBytes(options.Manifest, error);
   if (!text) throw CommandFailed(2, error);
   std::vector<ManifestProblem> problems;
   std::optional<Manifest> manifest = ParseManifest(
@@ -38,7 +39,7 @@ void RunCreate(const CreateOptions& options) {
   } catch (const GamepackError& e) {
     ReportProblems(options.Manifest, {{1, e.what()}});
   }
-  if (!packs::WriteFileAtomically(options.Output, pack, error)) throw CommandFailed(2, error);
+  if (!WriteFileAtomically(options.Output, pack, error)) throw CommandFailed(2, error);
   int songs = 0;
   for (const GamepackLevel& level : content->Levels) songs += level.Song.empty() ? 0 : 1;
   std::cout << options.Output << ": " << content->Levels.size() << " levels, " << songs

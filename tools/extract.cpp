@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "picture/picture.h"
+#include "platform/base/fileio.h"
 #include "tools/commands.h"
 #include "tools/manifest.h"
 
@@ -95,7 +96,7 @@ std::vector<std::string> LostDetails(const GamepackHeader& header, std::int64_t 
 
 void RunExtract(const ExtractOptions& options) {
   std::string error;
-  std::optional<std::vector<std::uint8_t>> file = packs::ReadFileBytes(options.Pack, error);
+  std::optional<std::vector<std::uint8_t>> file = ReadFileBytes(options.Pack, error);
   if (!file) throw CommandFailed(2, error);
   std::optional<GamepackHeader> header = ParseHeader(*file);
   if (!header)
@@ -176,7 +177,7 @@ void RunExtract(const ExtractOptions& options) {
   std::filesystem::create_directories(directory, code);
   if (code) throw CommandFailed(2, "cannot create " + directory.string() + ": " + code.message());
   for (const OutputFile& output : outputs)
-    if (!packs::WriteFileAtomically(directory / output.Name, output.Bytes, error))
+    if (!WriteFileAtomically(directory / output.Name, output.Bytes, error))
       throw CommandFailed(2, error);
   for (const std::string& warning : warnings)
     std::cerr << "kvx: warning: " << options.Pack << ": " << warning << "\n";

@@ -9,15 +9,10 @@
 #include "gamepack/gamepack.h"
 #include "music/ymcore.h"
 #include "picture/picture.h"
+#include "platform/base/time_text.h"
 #include "tools/commands.h"
 
 namespace {
-
-std::string FormatSeconds(int seconds) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
-  return text;
-}
 
 nlohmann::json Describe(const GamepackHeader& header, std::int64_t fileSize) {
   using nlohmann::json;
@@ -69,7 +64,7 @@ void PrintText(const nlohmann::json& pack) {
   else if (pack["countdown_seconds"].is_null())
     std::cout << "outside the table";
   else
-    std::cout << FormatSeconds(pack["countdown_seconds"].get<int>());
+    std::cout << FormatTime(pack["countdown_seconds"].get<int>());
   std::cout << ")\n"
             << "DimensionIndex: " << pack["dimension_index"] << " (";
   if (pack["dimension"].is_null())

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include <toml++/toml.h>
@@ -13,6 +11,7 @@
 #include "music/lh5packer.h"
 #include "music/ymcore.h"
 #include "picture/picture.h"
+#include "platform/base/fileio.h"
 #include "tools/song_file.h"
 
 namespace {
@@ -21,14 +20,7 @@ int LineOf(const toml::source_region& region) {
   return region.begin.line > 0 ? static_cast<int>(region.begin.line) : 1;
 }
 
-std::string Quoted(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  out += '"';
-  out += text;
-  out += '"';
-  return out;
-}
+std::string Quoted(std::string_view text) { return QuotePath(text); }
 
 std::string CountdownChoices() {
   std::string list;
@@ -297,7 +289,7 @@ std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
     level.MusicName = source.SongTitle;
     std::string error;
     std::filesystem::path picturePath = baseDirectory / source.Picture;
-    if (auto bytes = packs::ReadFileBytes(picturePath, error)) {
+    if (auto bytes = ReadFileBytes(picturePath, error)) {
       if (bytes->empty()) {
         problems.push_back({source.PictureLine, Quoted(source.Picture) + " is empty"});
       } else if (!DecodePicture(*bytes, 1, error)) {
@@ -370,55 +362,3 @@ std::string FormatManifest(const Manifest& manifest) {
   }
   return out;
 }
-
-namespace packs {
-
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path,
-                                                       std::string& error) {
-  std::error_code code;
-  if (std::filesystem::is_directory(path, code)) {
-    error = "cannot read " + Quoted(path.string()) + ": it is a folder";
-    return std::nullopt;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot read " + Quoted(path.string()) + ": " +
-            std::error_code(errno, std::generic_category()).message();
-    return std::nullopt;
-  }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                  std::istreambuf_iterator<char>());
-  if (file.bad()) {
-    error = "cannot read " + Quoted(path.string());
-    return std::nullopt;
-  }
-  return bytes;
-}
-
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                         std::string& error) {
-  std::filesystem::path temporary = path;
-  temporary += ".part";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (file) file.write(reinterpret_cast<const char*>(bytes.data()),
-                         static_cast<std::streamsize>(bytes.size()));
-    if (!file) {
-      error = "cannot write " + Quoted(path.string()) + ": " +
-              std::error_code(errno, std::generic_category()).message();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code code;
-  std::filesystem::rename(temporary, path, code);
-  if (code) {
-    error = "cannot write " + Quoted(path.string()) + ": " + code.message();
-    std::filesystem::remove(temporary, code);
-    return false;
-  }
-  return true;
-}
-
-}  // namespace packs

@@ -65,12 +65,3 @@ std::string FormatManifest(const Manifest& manifest);
 
 // Whether a packed song (a level-0 "-lh5-" member) is one the game can play; else the reason.
 bool CheckPackedSong(std::span<const std::uint8_t> packed, std::string& reason);
-
-namespace packs {
-// Whole files; nothing / false with a readable reason in `error`.
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path,
-                                                       std::string& error);
-// Writes beside the target and renames, so that a failure never leaves half a file.
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                         std::string& error);
-}  // namespace packs

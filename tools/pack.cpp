@@ -3,18 +3,17 @@
 //
 // Both write OUT through a temporary file beside it and a rename, so that a failure never
 // leaves half a file; an existing OUT is replaced, and OUT may not be IN itself.
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <system_error>
 
 #include "music/decruncher.h"
 #include "music/lh5packer.h"
 #include "music/lha.h"
+#include "platform/base/fileio.h"
 #include "tools/commands.h"
 #include "tools/song_file.h"
 
@@ -22,53 +21,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 void RefuseSameFile(const std::string& in, const std::string& out) {
   std::error_code code;
   if (fs::exists(out, code) && fs::equivalent(in, out, code))
-    throw CommandFailed(1, Quoted(out) + " is the input file; choose another output");
+    throw CommandFailed(1, QuotePath(out) + " is the input file; choose another output");
 }
 
 void WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const fs::path target(path);
-  fs::path temporary = target;
-  temporary += ".kvx-partial";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file) throw CommandFailed(1, "cannot write " + Quoted(path) + ": " + std::strerror(errno));
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      throw CommandFailed(1, "cannot write " + Quoted(path) + ": write error");
-    }
-  }
-  std::error_code code;
-  fs::rename(temporary, target, code);
-  if (code) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw CommandFailed(1, "cannot write " + Quoted(path) + ": " + code.message());
-  }
+  std::string error;
+  if (!WriteFileAtomically(path, bytes, error)) throw CommandFailed(1, error);
 }
 
 std::vector<std::uint8_t> ReadInput(const std::string& path) {
-  std::error_code code;
-  if (fs::is_directory(path, code)) throw CommandFailed(1, "cannot read " + Quoted(path) + ": it is a folder");
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw CommandFailed(1, "cannot read " + Quoted(path) + ": " + std::strerror(errno));
-  const auto size = fs::file_size(path, code);
-  if (code) throw CommandFailed(1, "cannot read " + Quoted(path) + ": " + code.message());
-  if (size > std::uintmax_t(CYmDecruncher::MaxUnpackedSize))
-    throw CommandFailed(1, Quoted(path) + " is " + std::to_string(size) +
-                               " bytes; the player unpacks at most " +
-                               std::to_string(CYmDecruncher::MaxUnpackedSize));
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-    throw CommandFailed(1, "cannot read " + Quoted(path) + ": read error");
-  return bytes;
+  std::string error;
+  auto bytes = ReadFileBytes(path, error, std::uintmax_t(CYmDecruncher::MaxUnpackedSize),
+                             [](const std::string& quoted, std::uintmax_t size) {
+                               return quoted + " is " + std::to_string(size) +
+                                      " bytes; the player unpacks at most " +
+                                      std::to_string(CYmDecruncher::MaxUnpackedSize);
+                             });
+  if (!bytes) throw CommandFailed(1, error);
+  return std::move(*bytes);
 }
 
 std::uint32_t DosTimeOfFile(const std::string& path) {
@@ -87,7 +60,7 @@ void RunPack(const std::string& in, const std::string& out) {
   CYmDecruncher check;
   if (!check.Decrunch(archive) || check.UnpackedSize() != static_cast<std::int32_t>(data.size()) ||
       (!data.empty() && std::memcmp(check.UnpackedData(), data.data(), data.size()) != 0))
-    throw CommandFailed(1, "internal error: the packed data of " + Quoted(in) + " does not unpack to it");
+    throw CommandFailed(1, "internal error: the packed data of " + QuotePath(in) + " does not unpack to it");
   const std::size_t packedBytes = archive.size();
   archive.push_back(0);  // end of archive
   WriteOutput(out, archive);
@@ -100,7 +73,7 @@ void RunUnpack(const std::string& in, const std::string& out) {
   std::string error;
   std::optional<SongFile> song = ReadSongFile(in, error);
   if (!song) throw CommandFailed(1, error);
-  if (!song->Packed) throw CommandFailed(1, Quoted(in) + " is not an LHA archive");
+  if (!song->Packed) throw CommandFailed(1, QuotePath(in) + " is not an LHA archive");
 
   CYmDecruncher decruncher;
   if (!decruncher.Decrunch(song->Bytes)) {
@@ -108,10 +81,10 @@ void RunUnpack(const std::string& in, const std::string& out) {
     auto member = ReadLhaMember(song->Bytes, 0, ignored);
     const auto size = member ? static_cast<std::int32_t>(member->UnpackedSize) : 0;
     if (size < 0 || size > CYmDecruncher::MaxUnpackedSize)
-      throw CommandFailed(1, "cannot unpack " + Quoted(in) + ": its unpacked size " +
+      throw CommandFailed(1, "cannot unpack " + QuotePath(in) + ": its unpacked size " +
                                  std::to_string(size) + " is outside 0.." +
                                  std::to_string(CYmDecruncher::MaxUnpackedSize));
-    throw CommandFailed(1, "cannot unpack " + Quoted(in) + ": the packed data is damaged (bad code table)");
+    throw CommandFailed(1, "cannot unpack " + QuotePath(in) + ": the packed data is damaged (bad code table)");
   }
   const std::span<const std::uint8_t> unpacked(decruncher.UnpackedData(),
                                                std::size_t(decruncher.UnpackedSize()));
@@ -120,7 +93,7 @@ void RunUnpack(const std::string& in, const std::string& out) {
   std::string ignored;
   if (auto member = ReadLhaMember(song->Bytes, 0, ignored); member && member->Crc &&
                                                            *member->Crc != LhaCrc16(unpacked))
-    std::cerr << "kvx: warning: " << Quoted(in)
+    std::cerr << "kvx: warning: " << QuotePath(in)
               << ": the unpacked data does not match the member's CRC (damaged archive?)\n";
   WriteOutput(out, unpacked);
 }

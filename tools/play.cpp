@@ -9,6 +9,7 @@
 
 #include "gamepack/gamepack.h"
 #include "music/ymplayer.h"
+#include "platform/base/time_text.h"
 #include "tools/commands.h"
 #include "tools/song_load.h"
 
@@ -51,10 +52,7 @@ struct PlayOptions {
 };
 
 std::string Duration(std::uint32_t frames) {
-  std::uint32_t seconds = frames / 50;
-  char text[32];
-  std::snprintf(text, sizeof text, "%u:%02u", seconds / 60, seconds % 60);
-  return text;
+  return FormatTime(frames / 50);
 }
 
 void Play(const PlayOptions& o) {

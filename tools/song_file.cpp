@@ -1,14 +1,10 @@
 // song_file.cpp: reading a song named on the kvx command line (raw YM or an LHA archive).
 #include "tools/song_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "music/decruncher.h"
 #include "music/lha.h"
+#include "platform/base/fileio.h"
 
 namespace {
 
@@ -16,35 +12,16 @@ namespace {
 // that; a little room is left for archive headers.
 constexpr std::uintmax_t MaxSongFileBytes = std::uintmax_t(CYmDecruncher::MaxUnpackedSize) + (1 << 20);
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 }  // namespace
 
 std::optional<SongFile> ReadSongFile(const std::string& path, std::string& error) {
-  std::error_code code;
-  if (std::filesystem::is_directory(path, code)) {
-    error = "cannot read " + Quoted(path) + ": it is a folder";
-    return std::nullopt;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot read " + Quoted(path) + ": " + std::strerror(errno);
-    return std::nullopt;
-  }
-  const auto size = std::filesystem::file_size(path, code);
-  if (code) {
-    error = "cannot read " + Quoted(path) + ": " + code.message();
-    return std::nullopt;
-  }
-  if (size > MaxSongFileBytes) {
-    error = Quoted(path) + " is too large to be a song (" + std::to_string(size) + " bytes)";
-    return std::nullopt;
-  }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-    error = "cannot read " + Quoted(path) + ": read error";
-    return std::nullopt;
-  }
+  auto read = ReadFileBytes(path, error, MaxSongFileBytes,
+                            [](const std::string& quoted, std::uintmax_t size) {
+                              return quoted + " is too large to be a song (" +
+                                     std::to_string(size) + " bytes)";
+                            });
+  if (!read) return std::nullopt;
+  std::vector<std::uint8_t> bytes = std::move(*read);
 
   SongFile song;
   if (!LooksLikeLhaMember(bytes)) {
@@ -58,12 +35,12 @@ std::optional<SongFile> ReadSongFile(const std::string& path, std::string& error
     return std::nullopt;
   }
   if (member->Method != "-lh5-") {
-    error = "the archive's first member " + Quoted(member->Name) + " is packed with " +
+    error = "the archive's first member " + QuotePath(member->Name) + " is packed with " +
             member->Method + "; only -lh5- songs can be played";
     return std::nullopt;
   }
   if (member->UnpackedSize > std::uint32_t(CYmDecruncher::MaxUnpackedSize)) {
-    error = "the archive's first member " + Quoted(member->Name) + " unpacks to " +
+    error = "the archive's first member " + QuotePath(member->Name) + " unpacks to " +
             std::to_string(member->UnpackedSize) + " bytes, more than a song may (" +
             std::to_string(CYmDecruncher::MaxUnpackedSize) + ")";
     return std::nullopt;
@@ -76,7 +53,7 @@ std::optional<SongFile> ReadSongFile(const std::string& path, std::string& error
     song.Bytes = std::move(bytes);
   } else {
     if (member->DataOffset + member->PackedSize > bytes.size()) {
-      error = "the archive's first member " + Quoted(member->Name) + " is cut short";
+      error = "the archive's first member " + QuotePath(member->Name) + " is cut short";
       return std::nullopt;
     }
     song.Bytes = ToLevel0Member(bytes, *member);

@@ -15,17 +15,27 @@ QString UserDataHome() {
   return dataHome;
 }
 
+QStringList& InstalledOverride() {
+  static QStringList folders;
+  return folders;
+}
+
 }  // namespace
+
+void SetInstalledGamepackFolders(const QStringList& folders) { InstalledOverride() = folders; }
+
+QStringList InstalledGamepackFolders() {
+  if (!InstalledOverride().isEmpty()) return InstalledOverride();
+  if (!QCoreApplication::instance()) return {};
+  const QString exeDir = QCoreApplication::applicationDirPath();
+  return {exeDir + QStringLiteral("/gamepacks"), exeDir + QStringLiteral("/../share/kelvaro/gamepacks")};
+}
 
 QStringList GamepackFolders() {
   QStringList candidates;
   candidates << QDir::currentPath();
   candidates << UserDataHome() + QStringLiteral("/Kelvaro/gamepacks");
-  if (QCoreApplication::instance()) {
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    candidates << exeDir + QStringLiteral("/gamepacks");
-    candidates << exeDir + QStringLiteral("/../share/kelvaro/gamepacks");
-  }
+  candidates << InstalledGamepackFolders();
   QStringList folders;
   QStringList seen;
   for (const QString& candidate : candidates) {

@@ -10,6 +10,12 @@
 #include <QString>
 #include <QStringList>
 
+// The folders of the installed gamepacks, in search order. By default <executable dir>/gamepacks
+// and <executable dir>/../share/kelvaro/gamepacks (needs a QCoreApplication); a program or a
+// test may name its own, and an empty list brings the default back.
+void SetInstalledGamepackFolders(const QStringList& folders);
+QStringList InstalledGamepackFolders();
+
 // The folders of the search path, absolute and in order, each once; folders that do not exist
 // are left out.
 QStringList GamepackFolders();

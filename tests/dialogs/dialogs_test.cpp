@@ -22,6 +22,7 @@
 
 #include "dialogs/about.h"
 #include "dialogs/options.h"
+#include "platform/desktop/gamepack_paths.h"
 #include "game/main.h"
 #include "gamepack/gamepack.h"
 #include "tests/support/jpeg_writer.h"
@@ -81,14 +82,16 @@ void WritePack(const QString& path, const PackSpec& wanted = {}) {
 }
 
 // Each test gets its own folders: `start` holds the pack the game starts with, `cwd` is the
-// current directory while the dialog is open, `user` the user's gamepack folder.
+// current directory while the dialog is open, `data/...` the user's gamepack folder and
+// `installed` the installed gamepacks' folder, so that no two tests share a file.
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Root.isValid());
-    for (const char* name : {"start", "cwd", "data/Kelvaro/gamepacks"})
+    for (const char* name : {"start", "cwd", "data/Kelvaro/gamepacks", "installed"})
       ASSERT_TRUE(QDir(Root.path()).mkpath(QLatin1String(name)));
     qputenv("XDG_DATA_HOME", (Root.path() + "/data").toLocal8Bit());
+    SetInstalledGamepackFolders({Root.path() + "/installed"});
     WritePack(Root.path() + "/start/default.kvx", {3, 0, 0, 1, "Start"});
 
     QDir::setCurrent(Root.path() + "/start");
@@ -101,6 +104,7 @@ class DialogTest : public ::testing::Test {
   }
   void TearDown() override {
     Form.reset();
+    SetInstalledGamepackFolders({});
     QDir::setCurrent(QDir::tempPath());
   }
 
@@ -108,6 +112,7 @@ class DialogTest : public ::testing::Test {
   QString User(const QString& name) const {
     return Root.path() + "/data/Kelvaro/gamepacks/" + name;
   }
+  QString Installed(const QString& name) const { return Root.path() + "/installed/" + name; }
   static QStringList Entries(const TForm2& dialog) {
     QStringList names;
     for (int i = 0; i < dialog.ListBox1->count(); ++i) names << dialog.ListBox1->item(i)->text();
@@ -166,12 +171,9 @@ TEST_F(DialogTest, ListsEveryFolderOfTheSearchPathCurrentFirstOnceEach) {
   WriteBytes(Cwd("notes.txt"), {1, 2, 3});
   WritePack(User("beta.kvx"));  // the current directory's copy is the one listed
   WritePack(User("gamma.kvx"));
-  const QString installed = QCoreApplication::applicationDirPath() + "/gamepacks";
-  ASSERT_TRUE(QDir().mkpath(installed));
-  WritePack(installed + "/delta.kvx");
+  WritePack(Installed("delta.kvx"));
 
   TForm2 dialog(*Form, Form.get());
-  QDir(installed).removeRecursively();
   EXPECT_EQ(Entries(dialog), QStringList({".hidden.kvx", "Alpha.kvx", "beta.kvx", "zeta.kvx",
                                           "gamma.kvx", "delta.kvx"}));
 }

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/desktop/gamepack_paths.h"
 #include "platform/desktop/settings.h"
 #include "tests/support/jpeg_writer.h"
 
@@ -155,6 +156,9 @@ int RunGuiTests(int argc, char** argv, const char* name) {
   setenv("XDG_DATA_HOME", (base + "/data").constData(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   QDir().mkpath(QString::fromLocal8Bit(base + "/home"));
+  // The installed gamepacks' folder of this run only, never the one beside the executable,
+  // which test programs running at the same time would share.
+  SetInstalledGamepackFolders({root.path() + QStringLiteral("/installed")});
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   return RUN_ALL_TESTS();

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/board.h"
+#include "board/board.h"
 
 namespace {
 
@@ -172,11 +172,4 @@ TEST(Countdown, TicksOnlyWhilePlayingWithATimer) {
     EXPECT_EQ(timeLeft, c.after);
     EXPECT_EQ(state, c.then);
   }
-}
-
-TEST(Countdown, FormatTime) {
-  struct Case { int seconds; const char* text; };
-  for (Case c : {Case{1200, "20:00"}, Case{65, "1:05"}, Case{9, "0:09"}, Case{60, "1:00"},
-                 Case{15, "0:15"}, Case{0, "0:00"}, Case{600, "10:00"}})
-    EXPECT_EQ(FormatTime(c.seconds), c.text);
 }

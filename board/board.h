@@ -2,13 +2,12 @@
 //
 // Cells are numbered down each column: cell index c * BoardCols + r for column c, row r. Tile k
 // shows the picture's part in column k / N, row k % N; tile N * N is the blank. The main window
-// owns one BoardModel and adds the sounds and the drawing around it. Not thread-safe: the GUI
-// thread is its only user.
+// holds one BoardModel and adds the sounds and the drawing around it. Plain C++ with no Qt, so
+// that it can be tested and fuzzed on its own. Not thread-safe: one thread is its only user.
 #pragma once
 
 #include <cstdint>
 #include <random>
-#include <string>
 
 enum TGameState : std::uint8_t {
   gsPlaying = 0,
@@ -70,11 +69,10 @@ struct BoardModel {
   // two cells have then been swapped).
   bool AnimateSlide(std::int32_t speed);
   void ClearSlide();
+  // Puts the last tile into the bottom-right cell, so that the finished picture shows whole.
+  void CompletePicture();
 };
 
 // One second of the countdown: only while playing with a countdown. True when it ran out in
 // this tick (the state is then gsGameOver).
 bool CountdownTick(TGameState& state, bool timerOn, std::int32_t& timeLeft);
-
-// "m:ss", minutes not padded: 65 gives "1:05".
-std::string FormatTime(std::int32_t seconds);

@@ -1,5 +1,5 @@
 // board.cpp: the puzzle board's moves, shuffle, completion test, slide steps and countdown.
-#include "game/board.h"
+#include "board/board.h"
 
 #include <cstdlib>
 #include <utility>
@@ -64,11 +64,14 @@ int BoardModel::Shuffle(std::mt19937& random) {
   std::int32_t br = BoardRows - 1;
   std::uniform_int_distribution<int> axis(0, 1);
   std::uniform_int_distribution<int> offset(0, 2);  // 2 stands for -1
+  // An odd number of blank moves: the blank then ends on a cell of the other colour of the
+  // checkerboard than the bottom-right one, so a shuffled board never starts out solved.
   const int steps = BoardCols * BoardRows * 100 + 1;
   for (int step = 0; step < steps; ++step) {
     std::int32_t dc = 0;
     std::int32_t dr = 0;
-    // The offset not drawn keeps its value from the attempt before.
+    // The offset not drawn keeps its value from the attempt before, on purpose: resetting it
+    // would draw other boards from the same seed. A diagonal or still pair is simply redrawn.
     for (;;) {
       if (axis(random) == 0) {
         const int v = offset(random);
@@ -119,6 +122,10 @@ bool BoardModel::AnimateSlide(std::int32_t speed) {
   return true;
 }
 
+void BoardModel::CompletePicture() {
+  if (BoardCols > 0 && BoardRows > 0) Grid[BoardCols - 1][BoardRows - 1] = BoardCols * BoardRows - 1;
+}
+
 void BoardModel::ClearSlide() {
   Sliding = false;
   SlideFrom = -1;
@@ -133,10 +140,4 @@ bool CountdownTick(TGameState& state, bool timerOn, std::int32_t& timeLeft) {
   if (timeLeft != 0) return false;
   state = gsGameOver;
   return true;
-}
-
-std::string FormatTime(std::int32_t seconds) {
-  const std::int32_t minutes = seconds / 60;
-  const std::int32_t rest = seconds % 60;
-  return std::to_string(minutes) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
 }

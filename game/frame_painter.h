@@ -1,0 +1,44 @@
+// frame_painter.h: draws one frame of the game from a read-only view of its state.
+//
+// The painter never changes the state: everything it needs comes in a FrameView, everything it
+// draws goes into the target image, which it paints at its own size (the board's geometry is in
+// the target's pixels). Texts are "Arial" at whole pixel sizes without smoothing, so that every
+// pixel of a text has exactly the text's colour.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "board/board.h"
+#include "gamepack/gamepack.h"
+
+// Everything a frame shows. New overlays add their fields here.
+struct FrameView {
+  TGameState State;
+  const BoardModel& Board;
+  const std::array<QImage, TileCapacity>& Tiles;  // tile pictures by tile number
+  const GamepackHeader& Header;
+  std::int32_t Level;  // index of the level in play
+  bool TimerOn;        // a countdown runs
+  std::int32_t TimeLeft;
+};
+
+// The whole frame: the target cleared to black, then what the state shows.
+void PaintFrame(const FrameView& view, QImage& target);
+
+// The parts of a frame, each drawn over what the target holds.
+void PaintBoard(const FrameView& view, QImage& target);     // tiles with one-pixel gaps, the slide
+void PaintStatus(const FrameView& view, QImage& target);    // titles, level, countdown
+void PaintPaused(QImage& target);
+void PaintComplete(const FrameView& view, QImage& target);  // the whole picture, "Very Good!"
+void PaintGameOver(QImage& target);
+void PaintLoading(QImage& target);
+// An 18-point text centred by its measured width, 20 pixels above the middle of the target.
+void PaintCentredNotice(QImage& target, const QString& text, const QColor& colour);
+
+// "Arial" at a size in points as a 96-dpi screen gives it, without smoothing.
+QFont ArialFont(int pointSize);

@@ -1,0 +1,34 @@
+// level_loader.h: reading one level of a gamepack, without widgets.
+//
+// Opens the gamepack (a bare name is looked up along the gamepack search path, and the default
+// gamepack stands in for one that cannot be opened), checks its header, reads the level's blobs
+// and decodes the picture for the board's size. What to show and play is left to the caller.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gamepack/gamepack.h"
+#include "picture/picture.h"
+
+inline constexpr const char* DefaultGamepack = "default.kvx";
+
+struct LevelRead {
+  enum Outcome {
+    Loaded,            // Header, Picture and Song hold the level
+    NoGamepack,        // neither the gamepack nor the default one opens, or the header is unusable
+    PictureUnusable,   // Header read; the picture can't be shown, for the reason in PictureError
+  };
+  Outcome Result = NoGamepack;
+  bool UsedDefault = false;           // the named gamepack did not open; the default was tried
+  GamepackHeader Header{};
+  std::optional<RgbImage> Picture;
+  std::string PictureError;
+  std::vector<std::uint8_t> Song;     // as stored, with the trailing bytes of its last block
+};
+
+// Level `level` of the gamepack `name`, its picture decoded for a board of `boardSize` pixels.
+LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t boardSize);
