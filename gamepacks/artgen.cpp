@@ -1,7 +1,7 @@
 // artgen.cpp: renders the pictures of the shipped gamepacks as JPEG files.
 //
 // Each scene is a function from a point of the unit square (x to the right, y downwards) to a
-// colour, sampled 3 x 3 times per pixel. The scenes favour big clear shapes and gradients, so
+// colour, sampled 2 x 2 times per pixel. The scenes favour big clear shapes and gradients, so
 // that every tile of a shuffled board can be placed by eye. Usage: kelvaro_artgen SCENE OUT.jpg
 #include <algorithm>
 #include <array>

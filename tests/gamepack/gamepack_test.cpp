@@ -37,12 +37,15 @@ TEST(Scramble, TwiceRestoresTheBytes) {
 }
 
 TEST(Scramble, KeyIndexAndLowByteOfThePosition) {
-  std::vector<std::uint8_t> zeros(300, 0);
+  // Scrambled zeros are the key stream: "Kelvaro!102" plus the low byte of the position.
+  std::vector<std::uint8_t> zeros(301, 0);
   Scramble(zeros);
-  EXPECT_EQ(zeros[0], ScrambleKey[0]);
-  EXPECT_EQ(zeros[11], static_cast<std::uint8_t>(ScrambleKey[0] + 11));
-  EXPECT_EQ(zeros[256], ScrambleKey[3]);  // 256 mod 11 = 3, low byte of 256 = 0
-  EXPECT_EQ(zeros[257], static_cast<std::uint8_t>(ScrambleKey[4] + 1));
+  const std::vector<std::uint8_t> firstKeyRound = {0x4B, 0x66, 0x6E, 0x79, 0x65, 0x77,
+                                                   0x75, 0x28, 0x39, 0x39, 0x3C, 0x56};
+  EXPECT_EQ(std::vector<std::uint8_t>(zeros.begin(), zeros.begin() + 12), firstKeyRound);
+  struct Case { std::size_t at; std::uint8_t value; };
+  for (Case c : {Case{255, 0x6B}, Case{256, 0x76}, Case{257, 0x62}, Case{300, 0xA2}})
+    EXPECT_EQ(zeros[c.at], c.value) << c.at;
 }
 
 TEST(Scramble, EveryPictureStartsItsOwnKeySequence) {

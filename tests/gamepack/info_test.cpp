@@ -11,6 +11,7 @@
 #include "music/lh5packer.h"
 #include "tests/support/jpeg_writer.h"
 #include "tests/support/run_command.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ CommandRun RunInfo(std::vector<std::string> args) {
 }
 
 std::string WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  auto path = (std::filesystem::temp_directory_path() / ("kvx-info-" + name)).string();
+  static const TempFolder folder("kvx-info");
+  auto path = (folder / name).string();
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path;

@@ -10,6 +10,7 @@
 
 #include "tests/hostile/hostile_packs.h"
 #include "tests/support/run_command.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -19,18 +20,9 @@ CommandRun RunInfo(std::vector<std::string> args) {
 }
 
 // One folder per test process (CTest runs the tests of this file side by side), removed at exit.
-struct PackFolder {
-  std::filesystem::path Path = std::filesystem::temp_directory_path() /
-                               ("kelvaro-hostile-" + std::to_string(getpid()));
-  ~PackFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(Path, ignored);
-  }
-};
-
 std::string PackPath(const std::string& name) {
-  static PackFolder folder;
-  return (folder.Path / (name + ".kvx")).string();
+  static const TempFolder folder("kelvaro-hostile");
+  return (folder / (name + ".kvx")).string();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -17,30 +16,13 @@
 #include "music/ymcore.h"
 #include "picture/picture.h"
 #include "tests/support/jpeg_writer.h"
+#include "tests/support/temp_folder.h"
 #include "tools/manifest.h"
 #include "tools/mml.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class TempDir {
- public:
-  TempDir() {
-    std::random_device random;
-    path_ = fs::temp_directory_path() / ("kelvaro-packs-" + std::to_string(random()));
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -66,7 +48,7 @@ struct KvxRun {
 
 // Runs the kvx tool with `arguments` (already quoted where needed).
 KvxRun RunKvx(const std::string& arguments) {
-  TempDir capture;
+  TempFolder capture;
   std::string command = std::string("'") + KVX_PATH + "' " + arguments + " >'" +
                         (capture / "out").string() + "' 2>'" + (capture / "err").string() + "'";
   int raw = std::system(command.c_str());
@@ -208,7 +190,7 @@ TEST(Manifest, LimitsCountCharactersNotBytesAndAcceptTheTableValues) {
 }
 
 TEST(Create, FileProblemsAreReportedAsFileLineAndNoPackIsWritten) {
-  TempDir dir;
+  TempFolder dir;
   WriteBytes(dir / "good.jpg", SmallJpeg());
   WriteText(dir / "bad.jpg", "not a picture");
   WriteText(dir / "text.ym", "this is not a song at all");
@@ -246,7 +228,7 @@ TEST(Create, FileProblemsAreReportedAsFileLineAndNoPackIsWritten) {
 // Round trips
 
 TEST(CreateExtract, RoundTripGivesIdenticalBytes) {
-  TempDir dir;
+  TempFolder dir;
   fs::create_directories(dir / "src");
   WriteBytes(dir / "src/a.jpg", SmallJpeg(40, 30));
   WriteBytes(dir / "src/b.jpg", SmallJpeg(16, 48));
@@ -295,7 +277,7 @@ TEST(CreateExtract, RoundTripGivesIdenticalBytes) {
 }
 
 TEST(CreateExtract, ForeignPackKeepsItsContentAndWarnsAboutTheRest) {
-  TempDir dir;
+  TempFolder dir;
   std::vector<std::uint8_t> song = PackLh5Member(TinySong(), "tune.ym");
   std::vector<std::vector<std::uint8_t>> pictures = {SmallJpeg(20, 20), SmallJpeg(30, 20)};
   GamepackContent content;
@@ -331,7 +313,7 @@ TEST(CreateExtract, ForeignPackKeepsItsContentAndWarnsAboutTheRest) {
 }
 
 TEST(Extract, DamagedPacksGetAClearErrorAndNothingIsWritten) {
-  TempDir dir;
+  TempFolder dir;
   WriteBytes(dir / "short.kvx", std::vector<std::uint8_t>(100, 7));
   KvxRun run = RunKvx("extract " + Quote(dir / "short.kvx") + " " + Quote(dir / "out"));
   EXPECT_EQ(run.Status, 2);
@@ -397,7 +379,7 @@ TEST(Compose, ScoreErrorsGiveLineColumnAndMessage) {
   }
 
   // The tool prints SCORE:LINE:COLUMN: message and writes no song.
-  TempDir dir;
+  TempFolder dir;
   WriteText(dir / "bad.mml", "#title Bad\nA c d e\nB o4 c q9 d\n");
   KvxRun run = RunKvx("compose " + Quote(dir / "bad.mml") + " -o " + Quote(dir / "bad.ym"));
   EXPECT_EQ(run.Status, 1);
@@ -419,7 +401,7 @@ TEST(Compose, SongLoadsAsItsKindWithTheNotesWhereTheScorePutsThem) {
       "A t150 l4 o4 v12 a $ > c < r e      ; A4, C5, rest, E4\n"
       "B t150 v10 o2 a1                    ; A2 for the whole bar\n"
       "C t150 l8 v9 y2 w7 c r c r r2       ; noise taps\n";
-  TempDir dir;
+  TempFolder dir;
   WriteText(dir / "tune.mml", score);
   KvxRun run = RunKvx("compose " + Quote(dir / "tune.mml") + " -o " + Quote(dir / "tune.ym"));
   ASSERT_EQ(run.Status, 0) << run.Err;

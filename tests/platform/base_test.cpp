@@ -1,13 +1,12 @@
 // The Qt-free basics: "m:ss" texts, bounded whole-file reads, atomic writes.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 
 #include "platform/base/fileio.h"
 #include "platform/base/time_text.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -22,15 +21,8 @@ TEST(TimeText, MinutesUnpaddedSecondsTwoDigits) {
 
 class FileIo : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          ("kelvaro_fileio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-           "_" + std::to_string(::getpid()));
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override { fs::remove_all(Dir); }
-  fs::path Dir;
+  TempFolder Folder{"kelvaro-fileio"};
+  const fs::path& Dir = Folder.path();
 };
 
 TEST_F(FileIo, ReadsWholeFilesAndRefusesFoldersMissingAndTooLargeOnes) {
