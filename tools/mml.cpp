@@ -113,6 +113,33 @@ class VoiceParser {
     command.Dots = ReadDots();
   }
 
+  // The commands that take one number from a range (and, for N and L, dots after it).
+  struct NumberCommand {
+    char Letter;
+    Op Kind;
+    const char* What;
+    int Low, High;
+    bool Dots;
+  };
+  static const NumberCommand* FindNumberCommand(char c) {
+    static constexpr NumberCommand Commands[] = {
+        {'N', Op::NoteNumber, "note number", 0, 96, true},
+        {'L', Op::Length, "note length", 1, 64, true},
+        {'O', Op::Octave, "octave", 1, 8, false},
+        {'T', Op::Tempo, "tempo", 32, 255, false},
+        {'V', Op::Volume, "volume", 0, 15, false},
+        {'S', Op::Shape, "envelope shape", 0, 15, false},
+        {'M', Op::EnvelopePeriod, "envelope period", 1, 65535, false},
+        {'Q', Op::Gate, "gate time", 1, 8, false},
+        {'K', Op::Decay, "decay", 0, 255, false},
+        {'W', Op::NoisePeriod, "noise period", 0, 31, false},
+        {'Y', Op::Mix, "tone/noise mix", 1, 3, false},
+    };
+    for (const NumberCommand& command : Commands)
+      if (command.Letter == c) return &command;
+    return nullptr;
+  }
+
   std::vector<Command> ParseList(int depth) {
     std::vector<Command> commands;
     while (!AtEnd()) {
@@ -129,6 +156,13 @@ class VoiceParser {
       command.At = Here();
       ++pos_;
       char c = static_cast<char>(std::toupper(static_cast<unsigned char>(raw)));
+      if (const NumberCommand* number = FindNumberCommand(c)) {
+        command.Kind = number->Kind;
+        command.Value = RequiredNumber(command.At, c, number->What, number->Low, number->High);
+        if (number->Dots) command.Dots = ReadDots();
+        commands.push_back(std::move(command));
+        continue;
+      }
       switch (c) {
         case 'C': case 'D': case 'E': case 'F': case 'G': case 'A': case 'B': {
           static constexpr int Base[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
@@ -148,54 +182,8 @@ class VoiceParser {
           command.Kind = Op::Rest;
           OptionalLength(command);
           break;
-        case 'N':
-          command.Kind = Op::NoteNumber;
-          command.Value = RequiredNumber(command.At, c, "note number", 0, 96);
-          command.Dots = ReadDots();
-          break;
-        case 'L':
-          command.Kind = Op::Length;
-          command.Value = RequiredNumber(command.At, c, "note length", 1, 64);
-          command.Dots = ReadDots();
-          break;
-        case 'O':
-          command.Kind = Op::Octave;
-          command.Value = RequiredNumber(command.At, c, "octave", 1, 8);
-          break;
         case '>': command.Kind = Op::OctaveUp; break;
         case '<': command.Kind = Op::OctaveDown; break;
-        case 'T':
-          command.Kind = Op::Tempo;
-          command.Value = RequiredNumber(command.At, c, "tempo", 32, 255);
-          break;
-        case 'V':
-          command.Kind = Op::Volume;
-          command.Value = RequiredNumber(command.At, c, "volume", 0, 15);
-          break;
-        case 'S':
-          command.Kind = Op::Shape;
-          command.Value = RequiredNumber(command.At, c, "envelope shape", 0, 15);
-          break;
-        case 'M':
-          command.Kind = Op::EnvelopePeriod;
-          command.Value = RequiredNumber(command.At, c, "envelope period", 1, 65535);
-          break;
-        case 'Q':
-          command.Kind = Op::Gate;
-          command.Value = RequiredNumber(command.At, c, "gate time", 1, 8);
-          break;
-        case 'K':
-          command.Kind = Op::Decay;
-          command.Value = RequiredNumber(command.At, c, "decay", 0, 255);
-          break;
-        case 'W':
-          command.Kind = Op::NoisePeriod;
-          command.Value = RequiredNumber(command.At, c, "noise period", 0, 31);
-          break;
-        case 'Y':
-          command.Kind = Op::Mix;
-          command.Value = RequiredNumber(command.At, c, "tone/noise mix", 1, 3);
-          break;
         case '&': command.Kind = Op::Tie; break;
         case '$': command.Kind = Op::LoopMark; break;
         case '[': {
