@@ -236,6 +236,41 @@ TEST(Validate, ReportsEveryValueOutsideItsRange) {
     EXPECT_NE(all.find(field), std::string::npos) << field << " in:\n" << all;
 }
 
+// Describing a pack needs the name tables' indexes; playing a level needs everything that an
+// offset or table index is computed from, but never the difficulty.
+TEST(Usable, DescribingNeedsTheNameTablesPlayingTheLevelsLayout) {
+  struct Case {
+    const char* what;
+    void (*damage)(GamepackHeader&);
+    std::int32_t level;
+    bool describe, play;
+  };
+  const Case cases[] = {
+      {"sound", [](GamepackHeader&) {}, 1, true, true},
+      {"difficulty 5", [](GamepackHeader& h) { h.Difficulty = 5; }, 0, false, true},
+      {"timer 13", [](GamepackHeader& h) { h.TimerIndex = 13; }, 0, false, false},
+      {"dimension -1", [](GamepackHeader& h) { h.DimensionIndex = -1; }, 0, false, false},
+      {"no levels", [](GamepackHeader& h) { h.LevelCount = 0; }, 0, true, false},
+      {"11 songs", [](GamepackHeader& h) { h.MusicCount = 11; }, 0, true, false},
+      {"level past the count", [](GamepackHeader&) {}, 2, true, false},
+      {"negative level", [](GamepackHeader&) {}, -1, true, false},
+      {"earlier picture negative", [](GamepackHeader& h) { h.PictureSizes[0] = -1; }, 1, true, false},
+      {"later picture negative", [](GamepackHeader& h) { h.PictureSizes[1] = -1; }, 0, true, true},
+      {"stored song negative", [](GamepackHeader& h) { h.MusicSizes[1] = -1; }, 0, true, false},
+      {"picture too large", [](GamepackHeader& h) { h.PictureSizes[1] = MaxBlobSize + 1; }, 1, true, false},
+      {"song too large", [](GamepackHeader& h) { h.MusicSizes[0] = MaxBlobSize + 1; }, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    GamepackHeader header = ZeroHeader();
+    header.LevelCount = 2;
+    header.MusicCount = 2;
+    header.PictureSizes[0] = header.PictureSizes[1] = 100;
+    c.damage(header);
+    EXPECT_EQ(HeaderUsable(header, HeaderUse::Describe), c.describe) << c.what;
+    EXPECT_EQ(HeaderUsable(header, HeaderUse::Play, c.level), c.play) << c.what;
+  }
+}
+
 TEST(Validate, BlobsPastTheEndOfTheFile) {
   GamepackHeader header = ZeroHeader();
   header.LevelCount = 2;
