@@ -393,7 +393,7 @@ void TForm1::PollKeys() {
 std::int32_t TForm1::SlideSpeedValue() const {
   bool ok = false;
   const int speed = SlideSpeed.toInt(&ok);
-  return ok && speed >= 1 && speed <= 16 ? speed : 10;
+  return ok && speed >= MinSlideSpeed && speed <= MaxSlideSpeed ? speed : DefaultSlideSpeed;
 }
 
 void TForm1::AnimateSlide() { Board.AnimateSlide(SlideSpeedValue()); }

@@ -36,8 +36,10 @@ const SettingRow Rows[] = {
      &TForm1::MusicVolume, nullptr},
     {"GamepackName", [](const std::optional<QString>& s) { return Name(s, QString::fromLatin1(DefaultGamepack)); },
      &TForm1::GamepackName, nullptr},
-    // Pixels per frame: below 1 a slide would never end.
-    {"SlideSpeed", [](const std::optional<QString>& s) { return Number(s, 1, 16, QStringLiteral("10")); },
+    {"SlideSpeed",
+     [](const std::optional<QString>& s) {
+       return Number(s, MinSlideSpeed, MaxSlideSpeed, QString::number(DefaultSlideSpeed));
+     },
      &TForm1::SlideSpeed, nullptr},
 };
 

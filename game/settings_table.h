@@ -15,6 +15,11 @@ class QAction;
 class SettingsKey;
 class TForm1;
 
+// The slide speed in pixels per frame: below 1 a slide would never end.
+inline constexpr int MinSlideSpeed = 1;
+inline constexpr int MaxSlideSpeed = 16;
+inline constexpr int DefaultSlideSpeed = 10;
+
 struct SettingRow {
   const char* Name;                                        // the value's name in the key
   QString (*Parse)(const std::optional<QString>& stored);  // the value to use
