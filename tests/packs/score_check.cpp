@@ -97,10 +97,9 @@ std::vector<std::string> ClashProblems(const ComposedSong& song) {
   };
   const std::pair<int, int> pairs[] = {{0, 1}, {0, 2}, {1, 2}};
   Run runs[3];
-  for (int f = 0; f <= static_cast<int>(song.Frames.size()); ++f) {
+  for (int f = 0; f < static_cast<int>(song.Frames.size()); ++f) {
     Sound sounds[Voices];
-    if (f < static_cast<int>(song.Frames.size()))
-      for (int v = 0; v < Voices; ++v) sounds[v] = SoundOf(song.Frames[f], v);
+    for (int v = 0; v < Voices; ++v) sounds[v] = SoundOf(song.Frames[f], v);
     for (int p = 0; p < 3; ++p) {
       const auto [a, b] = pairs[p];
       const Sound& x = sounds[a];
