@@ -524,6 +524,7 @@ TEST(ShippedPacks, PassKvxInfoAndHoldWhatTheyPromise) {
     EXPECT_EQ(header->TimerIndex != 0, shipped.Timed);
 
     std::vector<std::vector<std::uint8_t>> pictures, songs;
+    std::vector<std::string> songTitles;
     for (int k = 0; k < header->LevelCount; ++k) {
       SCOPED_TRACE("level " + std::to_string(k));
       auto picture = file.begin() + *PictureOffset(*header, k);
@@ -542,16 +543,20 @@ TEST(ShippedPacks, PassKvxInfoAndHoldWhatTheyPromise) {
       CYmCore core;
       ASSERT_TRUE(core.LoadSong(packed));
       EXPECT_NE(core.SongFormat(), sfUnknown);
-      EXPECT_GE(core.Song().FrameCount, 30u * 50u) << "at least 30 seconds before the loop";
+      const std::int64_t looped =
+          static_cast<std::int64_t>(core.Song().FrameCount) - core.Song().LoopFrame;
+      EXPECT_GE(looped, 40 * 50) << "at least 40 seconds before the song repeats";
       songs.push_back(packed);
+      songTitles.push_back(RawText(header->MusicNames[k]));
+      EXPECT_FALSE(songTitles.back().empty());
     }
-    if (std::string(shipped.Name) == "default.kvx") {
-      for (std::size_t a = 0; a < pictures.size(); ++a)
-        for (std::size_t b = a + 1; b < pictures.size(); ++b) {
-          EXPECT_NE(pictures[a], pictures[b]) << a << " and " << b << " share a picture";
-          EXPECT_NE(songs[a], songs[b]) << a << " and " << b << " share a song";
-        }
-    }
+    // Every level of a pack has its own picture and its own song.
+    for (std::size_t a = 0; a < pictures.size(); ++a)
+      for (std::size_t b = a + 1; b < pictures.size(); ++b) {
+        EXPECT_NE(pictures[a], pictures[b]) << a << " and " << b << " share a picture";
+        EXPECT_NE(songs[a], songs[b]) << a << " and " << b << " share a song";
+        EXPECT_NE(songTitles[a], songTitles[b]) << a << " and " << b << " share a song title";
+      }
   }
 }
 
