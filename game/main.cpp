@@ -32,6 +32,7 @@
 
 #include "dialogs/about.h"
 #include "dialogs/options.h"
+#include "kelvaro/version.h"
 
 static void InitGameResources() {
   Q_INIT_RESOURCE(kelvaro);
@@ -161,8 +162,9 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
 // ---- window ----
 
 TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectOutput> soundOutput,
-               QWidget* parent)
-    : QMainWindow(parent), Player(std::move(player)), SoundOutput(std::move(soundOutput)) {
+               QWidget* parent, const QString& startPack)
+    : QMainWindow(parent), Player(std::move(player)), StartPack(startPack),
+      SoundOutput(std::move(soundOutput)) {
   RegisterFonts();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kelvaro!"));
@@ -316,7 +318,7 @@ void TForm1::ShowError(const QString& text) {
 // ---- start-up and shut-down ----
 
 void TForm1::FormCreate() {
-  VersionText = QStringLiteral("1.02");
+  VersionText = QString::fromLatin1(KelvaroVersion);
   Random.seed(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
   ReadSettings();
@@ -334,7 +336,11 @@ void TForm1::FormCreate() {
   Player->SetVolume(static_cast<std::uint8_t>(MusicVolume.toInt() & 0xFF));
   for (QImage& tile : Tiles) tile = QImage();
   Level = 0;
-  const bool loaded = LoadLevel(GamepackName, 0);
+  if (!StartPack.isEmpty() && !StartPackUsable()) {
+    StartPack.clear();
+    ShowCantLoad();
+  }
+  const bool loaded = LoadLevel(PackInPlay(), 0);
   if (EndRequested) return;
   ApplyOnTop(OnTop != QLatin1String("0"));
   LoopRunning = true;
@@ -411,7 +417,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::NewGame1Click() {
   Level = 0;
-  if (LoadLevel(GamepackName, 0)) GameState = gsPlaying;
+  if (LoadLevel(PackInPlay(), 0)) GameState = gsPlaying;
 }
 
 void TForm1::Pause1Click() {
@@ -424,10 +430,13 @@ void TForm1::Exit1Click() { close(); }
 
 void TForm1::Settings1Click() {
   LoopRunning = false;
+  const QString saved = GamepackName;
   {
     TForm2 dialog(*this, this);
     dialog.exec();
   }
+  // A gamepack picked in the dialog replaces the one given at start-up.
+  if (GamepackName != saved) StartPack.clear();
   if (!EndRequested) {
     LoopRunning = true;
     TakeFocus();
@@ -504,7 +513,7 @@ void TForm1::Timer1Timer() {
 void TForm1::NextLevel() {
   Level = Level + 1;
   if (Level + 1 <= Header.LevelCount)
-    LoadLevel(GamepackName, Level);
+    LoadLevel(PackInPlay(), Level);
   else
     NewGame1Click();
 }
@@ -745,10 +754,21 @@ bool TForm1::LoadLevel(const QString& FileName, std::int32_t LevelIndex) {
 void TForm1::FailurePath() {
   LoopRunning = false;
   EndRequested = true;
+  ShowCantLoad();
+  QCoreApplication::exit(1);
+}
+
+void TForm1::ShowCantLoad() {
   ++ErrorBoxes;
   QMessageBox::warning(this, QStringLiteral("Kelvaro!"), QStringLiteral("Can't load gamepack!"));
   --ErrorBoxes;
-  QCoreApplication::exit(1);
+}
+
+bool TForm1::StartPackUsable() {
+  std::ifstream file;
+  if (!OpenGamepack(StartPack, file)) return false;
+  const std::optional<GamepackHeader> header = ReadHeader(file);
+  return header && HeaderUsable(*header, 0);
 }
 
 bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
@@ -757,7 +777,13 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
   GameState = gsLoading;
 
   std::ifstream file;
-  if (!OpenGamepack(FileName, file)) {
+  bool opened = OpenGamepack(FileName, file);
+  if (!opened && !StartPack.isEmpty() && FileName == StartPack) {
+    // The gamepack given at start-up has gone away: back to the saved one, whose name stays.
+    StartPack.clear();
+    opened = OpenGamepack(GamepackName, file);
+  }
+  if (!opened) {
     GamepackName = QString::fromLatin1(DefaultGamepack);
     if (!OpenGamepack(GamepackName, file)) {
       FailurePath();

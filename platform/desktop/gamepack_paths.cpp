@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "kelvaro/version.h"
+
 namespace {
 
 QString UserDataHome() {
@@ -23,8 +25,8 @@ QStringList GamepackFolders() {
   candidates << UserDataHome() + QStringLiteral("/Kelvaro/gamepacks");
   if (QCoreApplication::instance()) {
     const QString exeDir = QCoreApplication::applicationDirPath();
-    candidates << exeDir + QStringLiteral("/gamepacks");
-    candidates << exeDir + QStringLiteral("/../share/kelvaro/gamepacks");
+    candidates << exeDir + QStringLiteral("/gamepacks");  // the build tree
+    candidates << exeDir + QLatin1Char('/') + QLatin1String(KelvaroGamepacksFromProgram);
   }
   QStringList folders;
   QStringList seen;

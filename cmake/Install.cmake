@@ -1,0 +1,33 @@
+# Install.cmake: where an install puts things, the one application id, and the version header.
+include(GNUInstallDirs)
+
+# Reverse-DNS id of the application: the name of its desktop file, metainfo and icons, and the
+# desktop file name the game announces to the window system.
+set(KELVARO_APP_ID se.dornhall.Kelvaro)
+
+option(KELVARO_GAMES_LAYOUT
+  "Install as Debian's games are laid out: the game in games/, its data in share/games/kelvaro" ON)
+if(KELVARO_GAMES_LAYOUT)
+  set(KELVARO_INSTALL_GAMEDIR games)
+  set(KELVARO_INSTALL_DATADIR ${CMAKE_INSTALL_DATAROOTDIR}/games/kelvaro)
+else()
+  set(KELVARO_INSTALL_GAMEDIR ${CMAKE_INSTALL_BINDIR})
+  set(KELVARO_INSTALL_DATADIR ${CMAKE_INSTALL_DATAROOTDIR}/kelvaro)
+endif()
+set(KELVARO_INSTALL_GAMEPACKDIR ${KELVARO_INSTALL_DATADIR}/gamepacks)
+set(KELVARO_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/kelvaro)
+foreach(dir KELVARO_INSTALL_GAMEDIR KELVARO_INSTALL_DATADIR)
+  if(IS_ABSOLUTE "${${dir}}")
+    message(FATAL_ERROR "${dir} must be relative to the install prefix, not ${${dir}}")
+  endif()
+endforeach()
+
+# The installed gamepack folder as seen from the game's own folder, so that an install, or a
+# package unpacked anywhere, finds its packs without knowing its root.
+file(RELATIVE_PATH KELVARO_GAMEPACKS_FROM_PROGRAM
+  /${KELVARO_INSTALL_GAMEDIR} /${KELVARO_INSTALL_GAMEPACKDIR})
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in
+  ${CMAKE_BINARY_DIR}/generated/kelvaro/version.h @ONLY)
+add_library(kelvaro_version INTERFACE)
+target_include_directories(kelvaro_version INTERFACE ${CMAKE_BINARY_DIR}/generated)
