@@ -3,7 +3,7 @@ include(GNUInstallDirs)
 
 # Reverse-DNS id of the application: the name of its desktop file, metainfo and icons, and the
 # desktop file name the game announces to the window system.
-set(KELVARO_APP_ID se.dornhall.Kelvaro)
+set(KELVARO_APP_ID se.dornhall.kelvaro)
 
 option(KELVARO_GAMES_LAYOUT
   "Install as Debian's games are laid out: the game in games/, its data in share/games/kelvaro" ON)
