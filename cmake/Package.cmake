@@ -1,8 +1,6 @@
 # Package.cmake: the licence notes and changelog of an install, and the Debian package that
 # `cpack -G DEB` makes from the build: Debian's games layout, section games, dependencies
 # computed by dpkg-shlibdeps, stripped programs.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-
 # The copyright file, in Debian's machine-readable format, from the notes of the gamepacks and
 # of the resources.
 set(copyright ${CMAKE_BINARY_DIR}/packaging/copyright)

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -163,7 +164,10 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
 
 TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectOutput> soundOutput,
                QWidget* parent, const QString& startPack)
-    : QMainWindow(parent), Player(std::move(player)), StartPack(startPack),
+    : QMainWindow(parent),
+      Player(std::move(player)),
+      // Absolute, so that the pack is opened as given and never looked up on the search path.
+      StartPack(startPack.isEmpty() ? QString() : QFileInfo(startPack).absoluteFilePath()),
       SoundOutput(std::move(soundOutput)) {
   RegisterFonts();
   setObjectName(QStringLiteral("Form1"));

@@ -2,10 +2,13 @@
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QFileInfo>
+#include <QSocketNotifier>
 #include <QUrl>
+#include <csignal>
 #include <cstdio>
 #include <optional>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "game/main.h"
 #include "kelvaro/version.h"
@@ -54,12 +57,39 @@ std::optional<int> AnswerInformationRequest(int argc, char** argv) {
   return std::nullopt;
 }
 
-// The gamepack to start with, absolute, so that it is opened as given and not looked up along
-// the gamepack search path. File managers may hand over a file: URL.
+// The gamepack to start with: a path, or the file: URL a file manager may hand over.
 QString StartPackPath(const QString& argument) {
   const QUrl url(argument);
-  const QString path = url.isLocalFile() ? url.toLocalFile() : argument;
-  return QFileInfo(path).absoluteFilePath();
+  return url.isLocalFile() ? url.toLocalFile() : argument;
+}
+
+// SIGTERM (a logout, `kill`), SIGINT (Ctrl+C in a terminal) and SIGHUP close the window as
+// Exit does, so that the settings are saved. The handler only writes a byte into a socket pair;
+// the event loop reads it. Signals that come during start-up wait there until the loop runs.
+int QuitSignalSockets[2] = {-1, -1};
+
+void OnQuitSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(QuitSignalSockets[1], &byte, 1);
+}
+
+void CatchQuitSignals() {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, QuitSignalSockets) != 0) return;
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int number : {SIGTERM, SIGINT, SIGHUP}) sigaction(number, &action, nullptr);
+}
+
+void CloseOnQuitSignals(QWidget& window) {
+  if (QuitSignalSockets[0] < 0) return;
+  auto* notifier = new QSocketNotifier(QuitSignalSockets[0], QSocketNotifier::Read, &window);
+  QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+    char byte;
+    [[maybe_unused]] const ssize_t read = ::read(QuitSignalSockets[0], &byte, 1);
+    window.close();
+  });
 }
 
 }  // namespace
@@ -67,6 +97,7 @@ QString StartPackPath(const QString& argument) {
 int main(int argc, char** argv) {
   if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) return *status;
 
+  CatchQuitSignals();
   QApplication application(argc, argv);
   // The application name is the window class, so that it matches the desktop file.
   QApplication::setApplicationName(QString::fromLatin1(KelvaroAppId));
@@ -90,6 +121,7 @@ int main(int argc, char** argv) {
   TForm1 form(nullptr, nullptr, nullptr, packs.isEmpty() ? QString() : StartPackPath(packs[0]));
   // A first level that can't be loaded has already said so and asked for the end.
   if (form.QuitRequested()) return 1;
+  CloseOnQuitSignals(form);
   form.ShowAndFocus();
   return application.exec();
 }
