@@ -18,7 +18,7 @@ packages=(
   clang libclang-rt-14-dev
   # desktop integration and the Debian package: icon rendering, validators, man pages, lintian
   librsvg2-bin desktop-file-utils appstream shared-mime-info man-db groff
-  bash-completion dpkg-dev file lintian
+  dpkg-dev file lintian
 )
 
 missing=()

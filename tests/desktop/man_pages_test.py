@@ -38,24 +38,23 @@ def help_options(text):
     return options - {"-h", "--help"}
 
 
-def help_positionals(text):
+def help_names(text, *wanted):
+    """The first words of the entries in the named sections of a --help text."""
     names, section = [], None
     for line in text.splitlines():
         if re.match(r"^\S.*:$", line):
             section = line[:-1]
-        elif section in ("Positionals", "Arguments") and line.startswith("  "):
+        elif section in wanted and line.startswith("  "):
             names.append(line.split()[0])
     return names
+
+
+def help_positionals(text):
+    return help_names(text, "Positionals", "Arguments")
 
 
 def help_subcommands(text):
-    names, section = [], None
-    for line in text.splitlines():
-        if re.match(r"^\S.*:$", line):
-            section = line[:-1]
-        elif section == "Subcommands" and line.startswith("  "):
-            names.append(line.split()[0])
-    return names
+    return help_names(text, "Subcommands")
 
 
 def plain(roff):
@@ -88,13 +87,19 @@ def render(page):
         fail("{} renders with warnings: {}".format(page, result.stderr.strip()))
 
 
-def check_kelvaro(program, page):
+def read_page(page, title, shown):
+    """Renders the page, checks its OPTIONS against the program's --help, returns its source."""
     render(page)
     roff = open(page, encoding="utf-8").read()
-    shown = run(program, "--help")
     named = item_options(sections(roff, "SH").get("OPTIONS", ""))
     if named != help_options(shown):
-        fail("kelvaro(6) names the options {}, --help shows {}".format(sorted(named), sorted(help_options(shown))))
+        fail("{} names the options {}, --help shows {}".format(title, sorted(named), sorted(help_options(shown))))
+    return roff
+
+
+def check_kelvaro(program, page):
+    shown = run(program, "--help")
+    roff = read_page(page, "kelvaro(6)", shown)
     synopsis = plain(sections(roff, "SH").get("SYNOPSIS", ""))
     for name in help_positionals(shown):
         if name not in synopsis:
@@ -102,12 +107,8 @@ def check_kelvaro(program, page):
 
 
 def check_kvx(program, page):
-    render(page)
-    roff = open(page, encoding="utf-8").read()
     top = run(program, "--help")
-    named = item_options(sections(roff, "SH").get("OPTIONS", ""))
-    if named != help_options(top):
-        fail("kvx(1) names the options {}, kvx --help shows {}".format(sorted(named), sorted(help_options(top))))
+    roff = read_page(page, "kvx(1)", top)
     commands = {heading.split()[1]: body for heading, body in sections(roff, "SS").items()}
     if sorted(commands) != sorted(help_subcommands(top)):
         fail("kvx(1) describes {}, kvx --help lists {}".format(sorted(commands), sorted(help_subcommands(top))))
