@@ -31,3 +31,17 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in
   ${CMAKE_BINARY_DIR}/generated/kelvaro/version.h @ONLY)
 add_library(kelvaro_version INTERFACE)
 target_include_directories(kelvaro_version INTERFACE ${CMAKE_BINARY_DIR}/generated)
+
+# Installs a program into `destination`. A stripped install (`cmake --install --strip`, and the
+# package) also drops the compiler's .comment and .note sections, as Debian's own strip step does.
+function(kelvaro_install_program target destination)
+  install(TARGETS ${target} RUNTIME DESTINATION ${destination})
+  find_program(KELVARO_OBJCOPY NAMES objcopy)
+  if(KELVARO_OBJCOPY)
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${KELVARO_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/$<TARGET_FILE_NAME:${target}>\")
+      endif()")
+  endif()
+endfunction()
