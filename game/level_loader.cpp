@@ -20,6 +20,13 @@ bool OpenGamepack(const QString& name, std::ifstream& file) {
 
 }  // namespace
 
+bool GamepackPlayable(const QString& name) {
+  std::ifstream file;
+  if (!OpenGamepack(name, file)) return false;
+  const std::optional<GamepackHeader> header = ReadHeader(file);
+  return header && HeaderUsable(*header, HeaderUse::Play, 0);
+}
+
 LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t boardSize) {
   LevelRead read;
   std::ifstream file;

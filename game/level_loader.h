@@ -30,5 +30,7 @@ struct LevelRead {
   std::vector<std::uint8_t> Song;     // as stored, with the trailing bytes of its last block
 };
 
+// Whether the gamepack opens and its header can be played from the first level.
+bool GamepackPlayable(const QString& name);
 // Level `level` of the gamepack `name`, its picture decoded for a board of `boardSize` pixels.
 LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t boardSize);

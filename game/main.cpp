@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFrame>
@@ -23,6 +24,7 @@
 
 #include "dialogs/about.h"
 #include "dialogs/options.h"
+#include "kelvaro/version.h"
 
 static void InitGameResources() {
   Q_INIT_RESOURCE(kelvaro);
@@ -65,8 +67,12 @@ class BusyCursor {
 // ---- window ----
 
 TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectOutput> soundOutput,
-               QWidget* parent)
-    : QMainWindow(parent), Player(std::move(player)), SoundOutput(std::move(soundOutput)) {
+               QWidget* parent, const QString& startPack)
+    : QMainWindow(parent),
+      Player(std::move(player)),
+      // Absolute, so that the pack is opened as given and never looked up on the search path.
+      StartPack(startPack.isEmpty() ? QString() : QFileInfo(startPack).absoluteFilePath()),
+      SoundOutput(std::move(soundOutput)) {
   RegisterFonts();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kelvaro!"));
@@ -143,7 +149,7 @@ void TForm1::ShowError(const QString& text) {
 // ---- start-up and shut-down ----
 
 void TForm1::FormCreate() {
-  VersionText = QStringLiteral("1.02");
+  VersionText = QString::fromLatin1(KelvaroVersion);
   Random.seed(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
   ReadSettings();
@@ -161,7 +167,11 @@ void TForm1::FormCreate() {
   Player->SetVolume(static_cast<std::uint8_t>(MusicVolume.toInt() & 0xFF));
   for (QImage& tile : Tiles) tile = QImage();
   Level = 0;
-  const bool loaded = LoadLevel(GamepackName, 0);
+  if (!StartPack.isEmpty() && !StartPackUsable()) {
+    StartPack.clear();
+    ShowCantLoad();
+  }
+  const bool loaded = LoadLevel(PackInPlay(), 0);
   if (EndRequested) return;
   ApplyOnTop(OnTop != QLatin1String("0"));
   LoopRunning = true;
@@ -214,7 +224,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::NewGame1Click() {
   Level = 0;
-  if (LoadLevel(GamepackName, 0)) GameState = gsPlaying;
+  if (LoadLevel(PackInPlay(), 0)) GameState = gsPlaying;
 }
 
 void TForm1::Pause1Click() {
@@ -228,10 +238,13 @@ void TForm1::Exit1Click() { close(); }
 template <class Dialog, class... Args>
 void TForm1::RunDialog(Args&&... args) {
   LoopRunning = false;
+  const QString saved = GamepackName;
   {
     Dialog dialog(std::forward<Args>(args)...);
     dialog.exec();
   }
+  // A gamepack picked in the dialog replaces the one given at start-up.
+  if (GamepackName != saved) StartPack.clear();
   if (!EndRequested) {
     LoopRunning = true;
     TakeFocus();
@@ -300,7 +313,7 @@ void TForm1::Timer1Timer() {
 void TForm1::NextLevel() {
   Level = Level + 1;
   if (Level + 1 <= Header.LevelCount)
-    LoadLevel(GamepackName, Level);
+    LoadLevel(PackInPlay(), Level);
   else
     NewGame1Click();
 }
@@ -438,11 +451,17 @@ bool TForm1::LoadLevel(const QString& FileName, std::int32_t LevelIndex) {
 void TForm1::FailurePath() {
   LoopRunning = false;
   EndRequested = true;
+  ShowCantLoad();
+  QCoreApplication::exit(1);
+}
+
+void TForm1::ShowCantLoad() {
   ++ErrorBoxes;
   QMessageBox::warning(this, QStringLiteral("Kelvaro!"), QStringLiteral("Can't load gamepack!"));
   --ErrorBoxes;
-  QCoreApplication::exit(1);
 }
+
+bool TForm1::StartPackUsable() { return GamepackPlayable(StartPack); }
 
 bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
   const std::int32_t k = LevelIndex;
@@ -450,6 +469,11 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
   GameState = gsLoading;
 
   LevelRead read = ReadLevel(FileName, k, BoardSize);
+  if (read.UsedDefault && !StartPack.isEmpty() && FileName == StartPack) {
+    // The gamepack given at start-up has gone away: back to the saved one, whose name stays.
+    StartPack.clear();
+    read = ReadLevel(GamepackName, k, BoardSize);
+  }
   if (read.UsedDefault) GamepackName = QString::fromLatin1(DefaultGamepack);
   if (read.Result == LevelRead::NoGamepack) {
     FailurePath();

@@ -43,9 +43,12 @@ class TForm1 : public QMainWindow {
   // Runs the whole start-up, the first level load included. Without a player or an effect
   // output the program's own are made. When the first load fails the application has been
   // told to end (QuitRequested()); the caller should not show the window then.
+  // `startPack`, when given, is a gamepack path (opened as it is, not looked up) played in
+  // place of the saved gamepack for this run, without changing GamepackName. When it can't be
+  // loaded the player is told "Can't load gamepack!" and the game goes on with the saved one.
   explicit TForm1(std::unique_ptr<MusicPlayer> player = nullptr,
                   std::unique_ptr<SoundEffectOutput> soundOutput = nullptr,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, const QString& startPack = QString());
   ~TForm1() override;  // shut-down: stops the music, writes the settings
 
   // Components (object names as the fields).
@@ -103,6 +106,11 @@ class TForm1 : public QMainWindow {
   QString SlideSpeed;
   QString OnTop;
   std::int32_t Level = 0;
+  // The gamepack given at start-up, while it is being played; empty once the player picks a
+  // gamepack in the settings dialog, or when it can't be loaded.
+  QString StartPack;
+  // The gamepack whose levels New game and the next level load.
+  const QString& PackInPlay() const { return StartPack.isEmpty() ? GamepackName : StartPack; }
 
   // Loads one level; a bare name is looked up along the gamepack search path. False when the
   // level could not be loaded: either the application has been told to end (an unreadable
@@ -186,6 +194,8 @@ class TForm1 : public QMainWindow {
   void ApplyOnTop(bool on);
   void TakeFocus();  // asks for the keyboard focus when the window is shown
   void FailurePath();
+  void ShowCantLoad();      // the "Can't load gamepack!" message box
+  bool StartPackUsable();   // StartPack opens and its first level's header is usable
   bool LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex);
   void ShowError(const QString& text);
   template <class Action>

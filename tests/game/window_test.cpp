@@ -1,5 +1,5 @@
 // The game window on the offscreen platform: layout, menu, states, countdown, mouse and keys,
-// slides, drawing, settings, level loading and its failures.
+// slides, drawing, settings, level loading and its failures, and a gamepack given at start-up.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -16,6 +18,7 @@
 #include <optional>
 #include <sys/stat.h>
 
+#include "dialogs/options.h"
 #include "game/main.h"
 #include "tests/game/test_support.h"
 
@@ -44,11 +47,23 @@ class GameWindow : public ::testing::Test {
   void WritePack(const QString& name, const GamepackContent& content) {
     WriteFile(PathOf(name), WriteGamepack(content));
   }
+  // Three packs whose boards tell them apart: default 4 x 4, the saved one 5 x 5, and one
+  // given by path, 6 x 6 with two levels.
+  void WriteStartPacks() {
+    WritePack("default.kvx", BlockPack(1, 1));
+    WritePack("saved.kvx", BlockPack(1, 2));
+    QDir(Folder->path()).mkpath("elsewhere");
+    WritePack("elsewhere/given.kvx", BlockPack(2, 3));
+    WriteSettingsFile({"GamepackName=saved.kvx"});
+  }
 
   // Starts the window; the tests run the frame passes and the countdown themselves.
-  TForm1& Start() {
+  TForm1& Start() { return StartWithPack(QString()); }
+  // Starts the window as `kelvaro PACK` does.
+  TForm1& StartWithPack(const QString& startPack) {
     Form = std::make_unique<TForm1>(std::make_unique<RecordingPlayer>(Players),
-                                    std::make_unique<RecordingEffects>(Effects));
+                                    std::make_unique<RecordingEffects>(Effects), nullptr,
+                                    startPack);
     Form->StopFramePacing();
     Form->Timer1->stop();
     return *Form;
@@ -711,6 +726,103 @@ TEST_F(GameWindow, DamagedPicturesAreReportedAndTheGameStaysUsable) {
     form.NewGame1->trigger();
     EXPECT_EQ(form.GameState, gsPlaying);
   }
+}
+
+// ---- a gamepack given at start-up ----
+
+TEST_F(GameWindow, StartPackIsPlayedThroughItsLevelsWhileTheSavedChoiceStays) {
+  WriteStartPacks();
+  ModalWatcher watcher;
+  TForm1& form = StartWithPack(PathOf("elsewhere/given.kvx"));
+  EXPECT_TRUE(watcher.Texts.isEmpty());
+  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.BoardCols, 6);
+  EXPECT_EQ(form.GamepackName, "saved.kvx");
+
+  form.NextLevel();  // level 2 of the given pack, then round to its level 1 again
+  EXPECT_EQ(form.Level, 1);
+  EXPECT_EQ(form.BoardCols, 6);
+  form.NextLevel();
+  EXPECT_EQ(form.Level, 0);
+  EXPECT_EQ(form.BoardCols, 6);
+  form.NewGame1Click();
+  EXPECT_EQ(form.BoardCols, 6);
+
+  Form.reset();
+  EXPECT_EQ(ReadSettingsValue("GamepackName"), "saved.kvx");
+}
+
+TEST_F(GameWindow, StartPackIsOpenedAsGivenAndNotLookedUpOnTheSearchPath) {
+  WriteStartPacks();
+  // A relative path counts from the current folder; a bare name is not looked up along the
+  // gamepack folders, where saved.kvx would be found.
+  {
+    TForm1& form = StartWithPack(QStringLiteral("elsewhere/given.kvx"));
+    EXPECT_EQ(form.BoardCols, 6);
+  }
+  Form.reset();
+  const QString userPacks = qEnvironmentVariable("XDG_DATA_HOME") + "/Kelvaro/gamepacks";
+  ASSERT_TRUE(QDir().mkpath(userPacks));
+  WriteFile(userPacks + "/saved.kvx", WriteGamepack(BlockPack(1, 2)));
+  QDir::setCurrent(PathOf("elsewhere"));
+  {
+    ModalWatcher watcher;
+    TForm1& form = StartWithPack(QStringLiteral("saved.kvx"));
+    EXPECT_EQ(watcher.Texts, QStringList{"Can't load gamepack!"});
+    EXPECT_TRUE(form.StartPack.isEmpty());
+    EXPECT_EQ(form.BoardCols, 5);  // the saved choice, found in the user's folder
+  }
+  QDir(userPacks).removeRecursively();
+}
+
+TEST_F(GameWindow, StartPackThatCannotBeLoadedIsReportedAndTheSavedPackIsPlayed) {
+  WriteStartPacks();
+  WriteFile(PathOf("short.kvx"), std::vector<std::uint8_t>(100, 1));
+  WriteFile(PathOf("zeros.kvx"), std::vector<std::uint8_t>(4096, 0));
+  for (const char* name : {"missing.kvx", "elsewhere", "short.kvx", "zeros.kvx"}) {
+    SCOPED_TRACE(name);
+    ModalWatcher watcher;
+    TForm1& form = StartWithPack(PathOf(QString::fromLatin1(name)));
+    EXPECT_EQ(watcher.Texts, QStringList{"Can't load gamepack!"});
+    EXPECT_FALSE(form.QuitRequested());
+    EXPECT_EQ(form.GameState, gsPlaying);
+    EXPECT_EQ(form.BoardCols, 5);
+    EXPECT_TRUE(form.StartPack.isEmpty());
+    EXPECT_EQ(form.GamepackName, "saved.kvx");
+    Form.reset();
+    EXPECT_EQ(ReadSettingsValue("GamepackName"), "saved.kvx");
+  }
+}
+
+TEST_F(GameWindow, StartPackGivesWayToAPackPickedInTheSettings) {
+  WriteStartPacks();
+  TForm1& form = StartWithPack(PathOf("elsewhere/given.kvx"));
+  ModalWatcher watcher;
+  watcher.WhileOpen = [] {
+    auto* dialog = qobject_cast<TForm2*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    const QList<QListWidgetItem*> found = dialog->ListBox1->findItems("default.kvx", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    dialog->ListBox1->setCurrentItem(found[0]);
+    dialog->Button2->click();
+  };
+  form.Settings1Click();
+  EXPECT_EQ(form.GamepackName, "default.kvx");
+  EXPECT_TRUE(form.StartPack.isEmpty());
+  EXPECT_EQ(form.BoardCols, 4);
+  form.NewGame1Click();
+  EXPECT_EQ(form.BoardCols, 4);
+}
+
+TEST_F(GameWindow, StartPackThatGoesAwayDuringPlayHandsOverToTheSavedPack) {
+  WriteStartPacks();
+  TForm1& form = StartWithPack(PathOf("elsewhere/given.kvx"));
+  ASSERT_EQ(form.BoardCols, 6);
+  ASSERT_TRUE(QFile::remove(PathOf("elsewhere/given.kvx")));
+  form.NewGame1Click();
+  EXPECT_EQ(form.BoardCols, 5);
+  EXPECT_TRUE(form.StartPack.isEmpty());
+  EXPECT_EQ(form.GamepackName, "saved.kvx");
 }
 
 int main(int argc, char** argv) { return RunGuiTests(argc, argv, "game-tests"); }
