@@ -1,19 +1,16 @@
 // records.cpp: reading, updating and writing the records file.
 #include "progress/records.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <sstream>
 #include <system_error>
+
+#include "platform/base/fileio.h"
 
 namespace {
 
@@ -122,44 +119,6 @@ std::string SetAside(const std::filesystem::path& file) {
   return {};
 }
 
-// Writes bytes to a new temporary file beside `file`, syncs it and renames it over `file`.
-bool WriteAtomically(const std::filesystem::path& file, const std::string& bytes, std::string* error) {
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  std::random_device seed;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp-" + std::to_string(seed() % 1'000'000);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      if (error) *error = "cannot create " + temporary.string() + ": " + std::strerror(errno);
-      return false;
-    }
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    bool ok = true;
-    while (left > 0 && ok) {
-      const ssize_t written = ::write(fd, data, left);
-      if (written < 0 && errno == EINTR) continue;
-      ok = written > 0;
-      if (ok) {
-        data += written;
-        left -= static_cast<std::size_t>(written);
-      }
-    }
-    const int writeErrno = errno;
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(temporary.c_str(), file.c_str()) == 0) return true;
-    if (error) *error = "cannot write " + file.string() + ": " + std::strerror(ok ? errno : writeErrno);
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  if (error) *error = "cannot create a temporary file beside " + file.string();
-  return false;
-}
-
 }  // namespace
 
 PackIdentity IdentifyPack(const std::string& fileName, std::span<const std::uint8_t> bytes) {
@@ -241,7 +200,14 @@ bool RecordBook::Save(std::string* error) const {
     if (error) *error = "the records file is not writable (a damaged file is in its place)";
     return false;
   }
-  return WriteAtomically(Path, SerializeBook(ByKey), error);
+  std::error_code ignored;
+  std::filesystem::create_directories(Path.parent_path(), ignored);
+  const std::string text = SerializeBook(ByKey);
+  std::string reason;
+  const bool written = WriteFileAtomically(
+      Path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), reason);
+  if (!written && error) *error = reason;
+  return written;
 }
 
 std::filesystem::path DefaultRecordsFile() {

@@ -3,10 +3,11 @@
 #include "progress/records.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <iterator>
+
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -14,13 +15,7 @@ namespace fs = std::filesystem;
 
 class RecordsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/kelvaro-records-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    Folder = pattern;
-    File = Folder / "Kelvaro" / "records.json";
-  }
-  void TearDown() override { fs::remove_all(Folder); }
+  void SetUp() override { File = Folder / "Kelvaro" / "records.json"; }
 
   static std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -31,7 +26,7 @@ class RecordsTest : public ::testing::Test {
     std::ofstream(File, std::ios::binary) << text;
   }
 
-  fs::path Folder;
+  TempFolder Folder{"kelvaro-records"};
   fs::path File;
 };
 
