@@ -160,7 +160,7 @@ class ManifestReader {
     if (value && SameLetters(*value, "crop")) return PictureFit::Crop;
     if (value && SameLetters(*value, "stretch")) return PictureFit::Stretch;
     Problem(LineOf(node.source()),
-            "fit" + where + (value ? " " + Quoted(*value) + " is not" : " must be") +
+            "fit" + (value ? " " + Quoted(*value) : "") + where + (value ? " is not" : " must be") +
                 " \"crop\" or \"stretch\"");
     return std::nullopt;
   }
@@ -169,7 +169,8 @@ class ManifestReader {
     std::optional<std::int64_t> value = node.value_exact<std::int64_t>();
     if (value && *value >= 1 && *value <= 100) return static_cast<int>(*value);
     Problem(LineOf(node.source()),
-            "jpeg_quality" + where + (value ? " " + std::to_string(*value) + " is not" : " must be") +
+            "jpeg_quality" + (value ? " " + std::to_string(*value) : "") + where +
+                (value ? " is not" : " must be") +
                 " a whole number from 1 to 100");
     return std::nullopt;
   }
