@@ -13,6 +13,10 @@ import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RATE = 22050
+# Every effect is scaled to this RMS level (dBFS, over the whole effect), the level of the
+# shipped songs at the default music volume (128): they measure -26 to -29 dBFS with
+# scripts/loudness.py, so an effect neither drowns the music nor gets lost in it.
+EFFECT_RMS_DBFS = -27.0
 
 
 def envelope(t, length, attack=0.005):
@@ -58,7 +62,18 @@ def sequence(notes, gap, tail):
     return [0.7 * v / peak for v in out]
 
 
+def at_loudness(samples, rms_dbfs=EFFECT_RMS_DBFS):
+    """The samples scaled to the given RMS level; refuses a level that would clip."""
+    rms = math.sqrt(sum(v * v for v in samples) / len(samples))
+    gain = 10 ** (rms_dbfs / 20) / rms
+    peak = max(abs(v) for v in samples) * gain
+    if peak >= 1.0:
+        raise SystemExit(f"an effect at {rms_dbfs} dBFS RMS would clip (peak {peak:.2f})")
+    return [v * gain for v in samples]
+
+
 def write_wav(name, samples):
+    samples = at_loudness(samples)
     path = os.path.join(HERE, "sounds", name + ".wav")
     with wave.open(path, "wb") as w:
         w.setnchannels(1)

@@ -7,7 +7,7 @@ packages=(
   # compiler and build
   g++ cmake ninja-build pkg-config python3
   # libraries
-  qt6-base-dev qt6-qpa-plugins libsdl2-dev libjpeg-dev
+  qt6-base-dev qt6-qpa-plugins libsdl2-dev libjpeg-dev libpng-dev
   libtomlplusplus-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # fonts: Liberation Sans is what "Arial" resolves to

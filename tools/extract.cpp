@@ -122,6 +122,8 @@ void RunExtract(const ExtractOptions& options) {
   manifest.Difficulty = header->Difficulty;
   manifest.TimerIndex = header->TimerIndex;
   manifest.DimensionIndex = header->DimensionIndex;
+  // The game stretches every picture to the board; so must the pack rebuilt from these files.
+  manifest.Fit = PictureFit::Stretch;
   GamepackContent content;
   content.Description = manifest.Description;
   content.Difficulty = manifest.Difficulty;
@@ -181,7 +183,7 @@ void RunExtract(const ExtractOptions& options) {
       throw CommandFailed(2, error);
   for (const std::string& warning : warnings)
     std::cerr << "kvx: warning: " << options.Pack << ": " << warning << "\n";
-  std::cout << "extracted " << header->LevelCount << " levels of " << options.Pack << " into "
+  std::cout << "extracted " << header->LevelCount << (header->LevelCount == 1 ? " level" : " levels") << " of " << options.Pack << " into "
             << directory.string() << "; rebuild with: kvx create "
             << (directory / ManifestFileName).string() << " -o PACK.kvx\n";
 }
