@@ -6,12 +6,14 @@
 // slide into the blank next.
 //
 // On 3 x 3 and 4 x 4 boards the hint is the first move of a shortest solution, found by IDA*
-// (on 4 x 4 bounded by the pattern database, see pattern_database.h). A search that expands more
-// than the node budget's positions gives up, and the hint comes from the reduction strategy
-// instead (first line and column, then the 3 x 3 rest, optimally). Boards from 5 x 5 to 7 x 7
-// always use the strategy, which hands the last 4 x 4 block to the optimal search. Without a
-// pattern database (while it is still being built) 4 x 4 searches use a weaker bound and fall
-// back to the strategy more often.
+// (on 4 x 4 bounded by the pattern database, see pattern_database.h). A 4 x 4 search that
+// expands more than the node budget's positions gives up; the hint then comes from a nearly
+// shortest solution (IDA* trusting the bound by half as much again, within a sixth of the
+// budget), or when even that runs out from the reduction strategy (first line and column, then
+// the 3 x 3 rest, optimally). Boards from 5 x 5 to 7 x 7 always use the strategy, which hands
+// the last 4 x 4 block to the same searches. Without a pattern database (while it is still being
+// built) 4 x 4 searches use a weaker bound (Manhattan distance with linear conflicts) and fall
+// back more often. The budget, not the clock, decides, so hints do not depend on the machine.
 //
 // The solver keeps the plan it made: while the position is one the plan passes through (the
 // player followed the hints, or took some back), the next hint comes from the plan without any
@@ -51,8 +53,8 @@ struct Hint {
 // What the last NextMove did, for measurements and tests.
 struct HintStats {
   bool Planned = false;     // a new plan was made (otherwise the hint came from the old one)
-  bool BudgetHit = false;   // an optimal search of that plan ran out of budget
-  std::uint64_t Nodes = 0;  // positions the plan's optimal searches expanded
+  bool BudgetHit = false;   // the plan's shortest-solution search ran out of budget
+  std::uint64_t Nodes = 0;  // positions the plan's searches expanded
   std::size_t PlanLength = 0;
 };
 
@@ -62,7 +64,8 @@ std::string CheckHintPosition(const HintPosition& position);
 class HintSolver {
  public:
   // A 4 x 4 search expands about 20 million positions a second on a desktop machine, so this
-  // ends in about 150 ms; about 99 % of shuffled 4 x 4 boards need fewer.
+  // and the fallback's sixth end in about 170 ms; about 99 % of shuffled 4 x 4 boards need
+  // fewer.
   static constexpr std::uint64_t DefaultNodeBudget = 3'000'000;
 
   explicit HintSolver(std::uint64_t nodeBudget = DefaultNodeBudget) : NodeBudget(nodeBudget) {}

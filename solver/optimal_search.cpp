@@ -107,13 +107,15 @@ template <class Heuristic>
 class IdaStar {
  public:
   // Works on `board` in place (and leaves it as it was); `heuristic` follows its moves.
-  IdaStar(PuzzleBoard& board, Heuristic& heuristic, std::uint64_t budget)
-      : Board(board), Bound(heuristic), Budget(budget) {}
+  // `halfWeight` counts the heuristic in half moves: 2 for shortest solutions, more to trust it
+  // further and find longer solutions sooner.
+  IdaStar(PuzzleBoard& board, Heuristic& heuristic, std::uint64_t budget, int halfWeight)
+      : Board(board), Bound(heuristic), Budget(budget), HalfWeight(halfWeight) {}
 
   OptimalSearchResult Run() {
     OptimalSearchResult result;
     const int blank = Board.BlankCell();
-    for (int bound = Bound.Value();;) {
+    for (int bound = HalfWeight * Bound.Value();;) {
       const int next = Search(blank, -1, 0, bound);
       if (Solved) {
         result.Found = true;
@@ -131,10 +133,11 @@ class IdaStar {
   // The smallest total over the bound seen below this node (INT_MAX when none).
   int Search(int blank, int previousBlank, int depth, int bound) {
     const int h = Bound.Value();
-    if (depth + h > bound) return depth + h;
+    const int total = 2 * depth + HalfWeight * h;
+    if (total > bound) return total;
     if (h == 0) {
       Solved = Board.IsSolved();
-      if (Solved) return depth;
+      if (Solved) return total;
     }
     if (++Nodes > Budget) {
       OutOfBudget = true;
@@ -164,6 +167,7 @@ class IdaStar {
   PuzzleBoard& Board;
   Heuristic& Bound;
   std::uint64_t Budget;
+  int HalfWeight;
   std::uint64_t Nodes = 0;
   bool Solved = false;
   bool OutOfBudget = false;
@@ -185,13 +189,28 @@ int ManhattanWithConflicts(const PuzzleBoard& board) {
   return total;
 }
 
-OptimalSearchResult SolveOptimally(const PuzzleBoard& board, const PatternDatabase* database,
-                                   std::uint64_t nodeBudget) {
+namespace {
+
+OptimalSearchResult Solve(const PuzzleBoard& board, const PatternDatabase* database,
+                          std::uint64_t nodeBudget, int halfWeight) {
   PuzzleBoard work = board;
   if (board.N == 4 && database) {
     PatternHeuristic heuristic(*database, work);
-    return IdaStar<PatternHeuristic>(work, heuristic, nodeBudget).Run();
+    return IdaStar<PatternHeuristic>(work, heuristic, nodeBudget, halfWeight).Run();
   }
   ConflictHeuristic heuristic{work};
-  return IdaStar<ConflictHeuristic>(work, heuristic, nodeBudget).Run();
+  return IdaStar<ConflictHeuristic>(work, heuristic, nodeBudget, halfWeight).Run();
+}
+
+}  // namespace
+
+OptimalSearchResult SolveOptimally(const PuzzleBoard& board, const PatternDatabase* database,
+                                   std::uint64_t nodeBudget) {
+  return Solve(board, database, nodeBudget, 2);
+}
+
+OptimalSearchResult SolveNearlyOptimally(const PuzzleBoard& board,
+                                         const PatternDatabase* database,
+                                         std::uint64_t nodeBudget) {
+  return Solve(board, database, nodeBudget, 3);
 }

@@ -19,5 +19,11 @@ struct OptimalSearchResult {
 OptimalSearchResult SolveOptimally(const PuzzleBoard& board, const PatternDatabase* database,
                                    std::uint64_t nodeBudget);
 
+// A solution at most half as long again as a shortest one (the bound weighted by 1.5), found
+// with far fewer nodes; the fallback when the shortest search runs out of budget.
+OptimalSearchResult SolveNearlyOptimally(const PuzzleBoard& board,
+                                         const PatternDatabase* database,
+                                         std::uint64_t nodeBudget);
+
 // Manhattan distance plus linear conflicts: a lower bound on the moves left, for any N.
 int ManhattanWithConflicts(const PuzzleBoard& board);

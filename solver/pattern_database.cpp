@@ -29,8 +29,15 @@ constexpr char Magic[8] = {'K', 'V', 'H', 'I', 'N', 'T', '4', '1'};
 constexpr std::size_t HeaderSize = sizeof Magic + 8;
 
 std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (const std::uint8_t b : bytes) hash = (hash ^ b) * 1099511628211ull;
+  // FNV-1a, started on the groups' tiles: a file made for other groups fails the check too.
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto add = [&hash](std::uint8_t b) { hash = (hash ^ b) * 1099511628211ull; };
+  for (const auto& group : {std::span<const int>(Group0), std::span<const int>(Group1),
+                            std::span<const int>(Group2)}) {
+    for (const int tile : group) add(std::uint8_t(tile));
+    add(0xFF);
+  }
+  for (const std::uint8_t b : bytes) add(b);
   return hash;
 }
 
@@ -178,7 +185,8 @@ std::filesystem::path DefaultHintCacheDirectory() {
   return {};
 }
 
-PatternDatabaseLoad LoadOrBuildPatternDatabase(const std::filesystem::path& directory) {
+PatternDatabaseLoad LoadOrBuildPatternDatabase(const std::filesystem::path& directory,
+                                               PatternDatabase (*build)()) {
   PatternDatabaseLoad result;
   if (!directory.empty()) {
     const std::filesystem::path path = directory / PatternDatabaseFileName;
@@ -191,7 +199,7 @@ PatternDatabaseLoad LoadOrBuildPatternDatabase(const std::filesystem::path& dire
       error = path.string() + ": damaged (wrong header or checksum)";
     }
     if (!error.empty()) result.Warning = error + "; rebuilt";
-    result.Database = std::make_shared<const PatternDatabase>(BuildPatternDatabase());
+    result.Database = std::make_shared<const PatternDatabase>(build());
     result.Built = true;
     std::string writeError;
     if (!WriteFileAtomically(path, result.Database->Serialize(), writeError)) {
@@ -200,7 +208,7 @@ PatternDatabaseLoad LoadOrBuildPatternDatabase(const std::filesystem::path& dire
     }
     return result;
   }
-  result.Database = std::make_shared<const PatternDatabase>(BuildPatternDatabase());
+  result.Database = std::make_shared<const PatternDatabase>(build());
   result.Built = true;
   return result;
 }

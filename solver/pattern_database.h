@@ -60,8 +60,10 @@ struct PatternDatabaseLoad {
 };
 
 // The database from `directory`/hints-4x4.pdb, or built and saved there when that file is
-// missing, damaged or of another size. An empty directory builds without saving.
-PatternDatabaseLoad LoadOrBuildPatternDatabase(const std::filesystem::path& directory);
+// missing, damaged or of another size. An empty directory builds without saving. `build` makes
+// the database when one is needed (tests pass a quicker one).
+PatternDatabaseLoad LoadOrBuildPatternDatabase(const std::filesystem::path& directory,
+                                               PatternDatabase (*build)() = BuildPatternDatabase);
 
 // The cache file's name inside the cache directory.
 inline constexpr const char* PatternDatabaseFileName = "hints-4x4.pdb";

@@ -12,6 +12,10 @@ namespace {
 // only guards against a fault.
 constexpr std::uint64_t SmallBoardBudget = std::uint64_t{1} << 32;
 
+// The nearly shortest search after a shortest one ran out gets this share of the budget, so
+// that both together stay close to the budget's time.
+constexpr std::uint64_t FallbackBudgetShare = 6;
+
 // Moves that bring `tiles` (one or two) to their home cells without touching the cells in
 // `fixed`, found by breadth-first search over (blank cell, cells of the tiles). Other tiles may
 // go anywhere. Appends to `plan` and applies the moves to `board`; false when impossible.
@@ -115,17 +119,23 @@ std::optional<StrategyResult> SolveByStrategy(const PuzzleBoard& start,
   for (int k = 0;; ++k) {
     const int m = n - k;
     if (m <= 4) {
-      const OptimalSearchResult search =
-          SolveOptimally(Block(board, k), database, m == 4 ? nodeBudget : SmallBoardBudget);
+      const PuzzleBoard block = Block(board, k);
+      OptimalSearchResult search =
+          SolveOptimally(block, database, m == 4 ? nodeBudget : SmallBoardBudget);
       result.Nodes += search.Nodes;
+      const bool optimal = search.Found;
+      if (!search.Found && m == 4) {
+        result.BudgetHit = true;
+        search = SolveNearlyOptimally(block, database, nodeBudget / FallbackBudgetShare);
+        result.Nodes += search.Nodes;
+      }
       if (search.Found) {
         for (const std::uint8_t cell : search.Moves)
           result.Moves.push_back(std::uint8_t((cell / m + k) * n + cell % m + k));
-        result.Optimal = k == 0;
+        result.Optimal = optimal && k == 0;
         return result;
       }
       if (m == 3) return std::nullopt;
-      result.BudgetHit = true;
     }
     std::vector<int> line, column;
     for (int b = k; b < n; ++b) line.push_back(k * n + b);

@@ -263,6 +263,9 @@ TEST(PatternDatabaseCache, DamagedImagesAreRefused) {
     EXPECT_FALSE(PatternDatabase::Parse(*damaged));
 }
 
+// Stands in for the build (seconds under the sanitizers): a copy of the shared database.
+PatternDatabase CopyOfShared() { return *PatternDatabase::Parse(SharedDatabase()->Serialize()); }
+
 TEST(PatternDatabaseCache, AShortFileIsRebuiltAndReplaced) {
   const auto shared = SharedDatabase();
   TemporaryDirectory cache;
@@ -271,14 +274,14 @@ TEST(PatternDatabaseCache, AShortFileIsRebuiltAndReplaced) {
   image.resize(image.size() / 3);
   WriteAll(file, image);
 
-  const PatternDatabaseLoad load = LoadOrBuildPatternDatabase(cache.Path);
+  const PatternDatabaseLoad load = LoadOrBuildPatternDatabase(cache.Path, CopyOfShared);
   EXPECT_TRUE(load.Built);
   EXPECT_NE(load.Warning.find(file.string()), std::string::npos) << load.Warning;
   EXPECT_TRUE(std::ranges::equal(load.Database->Bytes(), shared->Bytes()));
   EXPECT_EQ(ReadAll(file), shared->Serialize());
 
   // Read back as it is now.
-  const PatternDatabaseLoad again = LoadOrBuildPatternDatabase(cache.Path);
+  const PatternDatabaseLoad again = LoadOrBuildPatternDatabase(cache.Path, CopyOfShared);
   EXPECT_FALSE(again.Built);
   EXPECT_EQ(again.Warning, "");
   // No temporary file is left beside it.
