@@ -37,6 +37,17 @@ struct HintPosition {
   std::array<std::int32_t, MaxHintCells> Tiles{};  // Tiles[c * Dimension + r]
 };
 
+// The position of a grid indexed grid[column][row] (the game's BoardModel::Grid).
+template <class Grid>
+HintPosition HintPositionOf(int dimension, const Grid& grid) {
+  HintPosition position;
+  position.Dimension = dimension;
+  if (dimension < 0 || dimension > MaxHintDimension) return position;
+  for (int c = 0; c < dimension; ++c)
+    for (int r = 0; r < dimension; ++r) position.Tiles[std::size_t(c * dimension + r)] = grid[c][r];
+  return position;
+}
+
 enum class HintKind : std::uint8_t {
   Move,     // Cell holds the tile to move
   Solved,   // nothing to do

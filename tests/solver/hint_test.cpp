@@ -27,11 +27,7 @@ HintPosition Shuffled(int n, unsigned seed) {
   board.SetDimension(n);
   std::mt19937 random(seed);
   board.Shuffle(random);
-  HintPosition position;
-  position.Dimension = n;
-  for (int c = 0; c < n; ++c)
-    for (int r = 0; r < n; ++r) position.Tiles[std::size_t(c * n + r)] = board.Grid[c][r];
-  return position;
+  return HintPositionOf(n, board.Grid);
 }
 
 int BlankCell(const HintPosition& position) {
