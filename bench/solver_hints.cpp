@@ -1,7 +1,7 @@
 // solver_hints.cpp: hint times on boards made by the game's shuffle, and the pattern database.
 //
 // BM_PatternDatabaseBuild builds the 4 x 4 database from scratch (counter: its size in MB).
-// BM_FirstHint4x4 and BM_FirstHint7x7 ask a fresh solver for the first hint of each of a set of
+// BM_FirstHint4x4 (also without the database) and BM_FirstHint7x7 ask a fresh solver for the first hint of each of a set of
 // shuffled boards (seeds 1, 2, ...), which makes a whole plan; the counters give the median and
 // the 99th percentile of those times in milliseconds, how many plans ran out of node budget, and
 // the median number of nodes searched.
@@ -13,23 +13,15 @@
 #include <random>
 #include <vector>
 
-#include "game/board.h"
 #include "solver/hint_solver.h"
 #include "solver/pattern_database.h"
+#include "tests/solver/shuffled_position.h"
 
 namespace {
 
 std::shared_ptr<const PatternDatabase> SharedDatabase() {
   static const auto database = std::make_shared<const PatternDatabase>(BuildPatternDatabase());
   return database;
-}
-
-HintPosition Shuffled(int n, unsigned seed) {
-  BoardModel board;
-  board.SetDimension(n);
-  std::mt19937 random(seed);
-  board.Shuffle(random);
-  return HintPositionOf(n, board.Grid);
 }
 
 void BM_PatternDatabaseBuild(benchmark::State& state) {
@@ -43,11 +35,11 @@ void BM_PatternDatabaseBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_PatternDatabaseBuild)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void FirstHints(benchmark::State& state, int n) {
+void FirstHints(benchmark::State& state, int n, bool withDatabase = true) {
   const int boards = int(state.range(0));
-  const auto database = SharedDatabase();
+  const auto database = withDatabase ? SharedDatabase() : nullptr;
   std::vector<HintPosition> positions;
-  for (int i = 0; i < boards; ++i) positions.push_back(Shuffled(n, unsigned(i + 1)));
+  for (int i = 0; i < boards; ++i) positions.push_back(ShuffledHintPosition(n, unsigned(i + 1)));
   std::vector<double> millis;
   std::vector<std::uint64_t> nodes;
   int budgetHits = 0;
@@ -78,6 +70,10 @@ void FirstHints(benchmark::State& state, int n) {
 void BM_FirstHint4x4(benchmark::State& state) { FirstHints(state, 4); }
 BENCHMARK(BM_FirstHint4x4)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// While the database is being built: the weaker bound, mostly the fallbacks.
+void BM_FirstHint4x4WithoutDatabase(benchmark::State& state) { FirstHints(state, 4, false); }
+BENCHMARK(BM_FirstHint4x4WithoutDatabase)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_FirstHint7x7(benchmark::State& state) { FirstHints(state, 7); }
 BENCHMARK(BM_FirstHint7x7)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -85,7 +81,7 @@ BENCHMARK(BM_FirstHint7x7)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_FollowingHint7x7(benchmark::State& state) {
   HintSolver solver;
   solver.SetPatternDatabase(SharedDatabase());
-  const HintPosition position = Shuffled(7, 1);
+  const HintPosition position = ShuffledHintPosition(7, 1);
   solver.NextMove(position);
   for (auto _ : state) benchmark::DoNotOptimize(solver.NextMove(position));
 }

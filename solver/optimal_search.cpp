@@ -20,7 +20,8 @@ int LineConflicts(const PuzzleBoard& board, bool firstFixed, int line) {
     const int cell = firstFixed ? line * n + step : step * n + line;
     const int tile = board.Cells[std::size_t(cell)];
     if (tile == board.BlankTile()) continue;
-    if ((firstFixed ? tile / n : tile % n) == line) homes[count++] = firstFixed ? tile % n : tile / n;
+    if ((firstFixed ? tile / n : tile % n) == line)
+      homes[count++] = firstFixed ? tile % n : tile / n;
   }
   int longest = 0, runs[MaxHintDimension];
   for (int i = 0; i < count; ++i) {
@@ -32,11 +33,44 @@ int LineConflicts(const PuzzleBoard& board, bool firstFixed, int line) {
   return 2 * (count - longest);
 }
 
-// Recomputed from the whole board at every node: only used where searches are small.
-struct ConflictHeuristic {
+// Manhattan distance and linear conflicts kept up to date: a move changes one tile's distance
+// and the conflicts of the (at most four) lines through its two cells.
+class ConflictHeuristic {
+ public:
+  explicit ConflictHeuristic(const PuzzleBoard& board) : Board(board) {
+    const int n = board.N;
+    for (int cell = 0; cell < board.Size(); ++cell) Distance += TileDistance(cell);
+    for (int line = 0; line < n; ++line) {
+      Conflicts[line] = LineConflicts(board, true, line);
+      Conflicts[n + line] = LineConflicts(board, false, line);
+    }
+    for (int i = 0; i < 2 * n; ++i) ConflictSum += Conflicts[i];
+  }
+  // Called with the board as it is after the move.
+  void Move(int, int from, int to) {
+    const int n = Board.N;
+    Distance += TileDistance(to) - DistanceOf(Board.Cells[std::size_t(to)], from);
+    for (const int line : {from / n, to / n, n + from % n, n + to % n}) {
+      const int now =
+          line < n ? LineConflicts(Board, true, line) : LineConflicts(Board, false, line - n);
+      ConflictSum += now - Conflicts[line];
+      Conflicts[line] = now;
+    }
+  }
+  int Value() const { return Distance + ConflictSum; }
+
+ private:
+  int DistanceOf(int tile, int cell) const {
+    if (tile == Board.BlankTile()) return 0;
+    const int n = Board.N;
+    return std::abs(tile / n - cell / n) + std::abs(tile % n - cell % n);
+  }
+  int TileDistance(int cell) const { return DistanceOf(Board.Cells[std::size_t(cell)], cell); }
+
   const PuzzleBoard& Board;
-  void Move(int, int, int) {}
-  int Value() const { return ManhattanWithConflicts(Board); }
+  int Distance = 0;
+  int Conflicts[2 * MaxHintDimension] = {};
+  int ConflictSum = 0;
 };
 
 // The pattern database's bound, kept up to date as tiles move: each group's table index is the
@@ -156,8 +190,8 @@ class IdaStar {
       const int below = Search(cell, blank, depth + 1, bound);
       if (Solved) return below;
       Path.pop_back();
-      Bound.Move(tile, blank, cell);
       ApplyMove(Board, cell, blank);
+      Bound.Move(tile, blank, cell);
       if (OutOfBudget) return INT_MAX;
       smallest = std::min(smallest, below);
     }
@@ -198,8 +232,12 @@ OptimalSearchResult Solve(const PuzzleBoard& board, const PatternDatabase* datab
     PatternHeuristic heuristic(*database, work);
     return IdaStar<PatternHeuristic>(work, heuristic, nodeBudget, halfWeight).Run();
   }
-  ConflictHeuristic heuristic{work};
-  return IdaStar<ConflictHeuristic>(work, heuristic, nodeBudget, halfWeight).Run();
+  // A node costs about eight times as much with this bound, so the budget buys about the same
+  // time as with the database.
+  constexpr std::uint64_t ConflictNodeCost = 8;
+  ConflictHeuristic heuristic(work);
+  return IdaStar<ConflictHeuristic>(work, heuristic, nodeBudget / ConflictNodeCost, halfWeight)
+      .Run();
 }
 
 }  // namespace

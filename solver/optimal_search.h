@@ -14,8 +14,9 @@ struct OptimalSearchResult {
 };
 
 // A shortest solution of `board` (N = 3 or 4). On 4 x 4 the pattern database bounds the search
-// when given, else Manhattan distance with linear conflicts does (much weaker). Gives up after
-// expanding `nodeBudget` positions, so the budget alone decides when a search is too long.
+// when given, else Manhattan distance with linear conflicts does (much weaker, and each node
+// costs more, so it gets an eighth of the budget). Gives up after expanding `nodeBudget`
+// positions, so the budget alone decides when a search is too long.
 OptimalSearchResult SolveOptimally(const PuzzleBoard& board, const PatternDatabase* database,
                                    std::uint64_t nodeBudget);
 

@@ -12,23 +12,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/board.h"
 #include "solver/hint_solver.h"
 #include "solver/pattern_database.h"
+#include "tests/solver/shuffled_position.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::uint64_t Unlimited = std::numeric_limits<std::uint64_t>::max();
-
-HintPosition Shuffled(int n, unsigned seed) {
-  BoardModel board;
-  board.SetDimension(n);
-  std::mt19937 random(seed);
-  board.Shuffle(random);
-  return HintPositionOf(n, board.Grid);
-}
 
 int BlankCell(const HintPosition& position) {
   const int n = position.Dimension;
@@ -113,7 +105,8 @@ TEST(HintSolver, EveryThreeByThreeHintIsAShortestMove) {
     HintPosition after = position;
     ASSERT_TRUE(Slide(after, hint.Cell)) << key;
     std::uint64_t afterKey = 0;
-    for (int cell = 0; cell < 9; ++cell) afterKey = afterKey * 10 + std::uint64_t(after.Tiles[std::size_t(cell)]);
+    for (int cell = 0; cell < 9; ++cell)
+      afterKey = afterKey * 10 + std::uint64_t(after.Tiles[std::size_t(cell)]);
     EXPECT_EQ(distances.at(afterKey), distances.at(key) - 1) << key;
   }
 }
@@ -133,7 +126,8 @@ TEST(HintSolver, FollowingFourByFourHintsTakesTheShortestNumberOfMoves) {
   HintSolver solver(Unlimited);
   solver.SetPatternDatabase(SharedDatabase());
   for (const auto [seed, moves] : FourByFour)
-    EXPECT_EQ(FollowHints(solver, Shuffled(4, seed), 200, true), moves) << "seed " << seed;
+    EXPECT_EQ(FollowHints(solver, ShuffledHintPosition(4, seed), 200, true), moves)
+        << "seed " << seed;
 }
 
 // With a budget far too small for a shortest solution (with or without the database) the hint
@@ -142,7 +136,7 @@ TEST(HintSolver, OutOfBudgetHintsStillCompleteTheBoard) {
   for (const bool withDatabase : {false, true}) {
     HintSolver solver(500);
     if (withDatabase) solver.SetPatternDatabase(SharedDatabase());
-    const HintPosition position = Shuffled(4, 2);
+    const HintPosition position = ShuffledHintPosition(4, 2);
     const Hint first = solver.NextMove(position);
     EXPECT_TRUE(solver.LastStats().BudgetHit);
     EXPECT_FALSE(first.Optimal);
@@ -161,14 +155,15 @@ TEST(HintSolver, FollowingHintsCompletesLargerBoards) {
   for (const auto [n, seed, withDatabase] : cases) {
     HintSolver solver(withDatabase ? Unlimited : 1000);
     if (withDatabase) solver.SetPatternDatabase(SharedDatabase());
-    EXPECT_GT(FollowHints(solver, Shuffled(n, seed), 5000, false), 0) << n << " seed " << seed;
+    EXPECT_GT(FollowHints(solver, ShuffledHintPosition(n, seed), 5000, false), 0)
+        << n << " x " << n << ", seed " << seed;
   }
 }
 
 TEST(HintSolver, AnswersFromItsPlanUntilThePlayerLeavesIt) {
   HintSolver solver(Unlimited);
   solver.SetPatternDatabase(SharedDatabase());
-  HintPosition position = Shuffled(4, 7);
+  HintPosition position = ShuffledHintPosition(4, 7);
   const HintPosition start = position;
   const Hint first = solver.NextMove(position);
   EXPECT_TRUE(solver.LastStats().Planned);

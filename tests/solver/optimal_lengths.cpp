@@ -24,7 +24,8 @@ int Bound() {
   int total = 0;
   for (int c = 0; c < N; ++c)
     for (int r = 0; r < N; ++r)
-      if (Grid[c][r] != 16) total += std::abs(HomeColumn(Grid[c][r]) - c) + std::abs(HomeRow(Grid[c][r]) - r);
+      if (Grid[c][r] != 16)
+        total += std::abs(HomeColumn(Grid[c][r]) - c) + std::abs(HomeRow(Grid[c][r]) - r);
   // Linear conflicts: per column and per row, tiles at home in that line, out of order.
   for (int line = 0; line < N; ++line)
     for (int pass = 0; pass < 2; ++pass) {
