@@ -8,7 +8,7 @@
 // On 3 x 3 and 4 x 4 boards the hint is the first move of a shortest solution, found by IDA*
 // (on 4 x 4 bounded by the pattern database, see pattern_database.h). A 4 x 4 search that
 // expands more than the node budget's positions gives up; the hint then comes from a nearly
-// shortest solution (IDA* trusting the bound by half as much again, within a sixth of the
+// shortest solution (IDA* trusting the bound by half as much again, within an eighth of the
 // budget), or when even that runs out from the reduction strategy (first line and column, then
 // the 3 x 3 rest, optimally). Boards from 5 x 5 to 7 x 7 always use the strategy, which hands
 // the last 4 x 4 block to the same searches. Without a pattern database (while it is still being
@@ -75,9 +75,9 @@ std::string CheckHintPosition(const HintPosition& position);
 class HintSolver {
  public:
   // A 4 x 4 search with the database expands over 20 million positions a second on a desktop
-  // machine, so this and the fallback's sixth end within about 150 ms; over 99 % of shuffled
+  // machine, so this and the fallback's eighth end within about 150 ms; about 99 % of shuffled
   // 4 x 4 boards need fewer.
-  static constexpr std::uint64_t DefaultNodeBudget = 3'500'000;
+  static constexpr std::uint64_t DefaultNodeBudget = 3'000'000;
 
   explicit HintSolver(std::uint64_t nodeBudget = DefaultNodeBudget) : NodeBudget(nodeBudget) {}
 

@@ -14,7 +14,7 @@ constexpr std::uint64_t SmallBoardBudget = std::uint64_t{1} << 32;
 
 // The nearly shortest search after a shortest one ran out gets this share of the budget, so
 // that both together stay close to the budget's time.
-constexpr std::uint64_t FallbackBudgetShare = 6;
+constexpr std::uint64_t FallbackBudgetShare = 8;
 
 // Moves that bring `tiles` (one or two) to their home cells without touching the cells in
 // `fixed`, found by breadth-first search over (blank cell, cells of the tiles). Other tiles may

@@ -19,7 +19,7 @@ struct StrategyResult {
 // column (cells (k+1..N-1, k)) of the unsolved block are placed, one or two tiles at a time by a
 // breadth-first search that leaves placed tiles alone, and the block shrinks by one. A 4 x 4
 // block is handed to the optimal search within `nodeBudget`; when that runs out, to the nearly
-// optimal search within a sixth of it, and when that runs out too the reduction goes on. A
+// optimal search within an eighth of it, and when that runs out too the reduction goes on. A
 // 3 x 3 block is always solved optimally. Nothing only for a board no moves solve.
 std::optional<StrategyResult> SolveByStrategy(const PuzzleBoard& board,
                                               const PatternDatabase* database,
