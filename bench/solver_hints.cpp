@@ -1,10 +1,11 @@
 // solver_hints.cpp: hint times on boards made by the game's shuffle, and the pattern database.
 //
 // BM_PatternDatabaseBuild builds the 4 x 4 database from scratch (counter: its size in MB).
-// BM_FirstHint4x4 (also without the database) and BM_FirstHint7x7 ask a fresh solver for the first hint of each of a set of
-// shuffled boards (seeds 1, 2, ...), which makes a whole plan; the counters give the median and
-// the 99th percentile of those times in milliseconds, how many plans ran out of node budget, and
-// the median number of nodes searched.
+// BM_FirstHint4x4 (also without the database) and BM_FirstHint7x7 ask a fresh solver for the
+// first hint of each of a set of shuffled boards (seeds 1, 2, ...), which makes a whole plan;
+// the counters give the median, the 99th percentile and the largest of those times in
+// milliseconds, the share of plans whose search ran out of node budget, and the median number of
+// nodes searched.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
