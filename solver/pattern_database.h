@@ -8,9 +8,10 @@
 //
 // Building takes a few seconds (on two threads) and about 270 MB of working memory; the
 // finished database is 32 MB. BuildPatternDatabase is a plain function with no shared state,
-// meant for a worker thread; a built database is immutable and may be read from any thread. The cache file
-// ($XDG_CACHE_HOME/Kelvaro/hints-4x4.pdb) saves the build on later runs: it is read back only
-// when its size and checksum are right, and written through a temporary file and a rename.
+// meant for a worker thread; a built database is immutable and may be read from any thread.
+// The cache file ($XDG_CACHE_HOME/Kelvaro/hints-4x4.pdb) saves the build on later runs: it is
+// read back only when its size and checksum are right, and written through a temporary file and
+// a rename.
 #pragma once
 
 #include <cstdint>
