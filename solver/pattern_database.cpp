@@ -7,7 +7,7 @@
 #include <cstring>
 #include <thread>
 
-#include "solver/cache_file.h"
+#include "platform/base/fileio.h"
 #include "solver/puzzle.h"
 
 namespace {
@@ -191,7 +191,19 @@ PatternDatabaseLoad LoadOrBuildPatternDatabase(const std::filesystem::path& dire
   if (!directory.empty()) {
     const std::filesystem::path path = directory / PatternDatabaseFileName;
     std::string error;
-    if (auto file = ReadFileOfSize(path, PatternDatabase::FileSize(), error)) {
+    std::optional<std::vector<std::uint8_t>> file;
+    std::error_code missing;
+    // A missing cache is simply built; anything else that is wrong with it is worth a warning.
+    if (std::filesystem::exists(path, missing))
+      file = ReadFileBytes(path, error, PatternDatabase::FileSize(),
+                           [](const std::string& quoted, std::uintmax_t size) {
+                             return quoted + " has the wrong size (" + std::to_string(size) + " bytes)";
+                           });
+    if (file && file->size() != PatternDatabase::FileSize()) {
+      error = QuotePath(path.string()) + " has the wrong size (" + std::to_string(file->size()) + " bytes)";
+      file.reset();
+    }
+    if (file) {
       if (auto database = PatternDatabase::Parse(*file)) {
         result.Database = std::make_shared<const PatternDatabase>(std::move(*database));
         return result;
@@ -202,6 +214,8 @@ PatternDatabaseLoad LoadOrBuildPatternDatabase(const std::filesystem::path& dire
     result.Database = std::make_shared<const PatternDatabase>(build());
     result.Built = true;
     std::string writeError;
+    std::error_code ignored;
+    std::filesystem::create_directories(directory, ignored);
     if (!WriteFileAtomically(path, result.Database->Serialize(), writeError)) {
       if (!result.Warning.empty()) result.Warning += "; ";
       result.Warning += "could not save the hint database: " + writeError;
