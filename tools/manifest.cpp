@@ -412,7 +412,7 @@ std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
     std::string error;
     if (!source.Picture.empty()) {
       std::filesystem::path picturePath = baseDirectory / source.Picture;
-      if (auto bytes = ReadFileBytes(picturePath, error)) {
+      if (auto bytes = ReadFileBytes(picturePath, error, MaxPictureFileBytes)) {
         if (std::optional<std::vector<std::uint8_t>> stored =
                 StoredPicture(manifest, source, std::move(*bytes), problems)) {
           if (dimension) WarnAboutLookAlikeTiles(*stored, *dimension, k, source, problems);
