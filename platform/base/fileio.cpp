@@ -151,7 +151,10 @@ bool AtomicFileWriter::Open(const fs::path& output, std::span<const fs::path> in
     mode = 0666 & ~mask;
   }
   const fs::path folder = output.has_parent_path() ? output.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + output.filename().string() + ".partial-XXXXXX")).string();
+  std::string name = ".";
+  name += output.filename().string();
+  name += ".partial-XXXXXX";
+  std::string pattern = (folder / name).string();
   // mkstemp creates the name with O_EXCL, which never follows a symlink planted at that name.
   Descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (Descriptor < 0) {
