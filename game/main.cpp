@@ -23,6 +23,7 @@
 #include "platform/desktop/settings.h"
 
 #include "dialogs/about.h"
+#include "dialogs/how_to_play.h"
 #include "dialogs/options.h"
 #include "kelvaro/version.h"
 
@@ -126,7 +127,14 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
         auto* widget = qobject_cast<QWidget*>(object);
         return widget && widget->window() == this;
       },
-      [this] { return isActiveWindow(); });
+      // An open popup (a menu) has the keyboard, though the window stays active.
+      [this] { return isActiveWindow() && !QApplication::activePopupWidget(); });
+
+  // Another application took the focus (the game's own dialogs keep it active).
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive && isVisible()) PauseByItself();
+          });
 
   adjustSize();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -171,7 +179,10 @@ void TForm1::FormCreate() {
     StartPack.clear();
     ShowCantLoad();
   }
-  const bool loaded = LoadLevel(PackInPlay(), 0);
+  bool loaded = false;
+  // Only the saved gamepack gives way to the default one when it fails; a gamepack given at
+  // start-up has been checked above.
+  Guarded([&] { loaded = LoadLevelSteps(PackInPlay(), 0, StartPack.isEmpty()); });
   if (EndRequested) return;
   ApplyOnTop(OnTop != QLatin1String("0"));
   LoopRunning = true;
@@ -220,6 +231,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) PauseByItself();
+  QMainWindow::changeEvent(event);
+}
+
 // ---- menu ----
 
 void TForm1::NewGame1Click() {
@@ -231,6 +247,14 @@ void TForm1::Pause1Click() {
   if (GameState != gsPlaying && GameState != gsPaused) return;
   Pause1->setChecked(!Pause1->isChecked());
   GameState = Pause1->isChecked() ? gsPaused : gsPlaying;
+  AutoPaused = false;
+}
+
+void TForm1::PauseByItself() {
+  if (!TimerOn || GameState != gsPlaying || EndRequested) return;
+  Pause1->setChecked(true);
+  GameState = gsPaused;
+  AutoPaused = true;
 }
 
 void TForm1::Exit1Click() { close(); }
@@ -254,6 +278,11 @@ void TForm1::RunDialog(Args&&... args) {
 void TForm1::Settings1Click() { RunDialog<TForm2>(*this, this); }
 
 void TForm1::About1Click() { RunDialog<TForm3>(VersionText, this); }
+
+void TForm1::HowToPlay1Click() {
+  RunDialog<QMessageBox>(QMessageBox::Information, QStringLiteral("How to play"), HowToPlayText(),
+                         QMessageBox::Ok, this);
+}
 
 void TForm1::ApplyOnTop(bool on) {
   const Qt::WindowFlags flags = on ? windowFlags() | Qt::WindowStaysOnTopHint
@@ -307,7 +336,9 @@ void TForm1::SwitchMusic(bool On) {
 }
 
 void TForm1::Timer1Timer() {
-  if (CountdownTick(GameState, TimerOn, TimeLeft)) PlayEffect(sndAppl);
+  if (!CountdownTick(GameState, TimerOn, TimeLeft)) return;
+  CountdownRanOut = true;
+  PlayEffect(sndAppl);
 }
 
 void TForm1::NextLevel() {
@@ -317,6 +348,8 @@ void TForm1::NextLevel() {
   else
     NewGame1Click();
 }
+
+void TForm1::RetryLevel() { LoadLevel(GamepackName, Level); }
 
 // ---- frame loop ----
 
@@ -368,9 +401,22 @@ bool TForm1::CheckSolved() {
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, int X, int Y) {
+  if (GameState == gsGameOver && CountdownRanOut) {
+    RetryLevel();
+    return;
+  }
+  if (GameState == gsPaused && AutoPaused) {
+    // The click only brings the player back; it moves nothing.
+    Pause1Click();
+    return;
+  }
   if (GameState == gsLevelComplete) NextLevel();
-  if (EndRequested || GameState != gsPlaying || Sliding) return;
+  if (EndRequested || GameState != gsPlaying) return;
   const std::int32_t i = CellAt(X, Y);
+  if (Sliding) {
+    if (i >= 0) PendingMoves.Push(QueuedMove::CellMove(i));
+    return;
+  }
   if (i >= 0) TryMove(i);
   CheckSolved();
 }
@@ -382,7 +428,11 @@ void TForm1::PollKeys() {
     ~PollEnd() { keys.EndPoll(); }
   } pollEnd{*Keys};
   if (GameState == gsLevelComplete && Keys->IsDown(Qt::Key_Space)) NextLevel();
-  if (EndRequested || GameState != gsPlaying || Sliding) return;
+  if (GameState == gsGameOver && CountdownRanOut && Keys->IsDown(Qt::Key_Space)) RetryLevel();
+  if (EndRequested || GameState != gsPlaying) {
+    PendingMoves.Clear();  // taps made before a pause or a load don't act after it
+    return;
+  }
   // An arrow moves the tile on the arrow's far side of the blank towards it: Left moves the
   // tile right of the blank to the left.
   struct Arrow {
@@ -391,6 +441,26 @@ void TForm1::PollKeys() {
   };
   static constexpr Arrow Arrows[] = {
       {Qt::Key_Left, 1, 0}, {Qt::Key_Right, -1, 0}, {Qt::Key_Up, 0, 1}, {Qt::Key_Down, 0, -1}};
+  // Taps since the last poll wait their turn behind a running slide and the taps before them.
+  auto queueTaps = [this] {
+    for (int key : Keys->PressesSincePoll())
+      for (const Arrow& arrow : Arrows)
+        if (arrow.Key == key) PendingMoves.Push(QueuedMove::ArrowMove(arrow.DC, arrow.DR));
+  };
+  if (Sliding) {
+    queueTaps();
+    return;
+  }
+  // The slide that just ended may have finished the picture: no move starts on a finished board.
+  if (CheckSolved()) {
+    PendingMoves.Clear();
+    return;
+  }
+  if (!PendingMoves.Empty()) {
+    queueTaps();
+    // A queued move takes this frame; a key still held acts again only when it ends.
+    if (PendingMoves.PerformNext(Board, [this](std::int32_t cell) { return TryMove(cell); })) return;
+  }
   for (const Arrow& arrow : Arrows) {
     if (!Keys->IsDown(arrow.Key)) continue;
     const std::int32_t b = FindBlank();
@@ -414,7 +484,7 @@ void TForm1::AnimateSlide() { Board.AnimateSlide(SlideSpeedValue()); }
 // ---- drawing ----
 
 FrameView TForm1::View() const {
-  return {GameState, Board, Tiles, Header, Level, TimerOn, TimeLeft};
+  return {GameState, Board, Tiles, Header, Level, TimerOn, TimeLeft, CountdownRanOut};
 }
 
 void TForm1::ClearBuffer() { BackBuffer.fill(Qt::black); }
@@ -463,10 +533,12 @@ void TForm1::ShowCantLoad() {
 
 bool TForm1::StartPackUsable() { return GamepackPlayable(StartPack); }
 
-bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
+bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex, bool savedAtStartUp) {
   const std::int32_t k = LevelIndex;
   std::optional<BusyCursor> cursor(std::in_place);
   GameState = gsLoading;
+  CountdownRanOut = false;
+  AutoPaused = false;
 
   LevelRead read = ReadLevel(FileName, k, BoardSize);
   if (read.UsedDefault && !StartPack.isEmpty() && FileName == StartPack) {
@@ -475,6 +547,18 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
     read = ReadLevel(GamepackName, k, BoardSize);
   }
   if (read.UsedDefault) GamepackName = QString::fromLatin1(DefaultGamepack);
+  if (savedAtStartUp && read.Result != LevelRead::Loaded && !read.UsedDefault &&
+      FileName != QLatin1String(DefaultGamepack)) {
+    // A saved gamepack that went bad would otherwise stop every later start the same way.
+    cursor.reset();
+    const std::string& reason = read.Result == LevelRead::PictureUnusable
+                                    ? "the picture of its first level can't be shown: " + read.PictureError
+                                    : read.GamepackError;
+    ShowError(QStringLiteral("The gamepack \"%1\" can't be played: %2. The game goes on with \"%3\".")
+                  .arg(FileName, QString::fromStdString(reason), QLatin1String(DefaultGamepack)));
+    GamepackName = QString::fromLatin1(DefaultGamepack);
+    return LoadLevelSteps(GamepackName, LevelIndex);
+  }
   if (read.Result == LevelRead::NoGamepack) {
     FailurePath();
     return false;
@@ -513,6 +597,7 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
 
   ClearBuffer();
   ClearSlide();  // a slide of the previous board must not run on over this one
+  PendingMoves.Clear();
   Shuffle();
   GameState = gsPlaying;
   return true;
