@@ -10,6 +10,7 @@ namespace {
 struct CreateOptions {
   std::string Manifest;
   std::string Output;
+  bool Force = false;
 };
 
 [[noreturn]] void ReportProblems(const std::string& manifestName,
@@ -30,8 +31,12 @@ void RunCreate(const CreateOptions& options) {
       std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), problems);
   if (!manifest) ReportProblems(options.Manifest, problems);
   std::filesystem::path base = std::filesystem::path(options.Manifest).parent_path();
-  std::optional<GamepackContent> content = LoadManifestContent(*manifest, base, problems);
+  std::vector<ManifestProblem> warnings;
+  std::optional<GamepackContent> content =
+      LoadManifestContent(*manifest, base, problems, options.Force, warnings);
   if (!content) ReportProblems(options.Manifest, problems);
+  for (const ManifestProblem& warning : warnings)
+    std::cerr << options.Manifest << ":" << warning.Line << ": warning: " << warning.Message << "\n";
   std::vector<std::uint8_t> pack;
   try {
     pack = WriteGamepack(*content);
@@ -54,5 +59,6 @@ void RegisterCreateCommand(CLI::App& app) {
   command->add_option("MANIFEST", options->Manifest, "the manifest, a TOML file")->required();
   command->add_option("-o,--output", options->Output, "the gamepack to write (PACK.kvx)")
       ->required();
+  command->add_flag("-f,--force", options->Force, "pack damaged pictures and songs anyway");
   command->callback([options] { RunCreate(*options); });
 }

@@ -284,8 +284,17 @@ bool CheckPackedSong(std::span<const std::uint8_t> packed, std::string& reason) 
 
 std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
                                                    const std::filesystem::path& baseDirectory,
-                                                   std::vector<ManifestProblem>& problems) {
+                                                   std::vector<ManifestProblem>& problems,
+                                                   bool acceptDamage,
+                                                   std::vector<ManifestProblem>& warnings) {
   std::size_t before = problems.size();
+  // A damaged file is a problem, or with acceptDamage a warning.
+  auto damaged = [&](int line, const std::string& what) {
+    if (acceptDamage)
+      warnings.push_back({line, what + "; packed as it is"});
+    else
+      problems.push_back({line, what + "; --force packs it anyway"});
+  };
   GamepackContent content;
   content.Description = manifest.Description;
   content.Difficulty = manifest.Difficulty;
@@ -300,22 +309,35 @@ std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
     if (auto bytes = packs::ReadFileBytes(picturePath, error)) {
       if (bytes->empty()) {
         problems.push_back({source.PictureLine, Quoted(source.Picture) + " is empty"});
-      } else if (!DecodePicture(*bytes, 1, error)) {
+      } else if (PictureReport report; !DecodePicture(*bytes, 1, error, report)) {
         problems.push_back({source.PictureLine, Quoted(source.Picture) +
                                                     " is not a picture the game can show: " +
                                                     error});
       } else {
-        level.Picture = std::move(*bytes);
+        if (report.WarningCount > 0)
+          damaged(source.PictureLine,
+                  Quoted(source.Picture) + " is damaged (the decoder reports \"" +
+                      report.FirstWarning + "\"" +
+                      (report.WarningCount > 1
+                           ? " and " + std::to_string(report.WarningCount - 1) + " more"
+                           : std::string()) +
+                      ")");
+        if (acceptDamage || report.WarningCount == 0) level.Picture = std::move(*bytes);
       }
     } else {
       problems.push_back({source.PictureLine, error});
     }
     if (!source.Song.empty()) {
       std::filesystem::path songPath = baseDirectory / source.Song;
-      std::optional<SongFile> song = ReadSongFile(songPath.string(), error);
+      std::optional<SongFile> song = ReadSongFile(songPath.string(), error, true);
+      bool usable = song.has_value();
       if (!song) {
         problems.push_back({source.SongLine, Quoted(source.Song) + ": " + error});
-      } else {
+      } else if (!song->Damage.empty()) {
+        damaged(source.SongLine, Quoted(source.Song) + " is damaged: " + song->Damage);
+        usable = acceptDamage;
+      }
+      if (usable) {
         std::vector<std::uint8_t> packed;
         std::string reason;
         if (song->Packed) {

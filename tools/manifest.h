@@ -55,10 +55,14 @@ std::optional<Manifest> ParseManifest(std::string_view text, std::vector<Manifes
 
 // The files of `manifest` (names relative to `baseDirectory`) as gamepack content: pictures
 // decoded to check them, songs loaded to check them and raw songs packed. Nothing when any
-// file is missing or unusable, with one problem per file.
+// file is missing or unusable, with one problem per file. A damaged file (a picture the decoder
+// has to patch up, an archive cut short or failing its CRC) is a problem too, unless
+// `acceptDamage`: then it is packed as it is and named in `warnings`.
 std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
                                                    const std::filesystem::path& baseDirectory,
-                                                   std::vector<ManifestProblem>& problems);
+                                                   std::vector<ManifestProblem>& problems,
+                                                   bool acceptDamage,
+                                                   std::vector<ManifestProblem>& warnings);
 
 // A manifest text that ParseManifest reads back as `manifest`.
 std::string FormatManifest(const Manifest& manifest);

@@ -2,6 +2,7 @@
 #include "tools/song_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,9 +19,30 @@ constexpr std::uintmax_t MaxSongFileBytes = std::uintmax_t(CYmDecruncher::MaxUnp
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// What is wrong with a member's packed data (`available` of its bytes are in the file), or
+// nothing. `level0` is the member as the unpacker takes it.
+std::string DamageOf(const LhaMember& member, std::size_t available,
+                     std::span<const std::uint8_t> level0) {
+  if (available < member.PackedSize)
+    return "its packed data ends after " + std::to_string(available) + " of " +
+           std::to_string(member.PackedSize) + " bytes";
+  if (!member.Crc) return "";
+  CYmDecruncher unpacker;
+  if (!unpacker.Decrunch(level0)) return "";  // the caller's unpacking names this fault
+  const std::span<const std::uint8_t> unpacked(unpacker.UnpackedData(),
+                                               static_cast<std::size_t>(unpacker.UnpackedSize()));
+  const std::uint16_t crc = LhaCrc16(unpacked);
+  if (crc == *member.Crc) return "";
+  char text[96];
+  std::snprintf(text, sizeof text, "its unpacked data has CRC %04X, the header says %04X", crc,
+                *member.Crc);
+  return text;
+}
+
 }  // namespace
 
-std::optional<SongFile> ReadSongFile(const std::string& path, std::string& error) {
+std::optional<SongFile> ReadSongFile(const std::string& path, std::string& error,
+                                     bool acceptDamage) {
   std::error_code code;
   if (std::filesystem::is_directory(path, code)) {
     error = "cannot read " + Quoted(path) + ": it is a folder";
@@ -70,16 +92,24 @@ std::optional<SongFile> ReadSongFile(const std::string& path, std::string& error
   }
   song.Packed = true;
   song.MemberName = member->Name;
+  const std::size_t available =
+      std::min<std::size_t>(bytes.size() - std::min(bytes.size(), member->DataOffset),
+                            member->PackedSize);
   if (member->HeaderLevel == 0) {
     // Handed on as it is, exactly as the game would read it from a gamepack.
     bytes.resize(std::min<std::size_t>(bytes.size(), member->DataOffset + member->PackedSize));
     song.Bytes = std::move(bytes);
   } else {
-    if (member->DataOffset + member->PackedSize > bytes.size()) {
+    if (available < member->PackedSize) {
       error = "the archive's first member " + Quoted(member->Name) + " is cut short";
       return std::nullopt;
     }
     song.Bytes = ToLevel0Member(bytes, *member);
+  }
+  song.Damage = DamageOf(*member, available, song.Bytes);
+  if (!song.Damage.empty() && !acceptDamage) {
+    error = "the archive's first member " + Quoted(member->Name) + " is damaged: " + song.Damage;
+    return std::nullopt;
   }
   return song;
 }
