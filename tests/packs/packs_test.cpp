@@ -242,6 +242,25 @@ TEST(Create, FileProblemsAreReportedAsFileLineAndNoPackIsWritten) {
   EXPECT_FALSE(fs::exists(dir / "pack.kvx"));
 }
 
+TEST(Create, DamagedPictureIsRefusedUnlessForced) {
+  TempDir dir;
+  const std::vector<std::uint8_t> whole = EncodeJpeg(GradientPicture(64, 64));
+  WriteBytes(dir / "cut.jpg", std::vector<std::uint8_t>(whole.begin(), whole.begin() + long(whole.size() * 2 / 3)));
+  WriteText(dir / "pack.toml", Header() + "[[level]]\npicture = \"cut.jpg\"\n");
+  const std::string file = (dir / "pack.toml").string();
+  KvxRun run = RunKvx("create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "pack.kvx"));
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_FALSE(fs::exists(dir / "pack.kvx"));
+  EXPECT_NE(run.Err.find(file + ":6: \"cut.jpg\" is damaged (the decoder reports \"Premature end"),
+            std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("--force packs it anyway"), std::string::npos) << run.Err;
+
+  run = RunKvx("create --force " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "pack.kvx"));
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Err.find(file + ":6: warning: \"cut.jpg\" is damaged"), std::string::npos) << run.Err;
+  EXPECT_TRUE(fs::exists(dir / "pack.kvx"));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Round trips
 
