@@ -4,6 +4,7 @@
 
 #include "tools/commands.h"
 #include "tools/manifest.h"
+#include "tools/visible_text.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ struct CreateOptions {
 [[noreturn]] void ReportProblems(const std::string& manifestName,
                                  const std::vector<ManifestProblem>& problems) {
   for (const ManifestProblem& problem : problems)
-    std::cerr << manifestName << ":" << problem.Line << ": " << problem.Message << "\n";
+    std::cerr << manifestName << ":" << problem.Line << ": " << VisibleText(problem.Message) << "\n";
   std::cerr << "kvx: " << manifestName << ": " << problems.size()
             << (problems.size() == 1 ? " problem" : " problems") << "; no gamepack written\n";
   throw CommandFailed(1, "");
@@ -36,7 +37,7 @@ void RunCreate(const CreateOptions& options) {
       LoadManifestContent(*manifest, base, problems, options.Force, warnings);
   if (!content) ReportProblems(options.Manifest, problems);
   for (const ManifestProblem& warning : warnings)
-    std::cerr << options.Manifest << ":" << warning.Line << ": warning: " << warning.Message << "\n";
+    std::cerr << options.Manifest << ":" << warning.Line << ": warning: " << VisibleText(warning.Message) << "\n";
   std::vector<std::uint8_t> pack;
   try {
     pack = WriteGamepack(*content);

@@ -6,6 +6,7 @@
 
 #include "picture/picture.h"
 #include "tools/commands.h"
+#include "tools/visible_text.h"
 #include "tools/manifest.h"
 
 namespace {
@@ -105,7 +106,8 @@ void RunExtract(const ExtractOptions& options) {
   const std::int64_t fileSize = static_cast<std::int64_t>(file->size());
   std::vector<std::string> problems = ValidateGamepack(*header, fileSize);
   if (!problems.empty()) {
-    for (const std::string& problem : problems) std::cerr << options.Pack << ": " << problem << "\n";
+    for (const std::string& problem : problems)
+      std::cerr << options.Pack << ": " << VisibleText(problem) << "\n";
     throw CommandFailed(1, options.Pack + " is damaged; nothing extracted");
   }
 
@@ -179,7 +181,7 @@ void RunExtract(const ExtractOptions& options) {
     if (!packs::WriteFileAtomically(directory / output.Name, output.Bytes, error))
       throw CommandFailed(2, error);
   for (const std::string& warning : warnings)
-    std::cerr << "kvx: warning: " << options.Pack << ": " << warning << "\n";
+    std::cerr << "kvx: warning: " << options.Pack << ": " << VisibleText(warning) << "\n";
   std::cout << "extracted " << header->LevelCount << " levels of " << options.Pack << " into "
             << directory.string() << "; rebuild with: kvx create "
             << (directory / ManifestFileName).string() << " -o PACK.kvx\n";

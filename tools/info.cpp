@@ -10,6 +10,7 @@
 #include "music/ymcore.h"
 #include "picture/picture.h"
 #include "tools/commands.h"
+#include "tools/visible_text.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ nlohmann::json Describe(const GamepackHeader& header, std::int64_t fileSize) {
 void PrintText(const nlohmann::json& pack) {
   auto show = [](const nlohmann::json& value) {
     return value.is_null() ? std::string("(outside the table)")
-                           : value.is_string() ? value.get<std::string>() : value.dump();
+                           : value.is_string() ? VisibleText(value.get<std::string>()) : value.dump();
   };
   std::cout << "LevelCount:     " << pack["level_count"] << "\n"
             << "Difficulty:     " << pack["difficulty"] << " (" << show(pack["difficulty_name"])
@@ -78,16 +79,16 @@ void PrintText(const nlohmann::json& pack) {
     std::cout << pack["dimension"] << "x" << pack["dimension"];
   std::cout << ")\n"
             << "MusicCount:     " << pack["music_count"] << "\n"
-            << "Description:    " << pack["description"].get<std::string>() << "\n";
+            << "Description:    " << show(pack["description"]) << "\n";
   for (const auto& level : pack["levels"]) {
     if (!level["in_use"].get<bool>()) continue;
     std::cout << "Level " << level["index"] << ":\n"
-              << "  picture: \"" << level["picture_title"].get<std::string>() << "\", "
+              << "  picture: \"" << show(level["picture_title"]) << "\", "
               << level["picture_size"] << " bytes at " << show(level["picture_offset"]) << "\n";
     if (level["song_size"] == 0)
       std::cout << "  song:    none\n";
     else
-      std::cout << "  song:    \"" << level["song_title"].get<std::string>() << "\", "
+      std::cout << "  song:    \"" << show(level["song_title"]) << "\", "
                 << level["song_size"] << " bytes at " << show(level["song_offset"]) << "\n";
   }
   const auto& problems = pack["problems"];
@@ -95,7 +96,7 @@ void PrintText(const nlohmann::json& pack) {
     std::cout << "No problems found.\n";
   } else {
     std::cout << "Problems:\n";
-    for (const auto& problem : problems) std::cout << "  " << problem.get<std::string>() << "\n";
+    for (const auto& problem : problems) std::cout << "  " << show(problem) << "\n";
   }
 }
 

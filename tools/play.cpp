@@ -10,6 +10,7 @@
 #include "gamepack/gamepack.h"
 #include "music/ymplayer.h"
 #include "tools/commands.h"
+#include "tools/visible_text.h"
 #include "tools/song_load.h"
 
 namespace {
@@ -77,7 +78,7 @@ void Play(const PlayOptions& o) {
 
   const CYmSong& song = player.Song();
   auto orNone = [](const std::string& text) {
-    return text.empty() ? std::string("(none)") : Cp1252ToUtf8(text);
+    return text.empty() ? std::string("(none)") : VisibleText(Cp1252ToUtf8(text));
   };
   std::cout << "Title:  " << orNone(song.SongName) << "\n"
             << "Author: " << orNone(song.Author) << "\n"
