@@ -2,19 +2,15 @@
 // pixels), hostile headers and 24-megapixel photographs alike: time, and the decoding
 // process's peak memory. Every case must decode or be refused within 2 s and 300 MB.
 //
-// Each decoding runs in a child process, so that its peak resident memory (ru_maxrss from
-// wait4) is its own and not the largest of all cases; "parent_mb" is what the child inherited
-// (the benchmark and the test file) and is included in "peak_mb".
+// Each decoding runs in a child process (see child_cost.h); "parent_mb" is the largest the
+// benchmark process itself has been, making the test files.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "bench/child_cost.h"
 #include "picture/picture.h"
 #include "tests/support/hostile_jpeg.h"
 
@@ -58,7 +54,7 @@ const Case Cases[] = {
     {"photo_24mp/arithmetic_progressive_420", {}, Photo(true, false, false, true), true},
 };
 
-double ResidentMegabytes() {
+double ParentMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -69,27 +65,19 @@ void BM_DecodeForLargestBoard(benchmark::State& state, const Case& c) {
       c.IsPhoto ? MakePhotoJpeg(c.Photo) : MakeHeaderOnlyJpeg(c.Hostile);
   double peak = 0;
   int outcome = 0;  // 1 decoded, 2 refused
-  std::string error;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-      PictureReport report;
-      const auto image = DecodePicture(file, LargestBoard, error, report);
-      _exit(image ? 1 : 2);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    state.SetIterationTime(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    peak = std::max(peak, static_cast<double>(usage.ru_maxrss) / 1024.0);
-    outcome = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const ChildCost cost = MeasureInChild([&] {
+      std::string error;
+      return DecodePicture(file, LargestBoard, error) ? 1 : 2;
+    });
+    state.SetIterationTime(cost.Seconds);
+    peak = std::max(peak, cost.PeakMegabytes);
+    outcome = cost.Status;
   }
   if (outcome != 1 && outcome != 2) state.SkipWithError("the decoding process crashed");
   state.counters["file_bytes"] = static_cast<double>(file.size());
   state.counters["peak_mb"] = peak;
-  state.counters["parent_mb"] = ResidentMegabytes();
+  state.counters["parent_mb"] = ParentMegabytes();
   state.counters["refused"] = outcome == 2 ? 1 : 0;
 }
 

@@ -406,6 +406,11 @@ TEST(Compose, ScoreErrorsGiveLineColumnAndMessage) {
       {"; nothing but a comment\nA r1", 1, 1, "the score has no notes"},
       {"A t32 [[[c1]255]255]255", 1, 10, "the song would be longer than 30 minutes"},
       {"A [[[[v1]255]255]255]255 c", 1, 7, "the repeats expand to too many commands"},
+      // Passes through empty repeats count too, or this would run for 255^16 passes.
+      {"A " + std::string(16, '[') + "]255]255]255]255]255]255]255]255]255]255]255]255]255]255]255]255 c",
+       1, 18, "the repeats expand to too many commands"},
+      // Parsing stops where a voice could no longer be compiled.
+      {"A c\nB " + std::string(2'000'001, 'r'), 2, 2'000'003, "the voice has more than 2000000 commands"},
   };
   for (const BadScore& bad : cases) {
     ScoreError error;
