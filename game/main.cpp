@@ -111,21 +111,6 @@ bool OpenGamepack(const QString& name, std::ifstream& file) {
   return file.is_open();
 }
 
-// Whether the header can be used for the level without any index leaving its table.
-bool HeaderUsable(const GamepackHeader& header, std::int32_t level) {
-  if (header.LevelCount < 1 || header.LevelCount > MaxLevels) return false;
-  if (level < 0 || level >= header.LevelCount) return false;
-  if (header.MusicCount < 0 || header.MusicCount > MaxLevels) return false;
-  if (!DimensionOf(header.DimensionIndex) || !CountdownSecondsOf(header.TimerIndex)) return false;
-  for (std::int32_t k = 0; k <= level; ++k)
-    if (header.PictureSizes[k] < 0 || header.MusicSizes[k] < 0) return false;
-  if (header.PictureSizes[level] > MaxBlobSize || header.MusicSizes[level] > MaxBlobSize)
-    return false;
-  for (std::int32_t k = 0; k < header.MusicCount; ++k)
-    if (header.MusicSizes[k] < 0) return false;
-  return true;
-}
-
 }  // namespace
 
 // ---- paint box ----

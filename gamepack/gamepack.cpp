@@ -201,6 +201,20 @@ void CheckBlob(std::vector<std::string>& problems, const std::string& what, std:
 
 }  // namespace
 
+bool HeaderUsable(const GamepackHeader& header, std::int32_t level) {
+  if (header.LevelCount < 1 || header.LevelCount > MaxLevels) return false;
+  if (level < 0 || level >= header.LevelCount) return false;
+  if (header.MusicCount < 0 || header.MusicCount > MaxLevels) return false;
+  if (!DimensionOf(header.DimensionIndex) || !CountdownSecondsOf(header.TimerIndex)) return false;
+  for (std::int32_t k = 0; k <= level; ++k)
+    if (header.PictureSizes[k] < 0 || header.MusicSizes[k] < 0) return false;
+  if (header.PictureSizes[level] > MaxBlobSize || header.MusicSizes[level] > MaxBlobSize)
+    return false;
+  for (std::int32_t k = 0; k < header.MusicCount; ++k)
+    if (header.MusicSizes[k] < 0) return false;
+  return true;
+}
+
 std::vector<std::string> ValidateGamepack(const GamepackHeader& header, std::int64_t fileSize) {
   std::vector<std::string> problems;
   CheckRange(problems, "LevelCount", header.LevelCount, 1, MaxLevels);

@@ -135,6 +135,12 @@ struct LevelBlobs {
 std::optional<LevelBlobs> ReadLevelBlobs(std::istream& file, const GamepackHeader& header,
                                          std::int32_t level);
 
+// Whether the game can load `level` with this header without any index leaving its table: level
+// count, level, MusicCount, dimension and countdown within their tables, no negative size up to
+// the level (the offsets add them up) or among the songs, and the level's blobs no larger than
+// MaxBlobSize.
+bool HeaderUsable(const GamepackHeader& header, std::int32_t level);
+
 // Every header value outside its range and every blob of a level below LevelCount that runs
 // past the end of the file (or has a negative size), one message each.
 std::vector<std::string> ValidateGamepack(const GamepackHeader& header, std::int64_t fileSize);

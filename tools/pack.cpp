@@ -98,12 +98,13 @@ void RunPack(const std::string& in, const std::string& out) {
 void RunUnpack(const std::string& in, const std::string& out, bool force) {
   RefuseSameFile(in, out);
   std::string error;
-  std::optional<SongFile> song = ReadSongFile(in, error, force);
-  if (!song) {
-    if (error.find("damaged: ") != std::string::npos) error += "; --force writes what it holds";
-    throw CommandFailed(1, "cannot unpack " + Quoted(in) + ": " + error);
-  }
+  std::optional<SongFile> song = ReadSongFile(in, error, true);
+  if (!song) throw CommandFailed(1, "cannot unpack " + Quoted(in) + ": " + error);
   if (!song->Packed) throw CommandFailed(1, Quoted(in) + " is not an LHA archive");
+  if (!song->Damage.empty() && !force)
+    throw CommandFailed(1, "cannot unpack " + Quoted(in) + ": the archive's first member " +
+                               Quoted(song->MemberName) + " is damaged: " + song->Damage +
+                               "; --force writes what it holds");
 
   CYmDecruncher decruncher;
   if (!decruncher.Decrunch(song->Bytes)) {
