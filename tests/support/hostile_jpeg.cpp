@@ -1,10 +1,7 @@
 // hostile_jpeg.cpp: header-only JPEGs written byte by byte, photo-like JPEGs with libjpeg.
 #include "tests/support/hostile_jpeg.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-#include <jpeglib.h>
+#include "tests/support/jpeg_writer.h"
 
 namespace {
 
@@ -21,13 +18,6 @@ void Segment(Bytes& out, std::uint8_t marker, const Bytes& payload) {
   out.push_back(marker);
   Put16(out, static_cast<int>(payload.size()) + 2);
   out.insert(out.end(), payload.begin(), payload.end());
-}
-
-[[noreturn]] void AbortOnError(j_common_ptr info) {
-  char message[JMSG_LENGTH_MAX];
-  (*info->err->format_message)(info, message);
-  std::fprintf(stderr, "hostile_jpeg: %s\n", message);
-  std::abort();
 }
 
 }  // namespace
@@ -91,50 +81,18 @@ Bytes MakeHeaderOnlyJpeg(const HeaderOnlyJpeg& shape) {
 
 Bytes MakePhotoJpeg(const PhotoJpeg& shape) {
   const int components = shape.Cmyk ? 4 : 3;
-  const std::size_t stride = static_cast<std::size_t>(shape.Width) * components;
-  Bytes row(stride);
+  Bytes pixels(static_cast<std::size_t>(shape.Width) * shape.Height * components);
   std::uint32_t noise = 12345;
-
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  errors.error_exit = AbortOnError;
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(shape.Width);
-  info.image_height = static_cast<JDIMENSION>(shape.Height);
-  info.input_components = components;
-  info.in_color_space = shape.Cmyk ? JCS_CMYK : JCS_RGB;
-  jpeg_set_defaults(&info);
-  if (shape.Cmyk) {
-    jpeg_set_colorspace(&info, JCS_CMYK);
-    info.write_Adobe_marker = TRUE;
-  } else if (shape.FullChroma) {
-    info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
-  }
-  jpeg_set_quality(&info, shape.Quality, TRUE);
-  info.arith_code = shape.Arithmetic ? TRUE : FALSE;
-  if (shape.Progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  while (info.next_scanline < info.image_height) {
-    const int y = static_cast<int>(info.next_scanline);
+  std::size_t i = 0;
+  for (int y = 0; y < shape.Height; ++y)
     for (int x = 0; x < shape.Width; ++x)
       for (int c = 0; c < components; ++c) {
         noise = noise * 1664525u + 1013904223u;
         const int smooth = c == 0 ? x * 255 / shape.Width
                                   : c == 1 ? y * 255 / shape.Height : ((x + y) / 7) % 256;
         const int value = smooth + static_cast<int>(noise >> 27) - 16;
-        row[static_cast<std::size_t>(x) * components + c] =
-            static_cast<std::uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
+        pixels[i++] = static_cast<std::uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
       }
-    JSAMPROW pointer = row.data();
-    jpeg_write_scanlines(&info, &pointer, 1);
-  }
-  jpeg_finish_compress(&info);
-  Bytes file(buffer, buffer + size);
-  jpeg_destroy_compress(&info);
-  std::free(buffer);
-  return file;
+  return EncodePixels(shape.Width, shape.Height, components, pixels, shape.Progressive,
+                      shape.FullChroma && !shape.Cmyk, shape.Arithmetic, shape.Quality);
 }
