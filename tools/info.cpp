@@ -154,7 +154,7 @@ void RegisterInfoCommand(CLI::App& app) {
     nlohmann::json pack = Describe(*header, fileSize);
     for (auto& problem : ContentProblems(file, *header)) pack["problems"].push_back(problem);
     if (*json)
-      std::cout << pack.dump(2) << "\n";
+      std::cout << JsonWithVisibleControls(pack.dump(2)) << "\n";
     else
       PrintText(pack);
     if (!pack["problems"].empty()) throw CommandFailed(1, "");

@@ -72,7 +72,9 @@ void RegisterSongInfoCommand(CLI::App& app) {
     const SongFile file = LoadSongForTool(*core, options->Song);
     const nlohmann::json info = Describe(*core, file);
     if (options->Json)
-      std::cout << info.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+      std::cout << JsonWithVisibleControls(
+                       info.dump(2, ' ', false, nlohmann::json::error_handler_t::replace))
+                << "\n";
     else
       PrintText(info);
   });

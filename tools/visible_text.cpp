@@ -65,6 +65,21 @@ std::string VisibleText(std::string_view text) {
   return out;
 }
 
+std::string JsonWithVisibleControls(std::string json) {
+  std::string out;
+  out.reserve(json.size());
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const auto next = i + 1 < json.size() ? static_cast<unsigned char>(json[i + 1]) : 0u;
+    if (static_cast<unsigned char>(json[i]) == 0xC2 && next >= 0x80 && next <= 0x9F) {
+      AppendEscape(out, "\\u%04X", next);
+      ++i;
+    } else {
+      out += json[i];
+    }
+  }
+  return out;
+}
+
 std::string VisibleLines(std::string_view text) {
   std::string out;
   while (!text.empty()) {

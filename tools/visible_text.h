@@ -15,3 +15,7 @@ std::string VisibleText(std::string_view text);
 // The same for a message of several lines: line ends ("\n", "\r\n") are kept, every other
 // control character is escaped.
 std::string VisibleLines(std::string_view text);
+
+// JSON text (what nlohmann::json::dump writes, which escapes C0 and DEL inside strings but not
+// C1) with the C1 characters escaped as \u0080..\u009F too; still the same JSON.
+std::string JsonWithVisibleControls(std::string json);
