@@ -21,7 +21,9 @@
 //   MaxBlockVisits blocks of 8 x 8 samples, or when the decoder's working memory would pass
 //   DecoderMemoryLimit. Within these, every photograph a camera or an editor writes (up to
 //   30 megapixels, baseline or progressive, any subsampling, grayscale, colour or CMYK) decodes;
-//   the worst picture inside the bounds decodes in well under a second and 300 MB.
+//   the costliest hostile picture inside the bounds decodes in about half a second, the
+//   costliest photograph (24 megapixels, progressive CMYK) in about a second, both in under
+//   260 MB (bench/picture_budget.cpp measures every kind).
 // - Thread-safe: no shared state; each call has its own decoder.
 #pragma once
 
