@@ -5,6 +5,9 @@
 // benchmark and its input), which is counted in the peak.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,4 +33,28 @@ inline ChildCost MeasureInChild(const std::function<int()>& work) {
   cost.PeakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
   cost.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return cost;
+}
+
+// The benchmark loop for work measured in a child: each iteration's time is the child's, and
+// "peak_mb" the largest child's peak. Returns what the last child's work returned.
+inline int MeasureIterationsInChildren(benchmark::State& state, const std::function<int()>& work) {
+  double peak = 0;
+  int status = -1;
+  for (auto _ : state) {
+    const ChildCost cost = MeasureInChild(work);
+    state.SetIterationTime(cost.Seconds);
+    peak = std::max(peak, cost.PeakMegabytes);
+    status = cost.Status;
+  }
+  state.counters["peak_mb"] = peak;
+  return status;
+}
+
+// Registers a benchmark of one iteration, timed by its children (see above).
+template <class... Args>
+void RegisterChildBenchmark(const char* name, Args&&... args) {
+  benchmark::RegisterBenchmark(name, std::forward<Args>(args)...)
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
 }

@@ -63,30 +63,18 @@ double ParentMegabytes() {
 void BM_DecodeForLargestBoard(benchmark::State& state, const Case& c) {
   const std::vector<std::uint8_t> file =
       c.IsPhoto ? MakePhotoJpeg(c.Photo) : MakeHeaderOnlyJpeg(c.Hostile);
-  double peak = 0;
-  int outcome = 0;  // 1 decoded, 2 refused
-  for (auto _ : state) {
-    const ChildCost cost = MeasureInChild([&] {
-      std::string error;
-      return DecodePicture(file, LargestBoard, error) ? 1 : 2;
-    });
-    state.SetIterationTime(cost.Seconds);
-    peak = std::max(peak, cost.PeakMegabytes);
-    outcome = cost.Status;
-  }
+  const int outcome = MeasureIterationsInChildren(state, [&] {  // 1 decoded, 2 refused
+    std::string error;
+    return DecodePicture(file, LargestBoard, error) ? 1 : 2;
+  });
   if (outcome != 1 && outcome != 2) state.SkipWithError("the decoding process crashed");
   state.counters["file_bytes"] = static_cast<double>(file.size());
-  state.counters["peak_mb"] = peak;
   state.counters["parent_mb"] = ParentMegabytes();
   state.counters["refused"] = outcome == 2 ? 1 : 0;
 }
 
 const bool Registered = [] {
-  for (const Case& c : Cases)
-    benchmark::RegisterBenchmark(c.Name, BM_DecodeForLargestBoard, c)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+  for (const Case& c : Cases) RegisterChildBenchmark(c.Name, BM_DecodeForLargestBoard, c);
   return true;
 }();
 

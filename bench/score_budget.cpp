@@ -35,26 +35,16 @@ const Case Cases[] = {
 
 void BM_CompileHostileScore(benchmark::State& state, const Case& c) {
   const std::string score = c.Make();
-  double peak = 0;
-  for (auto _ : state) {
-    const ChildCost cost = MeasureInChild([&] {
-      ScoreError error;
-      return CompileScore(score, error) ? 1 : 2;
-    });
-    state.SetIterationTime(cost.Seconds);
-    peak = std::max(peak, cost.PeakMegabytes);
-    if (cost.Status != 1 && cost.Status != 2) state.SkipWithError("the compiling process crashed");
-  }
+  const int status = MeasureIterationsInChildren(state, [&] {
+    ScoreError error;
+    return CompileScore(score, error) ? 1 : 2;
+  });
+  if (status != 1 && status != 2) state.SkipWithError("the compiling process crashed");
   state.counters["score_bytes"] = static_cast<double>(score.size());
-  state.counters["peak_mb"] = peak;
 }
 
 const bool Registered = [] {
-  for (const Case& c : Cases)
-    benchmark::RegisterBenchmark(c.Name, BM_CompileHostileScore, c)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+  for (const Case& c : Cases) RegisterChildBenchmark(c.Name, BM_CompileHostileScore, c);
   return true;
 }();
 
