@@ -70,7 +70,9 @@ std::string JsonWithVisibleControls(std::string json) {
   out.reserve(json.size());
   for (std::size_t i = 0; i < json.size(); ++i) {
     const auto next = i + 1 < json.size() ? static_cast<unsigned char>(json[i + 1]) : 0u;
-    if (static_cast<unsigned char>(json[i]) == 0xC2 && next >= 0x80 && next <= 0x9F) {
+    if (json[i] == 0x7F) {
+      out += "\\u007F";
+    } else if (static_cast<unsigned char>(json[i]) == 0xC2 && next >= 0x80 && next <= 0x9F) {
       AppendEscape(out, "\\u%04X", next);
       ++i;
     } else {

@@ -16,6 +16,6 @@ std::string VisibleText(std::string_view text);
 // control character is escaped.
 std::string VisibleLines(std::string_view text);
 
-// JSON text (what nlohmann::json::dump writes, which escapes C0 and DEL inside strings but not
-// C1) with the C1 characters escaped as \u0080..\u009F too; still the same JSON.
+// JSON text (what nlohmann::json::dump writes, which escapes C0 inside strings but neither DEL
+// nor C1) with DEL and the C1 characters escaped as \u007F..\u009F too; still the same JSON.
 std::string JsonWithVisibleControls(std::string json);

@@ -53,7 +53,8 @@ TEST(HonestOutput, ControlCharactersAreShownAsEscapes) {
   // Messages keep their line ends; a lone carriage return could still hide a line.
   EXPECT_EQ(VisibleLines("one\r\ntwo\nthree\rfour\x1B"), "one\r\ntwo\nthree\\rfour\\x1B");
   // JSON escapes C0 itself; C1 is escaped the JSON way, other characters stay.
-  EXPECT_EQ(JsonWithVisibleControls("\"a\xC2\x9B\xC2\xA9\\u001b\""), "\"a\\u009B\xC2\xA9\\u001b\"");
+  EXPECT_EQ(JsonWithVisibleControls("\"a\xC2\x9B\xC2\xA9\\u001b\x7F\""),
+            "\"a\\u009B\xC2\xA9\\u001b\\u007F\"");
 }
 
 TEST(HonestOutput, InfoEscapesPackTexts) {
