@@ -8,6 +8,7 @@
 #include "tools/commands.h"
 #include "tools/visible_text.h"
 #include "tools/manifest.h"
+#include "tools/song_file.h"
 
 namespace {
 
@@ -137,9 +138,13 @@ void RunExtract(const ExtractOptions& options) {
     auto pictureAt = file->begin() + *PictureOffset(*header, k);
     std::vector<std::uint8_t> picture(pictureAt, pictureAt + header->PictureSizes[k]);
     Scramble(picture);
-    if (!DecodePicture(picture, 1, error))
+    PictureReport report;
+    if (!DecodePicture(picture, 1, error, report))
       warnings.push_back("the picture of level " + std::to_string(k) +
                          " does not decode (" + error + "); kvx create will refuse it");
+    else if (report.WarningCount > 0)
+      warnings.push_back("the picture of level " + std::to_string(k) + " is damaged (" +
+                         report.FirstWarning + "); kvx create packs it only with --force");
     packLevel.Picture = picture;
     outputs.push_back({level.Picture, std::move(picture)});
     if (header->MusicSizes[k] > 0) {
@@ -151,6 +156,9 @@ void RunExtract(const ExtractOptions& options) {
       if (!CheckPackedSong(song, reason))
         warnings.push_back("the song of level " + std::to_string(k) + " cannot be played (" +
                            reason + "); kvx create will refuse it");
+      else if (const std::string damage = PackedSongDamage(song); !damage.empty())
+        warnings.push_back("the song of level " + std::to_string(k) + " is damaged (" + damage +
+                           "); kvx create packs it only with --force");
       packLevel.Song = song;
       outputs.push_back({level.Song, std::move(song)});
     }

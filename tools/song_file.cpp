@@ -39,7 +39,19 @@ std::string DamageOf(const LhaMember& member, std::size_t available,
   return text;
 }
 
+// What of a member's packed data the archive holds.
+std::size_t AvailablePackedBytes(std::span<const std::uint8_t> archive, const LhaMember& member) {
+  return std::min<std::size_t>(archive.size() - std::min(archive.size(), member.DataOffset),
+                               member.PackedSize);
+}
+
 }  // namespace
+
+std::string PackedSongDamage(std::span<const std::uint8_t> member) {
+  std::string ignored;
+  const auto header = ReadLhaMember(member, 0, ignored);
+  return header ? DamageOf(*header, AvailablePackedBytes(member, *header), member) : "";
+}
 
 std::optional<SongFile> ReadSongFile(const std::string& path, std::string& error,
                                      bool acceptDamage) {
@@ -92,9 +104,7 @@ std::optional<SongFile> ReadSongFile(const std::string& path, std::string& error
   }
   song.Packed = true;
   song.MemberName = member->Name;
-  const std::size_t available =
-      std::min<std::size_t>(bytes.size() - std::min(bytes.size(), member->DataOffset),
-                            member->PackedSize);
+  const std::size_t available = AvailablePackedBytes(bytes, *member);
   if (member->HeaderLevel == 0) {
     // Handed on as it is, exactly as the game would read it from a gamepack.
     bytes.resize(std::min<std::size_t>(bytes.size(), member->DataOffset + member->PackedSize));

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,3 +25,7 @@ struct SongFile {
 // bits, as the game does) and `Damage` says what is wrong.
 std::optional<SongFile> ReadSongFile(const std::string& path, std::string& error,
                                      bool acceptDamage = false);
+
+// The same damage check for a packed song in memory (a level-0 member, as gamepacks hold it):
+// what is wrong with it, or an empty text (also when it is no member at all).
+std::string PackedSongDamage(std::span<const std::uint8_t> member);

@@ -259,6 +259,13 @@ TEST(Create, DamagedPictureIsRefusedUnlessForced) {
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_NE(run.Err.find(file + ":6: warning: \"cut.jpg\" is damaged"), std::string::npos) << run.Err;
   EXPECT_TRUE(fs::exists(dir / "pack.kvx"));
+
+  // Extracting such a pack says what create will say.
+  run = RunKvx("extract " + Quote(dir / "pack.kvx") + " " + Quote(dir / "out"));
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Err.find("the picture of level 0 is damaged (Premature end of JPEG file); kvx "
+                         "create packs it only with --force"),
+            std::string::npos) << run.Err;
 }
 
 // ---------------------------------------------------------------------------------------------
