@@ -2,8 +2,8 @@
 // of any header level), strictly and with --force.
 //
 // Input: a control byte (bit 0: accept damage, as --force does), then the file. A packed song
-// handed on is a level-0 member whose header the unpacker reads; a refusal says why; damage is
-// only ever reported when it was accepted.
+// handed on is a level-0 "-lh5-" member; a raw one is the whole file; a refusal says why;
+// damage is only ever reported when it was accepted.
 #include <unistd.h>
 
 #include <cstddef>
@@ -14,7 +14,6 @@
 #include <string>
 
 #include "music/lha.h"
-#include "music/ymcore.h"
 #include "tools/song_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -33,15 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (!song->Damage.empty() && !acceptDamage) std::abort();
-  CYmCore core;
+  // Loading what is handed on is the song target's part; here its form is checked.
   if (song->Packed) {
     std::string reason;
     const auto member = ReadLhaMember(song->Bytes, 0, reason);
     if (!member || member->HeaderLevel != 0 || member->Method != "-lh5-") std::abort();
-    (void)core.LoadSong(song->Bytes);
-  } else {
-    if (song->Bytes.size() != size - 1) std::abort();
-    (void)core.LoadUnpackedSong(song->Bytes);
+  } else if (song->Bytes.size() != size - 1) {
+    std::abort();
   }
   return 0;
 }

@@ -36,14 +36,19 @@ for exe in "$build"/bin/fuzz_*; do
   floor=16384
   case $name in manifest|score) floor=131072 ;; esac
   max_len=$(( ${largest:-0} > floor ? largest : floor ))
-  # -timeout: an input taking more than 2 s is a finding (the slowest legal input, a song
-  # unpacking to the unpacker's 16 MiB cap, takes about 1.3 s under the sanitizers);
-  # -rss_limit_mb: so is one needing more than 512 MB. The unpacker has a budget of its own: no
+  # -timeout: an input taking more than 2 s is a finding; -rss_limit_mb: so is one needing more
+  # than 512 MB. The targets that unpack songs get 5 s instead, because one legal input, a song
+  # unpacking to the unpacker's 16 MiB cap, takes 1.3 to 2.5 s under the sanitizers (a tenth of
+  # that in a release build); the unpacker's own target also has a memory budget of its own, no
   # single allocation above 64 MB (its output is at most 16 MiB).
+  timeout=2
   extra=()
-  case $name in decrunch) extra=(-malloc_limit_mb=64) ;; esac
+  case $name in
+    decrunch) timeout=5 extra=(-malloc_limit_mb=64) ;;
+    song|song_file) timeout=5 ;;
+  esac
   start=$(date +%s)
-  "$exe" -max_total_time="$seconds" -max_len="$max_len" -timeout=2 -rss_limit_mb=512 "${extra[@]}" \
+  "$exe" -max_total_time="$seconds" -max_len="$max_len" -timeout="$timeout" -rss_limit_mb=512 "${extra[@]}" \
     -print_final_stats=1 -artifact_prefix="$run/findings/" "$run/corpus" "$build/fuzz/seeds/$name" \
     >"$run/last.log" 2>&1 || true
   elapsed=$(( $(date +%s) - start ))
