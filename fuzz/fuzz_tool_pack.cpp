@@ -1,6 +1,8 @@
 // fuzz_tool_pack.cpp: kvx info (text and JSON) and kvx extract, run in-process on a gamepack.
 //
-// The input is a gamepack file. Each command must end with one of its exit statuses, never
+// The input is a gamepack file; its size chooses the command (size % 3: info, info --json,
+// extract --force), so that each input costs one command's work (each level's song is unpacked
+// once or twice, up to 16 MiB each). The command must end with one of its exit statuses, never
 // another exception, and what it prints must hold no control character but the line end.
 #include <unistd.h>
 
@@ -74,13 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream file(pack, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  for (const bool json : {false, true}) {
-    std::vector<std::string> args{"info", pack.string()};
-    if (json) args.push_back("--json");
-    const int status = Run(RegisterInfoCommand, args);
-    if (status < 0 || status > 2) std::abort();
+  int status = 0;
+  switch (size % 3) {
+    case 0: status = Run(RegisterInfoCommand, {"info", pack.string()}); break;
+    case 1: status = Run(RegisterInfoCommand, {"info", pack.string(), "--json"}); break;
+    default:
+      status = Run(RegisterExtractCommand, {"extract", "--force", pack.string(), extracted.string()});
   }
-  const int status = Run(RegisterExtractCommand, {"extract", "--force", pack.string(), extracted.string()});
   if (status < 0 || status > 2) std::abort();
   std::error_code ignored;
   fs::remove_all(extracted, ignored);

@@ -39,13 +39,14 @@ for exe in "$build"/bin/fuzz_*; do
   # -timeout: an input taking more than 2 s is a finding; -rss_limit_mb: so is one needing more
   # than 512 MB. The targets that unpack songs get 5 s instead, because one legal input, a song
   # unpacking to the unpacker's 16 MiB cap, takes 1.3 to 2.5 s under the sanitizers (a tenth of
-  # that in a release build); the unpacker's own target also has a memory budget of its own, no
-  # single allocation above 64 MB (its output is at most 16 MiB).
+  # that in a release build; kvx info and extract unpack every level's song, so a pack of such
+  # songs can still pass 5 s there); the unpacker's own target also has a memory budget of its
+  # own, no single allocation above 64 MB (its output is at most 16 MiB).
   timeout=2
   extra=()
   case $name in
     decrunch) timeout=5 extra=(-malloc_limit_mb=64) ;;
-    song|song_file) timeout=5 ;;
+    song|song_file|tool_pack) timeout=5 ;;
   esac
   start=$(date +%s)
   "$exe" -max_total_time="$seconds" -max_len="$max_len" -timeout="$timeout" -rss_limit_mb=512 "${extra[@]}" \
