@@ -13,6 +13,7 @@
 #include "picture/tiles.h"
 #include "platform/base/fileio.h"
 #include "tools/commands.h"
+#include "tools/visible_text.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ nlohmann::json Describe(const GamepackHeader& header, std::int64_t fileSize) {
 void PrintText(const nlohmann::json& pack) {
   auto show = [](const nlohmann::json& value) {
     return value.is_null() ? std::string("(outside the table)")
-                           : value.is_string() ? value.get<std::string>() : value.dump();
+                           : value.is_string() ? VisibleText(value.get<std::string>()) : value.dump();
   };
   std::cout << "LevelCount:     " << pack["level_count"] << "\n"
             << "Difficulty:     " << pack["difficulty"] << " (" << show(pack["difficulty_name"])
@@ -75,16 +76,16 @@ void PrintText(const nlohmann::json& pack) {
     std::cout << pack["dimension"] << "x" << pack["dimension"];
   std::cout << ")\n"
             << "MusicCount:     " << pack["music_count"] << "\n"
-            << "Description:    " << pack["description"].get<std::string>() << "\n";
+            << "Description:    " << show(pack["description"]) << "\n";
   for (const auto& level : pack["levels"]) {
     if (!level["in_use"].get<bool>()) continue;
     std::cout << "Level " << level["index"] << ":\n"
-              << "  picture: \"" << level["picture_title"].get<std::string>() << "\", "
+              << "  picture: \"" << show(level["picture_title"]) << "\", "
               << level["picture_size"] << " bytes at " << show(level["picture_offset"]) << "\n";
     if (level["song_size"] == 0)
       std::cout << "  song:    none\n";
     else
-      std::cout << "  song:    \"" << level["song_title"].get<std::string>() << "\", "
+      std::cout << "  song:    \"" << show(level["song_title"]) << "\", "
                 << level["song_size"] << " bytes at " << show(level["song_offset"]) << "\n";
   }
   const auto& problems = pack["problems"];
@@ -92,7 +93,7 @@ void PrintText(const nlohmann::json& pack) {
     std::cout << "No problems found.\n";
   } else {
     std::cout << "Problems:\n";
-    for (const auto& problem : problems) std::cout << "  " << problem.get<std::string>() << "\n";
+    for (const auto& problem : problems) std::cout << "  " << show(problem) << "\n";
   }
   const auto& warnings = pack["warnings"];
   if (!warnings.empty()) {
@@ -173,7 +174,7 @@ void RegisterInfoCommand(CLI::App& app) {
     for (auto& problem : findings.Problems) pack["problems"].push_back(problem);
     pack["warnings"] = findings.Warnings;
     if (*json)
-      std::cout << pack.dump(2) << "\n";
+      std::cout << JsonWithVisibleControls(pack.dump(2)) << "\n";
     else
       PrintText(pack);
     if (!pack["problems"].empty()) throw CommandFailed(1, "");

@@ -3,6 +3,7 @@
 
 #include "kelvaro/version.h"
 #include "tools/commands.h"
+#include "tools/visible_text.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"kvx: build, inspect and unpack Kelvaro gamepacks; pack, render and play YM songs"};
@@ -22,10 +23,10 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   } catch (const CommandFailed& e) {
-    if (*e.what()) std::cerr << "kvx: " << e.what() << "\n";
+    if (*e.what()) std::cerr << "kvx: " << VisibleLines(e.what()) << "\n";
     return e.status();
   } catch (const std::exception& e) {
-    std::cerr << "kvx: " << e.what() << "\n";
+    std::cerr << "kvx: " << VisibleLines(e.what()) << "\n";
     return 1;
   }
   return 0;

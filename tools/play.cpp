@@ -11,6 +11,7 @@
 #include "music/ymplayer.h"
 #include "platform/base/time_text.h"
 #include "tools/commands.h"
+#include "tools/visible_text.h"
 #include "tools/song_load.h"
 
 namespace {
@@ -75,7 +76,7 @@ void Play(const PlayOptions& o) {
 
   const CYmSong& song = player.Song();
   auto orNone = [](const std::string& text) {
-    return text.empty() ? std::string("(none)") : Cp1252ToUtf8(text);
+    return text.empty() ? std::string("(none)") : VisibleText(Cp1252ToUtf8(text));
   };
   std::cout << "Title:  " << orNone(song.SongName) << "\n"
             << "Author: " << orNone(song.Author) << "\n"

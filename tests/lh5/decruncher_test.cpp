@@ -63,6 +63,14 @@ TEST(Decruncher, MatchesBeforeTheFirstByteReadZeros) {
   EXPECT_EQ(Unpacked(d), Expand(ops, 16));
 }
 
+TEST(Decruncher, CodesLongerThanTheLookupTablesDecode) {
+  // Literal codes up to 16 bits, a code-length code up to 16 bits, offset codes up to 13 bits.
+  const lh5test::Stream stream = lh5test::LongCodesStream();
+  CYmDecruncher d;
+  ASSERT_TRUE(d.Decrunch(Member(stream.Packed, stream.UnpackedSize)));
+  EXPECT_EQ(Unpacked(d), Expand(stream.Ops, std::size_t(stream.UnpackedSize)));
+}
+
 TEST(Decruncher, BlockSizeZeroLasts65536Symbols) {
   Bits bits;
   bits.Put(16, 0);        // block size 0: 65,536 symbols

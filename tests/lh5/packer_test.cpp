@@ -311,6 +311,31 @@ TEST(Lh5Packer, KvxPackAndUnpack) {
     EXPECT_FALSE(fs::exists(dir / "bad.out"));
   }
   EXPECT_EQ(RunKvx({"unpack", dir / "missing.lzh", dir / "bad.out"}), 1);
+
+  // Damage the unpacker works around is still a failure, unless --force asks for what the
+  // member holds: data cut short (in half, or all of it) and a CRC that does not match.
+  const std::size_t crcAt = 22 + member->Name.size();
+  const struct {
+    const char* Name;
+    Bytes File;
+  } damaged[] = {
+      {"cut in half", Bytes(archive.begin(), archive.begin() + long(archive.size() / 2))},
+      {"header only", Bytes(archive.begin(), archive.begin() + long(member->DataOffset))},
+      {"CRC does not match", withByte(crcAt, archive[crcAt] ^ 0x55)},
+  };
+  for (const auto& d : damaged) {
+    SCOPED_TRACE(d.Name);
+    WriteFile(dir / "bad.lzh", d.File);
+    fs::remove(dir / "bad.out");
+    EXPECT_EQ(RunKvx({"unpack", dir / "bad.lzh", dir / "bad.out"}), 1);
+    EXPECT_FALSE(fs::exists(dir / "bad.out"));
+    std::string error;
+    EXPECT_FALSE(ReadSongFile(dir / "bad.lzh", error));
+    EXPECT_NE(error.find("is damaged: its "), std::string::npos) << error;
+    EXPECT_EQ(RunKvx({"unpack", "--force", dir / "bad.lzh", dir / "bad.out"}), 0);
+    EXPECT_EQ(ReadFile(dir / "bad.out").size(), song.size());
+  }
+  EXPECT_EQ(ReadFile(dir / "bad.out"), song);  // the CRC case: only the CRC is wrong
 }
 
 }  // namespace
