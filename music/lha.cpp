@@ -35,17 +35,24 @@ std::string BaseName(std::string name) {
   return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-const std::array<std::uint16_t, 256>& CrcTable() {
-  static const std::array<std::uint16_t, 256> table = [] {
-    std::array<std::uint16_t, 256> t{};
+// Tables for taking 8 bytes a step: Table[0] is the usual byte table, Table[k][b] is the CRC
+// of byte b followed by k zero bytes.
+using CrcTables = std::array<std::array<std::uint16_t, 256>, 8>;
+
+const CrcTables& CrcTable() {
+  static const CrcTables tables = [] {
+    CrcTables t{};
     for (unsigned i = 0; i < 256; ++i) {
       unsigned c = i;
       for (int k = 0; k < 8; ++k) c = (c & 1) ? (c >> 1) ^ 0xA001 : c >> 1;
-      t[i] = static_cast<std::uint16_t>(c);
+      t[0][i] = static_cast<std::uint16_t>(c);
     }
+    for (std::size_t k = 1; k < 8; ++k)
+      for (unsigned i = 0; i < 256; ++i)
+        t[k][i] = static_cast<std::uint16_t>((t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF]);
     return t;
   }();
-  return table;
+  return tables;
 }
 
 // Walks the chain of extended headers whose first size field (2 bytes) is at `at`, bounded by
@@ -215,9 +222,16 @@ std::vector<std::uint8_t> ToLevel0Member(std::span<const std::uint8_t> archive,
 }
 
 std::uint16_t LhaCrc16(std::span<const std::uint8_t> bytes, std::uint16_t crc) {
-  const auto& table = CrcTable();
+  const auto& t = CrcTable();
   unsigned c = crc;
-  for (std::uint8_t byte : bytes) c = table[(c ^ byte) & 0xFF] ^ (c >> 8);
+  const std::uint8_t* p = bytes.data();
+  std::size_t n = bytes.size();
+  for (; n >= 8; n -= 8, p += 8) {
+    c ^= unsigned(p[0]) | unsigned(p[1]) << 8;
+    c = t[7][c & 0xFF] ^ t[6][c >> 8] ^ t[5][p[2]] ^ t[4][p[3]] ^ t[3][p[4]] ^ t[2][p[5]] ^
+        t[1][p[6]] ^ t[0][p[7]];
+  }
+  for (; n > 0; --n, ++p) c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
   return static_cast<std::uint16_t>(c);
 }
 

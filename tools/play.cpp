@@ -1,4 +1,5 @@
-// play.cpp: kvx play SONG: plays a song through the default sound device with the game's player.
+// play.cpp: kvx-play, the program behind kvx play SONG: plays a song through the default sound
+// device with the game's player.
 #include <signal.h>
 
 #include <chrono>
@@ -114,8 +115,7 @@ void Play(const PlayOptions& o) {
 
 void RegisterPlayCommand(CLI::App& app) {
   auto options = std::make_shared<PlayOptions>();
-  CLI::App* cmd = app.add_subcommand(
-      "play", "Play a YM song (raw or LHA-packed) through the default sound device; Ctrl+C stops");
+  CLI::App* cmd = app.add_subcommand("play", PlayDescription);
   cmd->add_option("SONG", options->Song, "YM song, raw or as an LHA archive")->required();
   cmd->add_option("--volume", options->Volume, "music volume 0..255 (default 255)")
       ->check(CLI::Range(0, 255));
@@ -123,4 +123,12 @@ void RegisterPlayCommand(CLI::App& app) {
       ->check(CLI::Range(0.001, 86400.0));
   cmd->add_flag("--no-loop", options->NoLoop, "stop at the end of the song instead of looping");
   cmd->callback([options] { Play(*options); });
+}
+
+// Called by kvx as `kvx-play play ARGS...`, so that its command line reads as kvx's own.
+int main(int argc, char** argv) {
+  CLI::App app{"kvx play: play a YM song through the default sound device"};
+  app.require_subcommand(1);
+  RegisterPlayCommand(app);
+  return RunCommandLine(app, argc, argv);
 }

@@ -178,6 +178,28 @@ TEST(Lh5Packer, RoundTripsThroughTheUnpacker) {
   EXPECT_EQ(LhaCrc16(Bytes{'1', '2', '3', '4', '5', '6', '7', '8', '9'}), 0xBB3D);
 }
 
+TEST(LhaCrc16, MatchesTheBitwiseDefinitionForEveryLengthAndStart) {
+  // The CRC takes 8 bytes a step; lengths around the step and a chained start value must give
+  // what the bit-by-bit definition gives.
+  auto bitwise = [](const Bytes& bytes, std::uint16_t crc) {
+    unsigned c = crc;
+    for (std::uint8_t byte : bytes) {
+      c ^= byte;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? (c >> 1) ^ 0xA001 : c >> 1;
+    }
+    return static_cast<std::uint16_t>(c);
+  };
+  std::mt19937 rng(5);
+  for (std::size_t length = 0; length <= 40; ++length) {
+    Bytes bytes(length);
+    for (auto& b : bytes) b = static_cast<std::uint8_t>(rng());
+    for (std::uint16_t start : {0x0000, 0x1234, 0xFFFF}) {
+      SCOPED_TRACE(testing::Message() << length << " bytes from " << start);
+      EXPECT_EQ(LhaCrc16(bytes, start), bitwise(bytes, start));
+    }
+  }
+}
+
 TEST(Lh5Packer, CodeLengthsStayWithin16BitsAndFillTheCodeSpace) {
   // Fibonacci frequencies make an unrestricted Huffman code 29 bits deep.
   std::vector<std::uint32_t> freq(30);
