@@ -11,11 +11,11 @@
 # The inputs are built once under BUILD_DIR/lha-bench (default build/release): machine code and
 # text are the first bytes of this system's shared libraries and C headers in name order, the
 # YM dumps come from bench_unpack --write-input. KVX_LHA_SIZES="1 4" limits the sizes (MiB);
-# KVX_LHA_PACK_RUNS sets the packing runs per tool (default 3).
+# KVX_LHA_PACK_RUNS sets the packing runs per tool (default 3); KVX=PATH times another kvx.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
-kvx=$(realpath "$build/bin/kvx")
+kvx=$(realpath "${KVX:-$build/bin/kvx}")
 bench=$(realpath "$build/bin/bench_unpack")
 sizes=${KVX_LHA_SIZES:-1 4 16}
 pack_runs=${KVX_LHA_PACK_RUNS:-3}

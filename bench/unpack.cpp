@@ -18,7 +18,7 @@
 
 #include "bench/lha_inputs.h"
 #include "music/decruncher.h"
-#include "music/lh5packer.h"
+#include "lha/lh5packer.h"
 
 namespace {
 

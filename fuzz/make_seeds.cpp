@@ -12,7 +12,7 @@
 #include "fuzz/fuzz_inputs.h"
 #include "fuzz/seed_songs.h"
 #include "gamepack/gamepack.h"
-#include "music/lh5packer.h"
+#include "lha/lh5packer.h"
 #include "tests/support/jpeg_writer.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include <toml++/toml.h>
 
-#include "music/lh5packer.h"
+#include "lha/lh5packer.h"
 #include "music/ymcore.h"
 #include "picture/picture.h"
 #include "tools/song_file.h"

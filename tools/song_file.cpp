@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "music/decruncher.h"
-#include "music/lha.h"
+#include "lha/lha.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "music/decruncher.h"
-#include "music/lh5packer.h"
-#include "music/lha.h"
+#include "lha/lh5packer.h"
+#include "lha/lha.h"
 #include "tests/support/run_command.h"
 #include "tools/song_file.h"
 

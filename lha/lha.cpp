@@ -1,13 +1,15 @@
 // lha.cpp: LHA archive member headers (levels 0, 1 and 2) and the format's CRC-16.
-#include "music/lha.h"
+#include "lha/lha.h"
 
 #include <algorithm>
 #include <array>
 #include <ctime>
 
+#include "lha/lh5_format.h"
+
 namespace {
 
-constexpr std::size_t BaseHeaderBytes = 22;  // fields shared by every level, up to the level byte + 1
+constexpr std::size_t BaseHeaderBytes = lh5::BaseHeaderBytes;  // fields every level shares
 constexpr std::size_t MaxLevel0Name = 255 - 22;  // header size byte = 22 + name length
 
 std::uint16_t Read16(std::span<const std::uint8_t> b, std::size_t at) {
@@ -238,7 +240,7 @@ std::uint16_t LhaCrc16(std::span<const std::uint8_t> bytes, std::uint16_t crc) {
 std::uint32_t DosTimeFromUnix(std::int64_t unixTime) {
   const std::time_t t = static_cast<std::time_t>(unixTime);
   std::tm local{};
-  if (localtime_r(&t, &local) == nullptr || local.tm_year < 80) return 0x00210000;  // 1980-01-01
+  if (localtime_r(&t, &local) == nullptr || local.tm_year < 80) return DosEpoch;
   const std::uint32_t date = std::uint32_t((local.tm_year - 80) << 9 | (local.tm_mon + 1) << 5 |
                                            local.tm_mday);
   const std::uint32_t time =

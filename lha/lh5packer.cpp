@@ -7,7 +7,7 @@
 //    are merged into one block while one code table for both is cheaper than two;
 // 3. each block is parsed again with its own code lengths, a few times, keeping the smallest;
 // 4. the blocks are written with their tables.
-#include "music/lh5packer.h"
+#include "lha/lh5packer.h"
 
 #include <algorithm>
 #include <array>
@@ -15,21 +15,22 @@
 #include <cstring>
 #include <numeric>
 
-#include "music/lha.h"
+#include "lha/lh5_format.h"
+#include "lha/lha.h"
 
 namespace {
 
-constexpr int WindowSize = 8192;
+using lh5::MaxBlockSymbols;
+using lh5::MaxMatch;
+using lh5::MinMatch;
+using lh5::WindowSize;
 // Offsets up to 8,190 (distances up to 8,191): a distance of the full window size would copy
 // from the position being written, which unpackers with an exact 8 KB ring handle differently.
 constexpr int MaxDistance = WindowSize - 1;
-constexpr int MinMatch = 3;
-constexpr int MaxMatch = 256;
-constexpr int NC = 510;  // literal-or-length symbols
-constexpr int NP = 14;   // offset classes
-constexpr int NT = 19;   // code-length code symbols
-constexpr int MaxCodeBits = 16;
-constexpr int MaxBlockSymbols = 65535;  // the block size field is 16 bits (0 would mean 65,536)
+constexpr int NC = lh5::SymbolCount;      // literal-or-length symbols
+constexpr int NP = lh5::OffsetCount;      // offset classes
+constexpr int NT = lh5::LengthCodeCount;  // code-length code symbols
+constexpr int MaxCodeBits = lh5::MaxCodeLength;
 
 // Search and parse effort. Matches at least ForceLength long are taken without weighing the
 // positions inside them, which keeps long runs (common in register dumps) fast.
@@ -281,22 +282,22 @@ BlockCodes BuildBlockCodes(const Stats& stats) {
 
 template <class Out>
 void PutTables(Out& out, const BlockCodes& codes, std::size_t symbols) {
-  out.Put(16, unsigned(symbols));
+  out.Put(lh5::BlockSizeBits, unsigned(symbols));
   if (codes.C.Single >= 0) {
-    out.Put(5, 0);
-    out.Put(5, 0);
-    out.Put(9, 0);
-    out.Put(9, unsigned(codes.C.Single));
+    out.Put(lh5::LengthCodeCountBits, 0);
+    out.Put(lh5::LengthCodeCountBits, 0);
+    out.Put(lh5::SymbolCountBits, 0);
+    out.Put(lh5::SymbolCountBits, unsigned(codes.C.Single));
   } else {
-    PutShortLengths(out, codes.T, 5, 3);
-    out.Put(9, unsigned(UsedLength(codes.C)));
+    PutShortLengths(out, codes.T, lh5::LengthCodeCountBits, lh5::LengthCodeZeroRunAt);
+    out.Put(lh5::SymbolCountBits, unsigned(UsedLength(codes.C)));
     for (const auto& run : codes.Runs) {
       out.Put(codes.T.Length[run.Symbol], codes.T.Bits[run.Symbol]);
-      if (run.Symbol == 1) out.Put(4, run.Extra);
-      if (run.Symbol == 2) out.Put(9, run.Extra);
+      if (run.Symbol == 1) out.Put(lh5::ShortRunBits, run.Extra);
+      if (run.Symbol == 2) out.Put(lh5::LongRunBits, run.Extra);
     }
   }
-  PutShortLengths(out, codes.P, 4, -1);
+  PutShortLengths(out, codes.P, lh5::OffsetCountBits, -1);
 }
 
 // Exact size in bits of a block with these statistics.
@@ -450,7 +451,7 @@ class Parser {
       const Match& longest = matches[found - 1];
       if (longest.Length >= ForceLength) {
         Relax(i, longest.Length, longest.Distance,
-              here + costs.C[std::size_t(longest.Length + 253)] +
+              here + costs.C[std::size_t(longest.Length + lh5::MatchSymbolBias)] +
                   costs.P[std::size_t(OffsetClass(unsigned(longest.Distance - 1)))]);
         skipUntil = i + std::size_t(longest.Length);
         continue;
@@ -460,7 +461,7 @@ class Parser {
         const std::uint32_t base =
             here + costs.P[std::size_t(OffsetClass(unsigned(matches[m].Distance - 1)))];
         for (; length <= matches[m].Length; ++length)
-          Relax(i, length, matches[m].Distance, base + costs.C[std::size_t(length + 253)]);
+          Relax(i, length, matches[m].Distance, base + costs.C[std::size_t(length + lh5::MatchSymbolBias)]);
       }
     }
     // Walk back from the end, then append in order.
@@ -471,7 +472,7 @@ class Parser {
       if (length == 1)
         out.push_back({data_[begin + i], 0});
       else
-        out.push_back({static_cast<std::uint16_t>(length + 253), static_cast<std::uint16_t>(distance_[j] - 1)});
+        out.push_back({static_cast<std::uint16_t>(length + lh5::MatchSymbolBias), static_cast<std::uint16_t>(distance_[j] - 1)});
       j = i;
     }
     std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
@@ -496,7 +497,7 @@ class Parser {
 
 std::size_t BytesOf(const Symbol* begin, const Symbol* end) {
   std::size_t bytes = 0;
-  for (const Symbol* s = begin; s != end; ++s) bytes += s->Code < 256 ? 1 : s->Code - 253u;
+  for (const Symbol* s = begin; s != end; ++s) bytes += s->Code < lh5::LiteralCount ? 1 : s->Code - unsigned(lh5::MatchSymbolBias);
   return bytes;
 }
 

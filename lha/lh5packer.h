@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "lha/lha.h"
+
 // MS-DOS time stamp used when none is given (1980-01-01 00:00), so that packing the same bytes
 // always gives the same member.
-inline constexpr std::uint32_t DefaultLhaDosTime = 0x00210000;
+inline constexpr std::uint32_t DefaultLhaDosTime = DosEpoch;
 
 // The packed "-lh5-" data of `data`, without any header.
 std::vector<std::uint8_t> PackLh5(std::span<const std::uint8_t> data);
