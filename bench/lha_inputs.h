@@ -10,30 +10,23 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "music/ym_writer.h"
+
 namespace lhainputs {
 
-inline void PutBe32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<std::uint8_t>(v >> s));
-}
-
-// A YM5 header with no digidrums and three short texts; `interleaved` sets attribute bit 0.
-inline std::vector<std::uint8_t> Ym5Header(std::uint32_t frames, bool interleaved) {
-  std::vector<std::uint8_t> song = {'Y', 'M', '5', '!', 'L', 'e', 'O', 'n', 'A', 'r', 'D', '!'};
-  PutBe32(song, frames);
-  PutBe32(song, interleaved ? 1 : 0);
-  song.push_back(0), song.push_back(0);  // no digidrums
-  PutBe32(song, 2000000);
-  song.push_back(0), song.push_back(50);
-  PutBe32(song, 0);  // loop frame
-  song.push_back(0), song.push_back(0);
-  for (const char* text : {"Bench tune", "Kelvaro", "generated"})
-    song.insert(song.end(), text, text + std::strlen(text) + 1);
-  return song;
+// A YM5 song of these frames, with no digidrums and three short texts.
+inline std::vector<std::uint8_t> Ym5Song(std::vector<std::array<std::uint8_t, 16>> frames,
+                                         bool interleaved) {
+  return WriteYm56Song({.Ym6 = false,
+                        .Attributes = interleaved ? 1u : 0u,
+                        .Name = "Bench tune",
+                        .Author = "Kelvaro",
+                        .Comment = "generated",
+                        .Frames = std::move(frames)});
 }
 
 // 16 registers of `frames` frames; regs[r][f] is register r in frame f.
@@ -83,10 +76,11 @@ inline int FramesIn(std::size_t bytes, std::size_t frameBytes) {
 }
 
 inline std::vector<std::uint8_t> BusyDump(int frames) {
-  std::vector<std::uint8_t> song = Ym5Header(std::uint32_t(frames), true);
-  for (const auto& reg : BusyRegisters(frames)) song.insert(song.end(), reg.begin(), reg.end());
-  for (char c : std::string("End!")) song.push_back(static_cast<std::uint8_t>(c));
-  return song;
+  const auto regs = BusyRegisters(frames);
+  std::vector<std::array<std::uint8_t, 16>> song(std::size_t(frames), std::array<std::uint8_t, 16>{});
+  for (std::size_t f = 0; f < song.size(); ++f)
+    for (std::size_t r = 0; r < 16; ++r) song[f][r] = regs[r][f];
+  return Ym5Song(std::move(song), true);
 }
 
 inline std::vector<std::uint8_t> LoopDump(int frames) {
@@ -100,11 +94,10 @@ inline std::vector<std::uint8_t> LoopDump(int frames) {
 
 inline std::vector<std::uint8_t> HeldDump(int frames) {
   const auto regs = BusyRegisters(frames / 50 + 1);  // a new frame every second, then held
-  std::vector<std::uint8_t> song = Ym5Header(std::uint32_t(frames), false);
-  for (int f = 0; f < frames; ++f)
-    for (std::size_t r = 0; r < 16; ++r) song.push_back(regs[r][std::size_t(f / 50)]);
-  for (char c : std::string("End!")) song.push_back(static_cast<std::uint8_t>(c));
-  return song;
+  std::vector<std::array<std::uint8_t, 16>> song(std::size_t(frames), std::array<std::uint8_t, 16>{});
+  for (std::size_t f = 0; f < song.size(); ++f)
+    for (std::size_t r = 0; r < 16; ++r) song[f][r] = regs[r][f / 50];
+  return Ym5Song(std::move(song), false);
 }
 
 // The dump of `style` ("busy", "loop" or "held") of at most `bytes` bytes (and at least one

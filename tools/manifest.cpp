@@ -11,6 +11,7 @@
 #include <toml++/toml.h>
 
 #include "lha/lh5packer.h"
+#include "music/song_check.h"
 #include "music/ymcore.h"
 #include "picture/picture.h"
 #include "tools/song_file.h"
@@ -266,20 +267,9 @@ std::optional<Manifest> ParseManifest(std::string_view text, std::vector<Manifes
 
 bool CheckPackedSong(std::span<const std::uint8_t> packed, std::string& reason) {
   auto core = std::make_unique<CYmCore>();
-  if (!core->LoadSong(packed)) {
-    reason = "it cannot be unpacked";
-    return false;
-  }
-  if (core->SongFormat() == sfUnknown) {
-    reason = core->SongProblem().empty() ? std::string("it is not a YM song")
-                                         : core->SongProblem();
-    return false;
-  }
-  if (core->Song().FrameCount == 0) {
-    reason = "it has no frames";
-    return false;
-  }
-  return true;
+  const SongCheck check = CheckLoadedSong(core->LoadSong(packed), *core);
+  reason = check.Reason;
+  return check.Playable();
 }
 
 std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
@@ -325,11 +315,9 @@ std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
           auto core = std::make_unique<CYmCore>();
           if (song->Bytes.empty()) {
             reason = "it is empty";
-          } else if (!core->LoadUnpackedSong(song->Bytes) || core->SongFormat() == sfUnknown) {
-            reason = core->SongProblem().empty() ? std::string("it is not a YM song")
-                                                 : core->SongProblem();
-          } else if (core->Song().FrameCount == 0) {
-            reason = "it has no frames";
+          } else if (const SongCheck check = CheckLoadedSong(core->LoadUnpackedSong(song->Bytes), *core);
+                     !check.Playable()) {
+            reason = check.Reason;
           } else {
             packed = PackLh5Member(song->Bytes, songPath.filename().string());
           }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "gamepack/gamepack.h"
+#include "music/song_check.h"
 #include "music/ymplayer.h"
 #include "tools/commands.h"
 #include "tools/song_load.h"
@@ -67,14 +68,9 @@ void Play(const PlayOptions& o) {
   player.SetLoop(!o.NoLoop);
   player.SetVolume(static_cast<std::uint8_t>(o.Volume));
   // A raw YM file goes in as it is; an archive member is unpacked as a level's song is.
-  if (file->Packed) {
-    if (!player.LoadSong(file->Bytes))
-      throw CommandFailed(1, "cannot unpack \"" + o.Song + "\": its -lh5- data is damaged");
-  } else {
-    player.LoadUnpackedSong(file->Bytes);
-  }
-  if (player.SongFormat() == sfUnknown)
-    throw CommandFailed(1, "\"" + o.Song + "\" is not a playable YM song: " + player.SongProblem());
+  const bool loaded = file->Packed ? player.LoadSong(file->Bytes) : player.LoadUnpackedSong(file->Bytes);
+  if (const SongCheck check = CheckLoadedSong(loaded, player); !check.Playable())
+    throw CommandFailed(1, "\"" + o.Song + "\" is not a playable YM song: " + check.Reason);
 
   const CYmSong& song = player.Song();
   auto orNone = [](const std::string& text) {
