@@ -4,6 +4,8 @@
 // block. Matches are found with hash chains and the parse is optimised for the block's own
 // codes (a shortest-path search over bit costs, repeated with the codes it produces); blocks
 // are split where separate code tables pay for themselves. Code lengths are at most 16 bits.
+// Inputs above 256 KB get a faster search, and inputs above 1 MB are packed in 1 MB pieces on
+// up to four threads; the output is the same whatever the number of processors.
 // The output unpacks with CYmDecruncher and with ordinary LHA archivers.
 #pragma once
 
