@@ -14,6 +14,8 @@ packages=(
   fonts-liberation2 fontconfig
   # test tools: X server for window tests, LHA archivers as black-box references
   xvfb xauth xdotool imagemagick lhasa jlha-utils default-jre-headless
+  # benchmark tools: whole-process timing in bench/lha_compare.sh
+  hyperfine
   # clang with its sanitizer and libFuzzer runtimes
   clang libclang-rt-14-dev
 )

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <functional>
+#include <random>
 
 #include "music/decruncher.h"
 #include "tests/lh5/lh5_stream.h"
@@ -61,6 +62,42 @@ TEST(Decruncher, MatchesBeforeTheFirstByteReadZeros) {
   CYmDecruncher d;
   ASSERT_TRUE(d.Decrunch(Member(bits.Bytes(), 16)));
   EXPECT_EQ(Unpacked(d), Expand(ops, 16));
+}
+
+TEST(Decruncher, MatchesOfEveryDistanceKindAwayFromAndNearTheEnds) {
+  // Matches are copied in wide steps where the distance and the room left allow, byte by byte
+  // otherwise; every distance class meets both, at the start, in the middle and in the last
+  // bytes of the output, where a match is also cut off.
+  std::vector<Op> ops;
+  std::mt19937 rng(9);
+  auto literals = [&](int count) {
+    for (int i = 0; i < count; ++i) ops.push_back({1, 0, static_cast<std::uint8_t>(rng())});
+  };
+  int produced = 0;
+  for (const int distance : {1, 2, 3, 7, 8, 9, 15, 16, 17, 31, 300, 8191, 8192})
+    for (const int length : {3, 8, 17, 255, 256}) {
+      ops.push_back({length, distance, 0});
+      literals(1 + int(rng() % 5));
+    }
+  literals(9000);
+  for (const int distance : {1, 2, 5, 8, 16, 17, 8192})
+    for (const int length : {3, 16, 40}) {
+      ops.push_back({length, distance, 0});
+      literals(1);
+    }
+  ops.push_back({256, 3, 0});  // runs past the end
+  for (const Op& op : ops) produced += op.Length;
+  const int size = produced - 100;
+
+  Bits bits;
+  Block block(bits, static_cast<unsigned>(ops.size()));
+  for (const Op& op : ops) {
+    if (op.Length == 1) block.Literal(op.Byte);
+    else block.Match(op.Length, op.Distance);
+  }
+  CYmDecruncher d;
+  ASSERT_TRUE(d.Decrunch(Member(bits.Bytes(), size)));
+  EXPECT_EQ(Unpacked(d), Expand(ops, std::size_t(size)));
 }
 
 TEST(Decruncher, BlockSizeZeroLasts65536Symbols) {

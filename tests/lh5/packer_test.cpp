@@ -153,6 +153,7 @@ TEST(Lh5Packer, RoundTripsThroughTheUnpacker) {
       {"text", Text(40000)},
       {"register frames", YmLike(3000)},
       {"random, more symbols than one block holds", Random(150000)},
+      {"text in several pieces", Text(2500000)},
       {"long runs", [] {
          Bytes b(300000, 0);
          std::fill(b.begin() + 100000, b.begin() + 100003, 7);
@@ -231,7 +232,20 @@ TEST(Lh5Packer, ArchivesNoLargerThanJlhaAndAcceptedByLhasa) {
     const char* Name;
     Bytes Data;
   };
-  const Case cases[] = {{"text.txt", Text(60000)}, {"song.ym", YmLike(5000)}, {"code.bin", Binary(60000)}};
+  const Case cases[] = {
+      {"text.txt", Text(60000)},
+      {"song.ym", YmLike(5000)},
+      {"code.bin", Binary(60000)},
+      // Frames that repeat every 8,192 bytes: only the window's full distance finds them.
+      {"period.ym", [] {
+         const Bytes period = Random(8192);
+         Bytes b;
+         for (int i = 0; i < 48; ++i) b.insert(b.end(), period.begin(), period.end());
+         return b;
+       }()},
+      // More than one piece: packed on several threads, with the faster search.
+      {"big.bin", Binary(1300000)},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     WriteFile(dir / c.Name, c.Data);
