@@ -37,9 +37,9 @@ std::string BaseName(std::string name) {
   return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-// Tables for taking 8 bytes a step: Table[0] is the usual byte table, Table[k][b] is the CRC
+// Tables for taking 16 bytes a step: Table[0] is the usual byte table, Table[k][b] is the CRC
 // of byte b followed by k zero bytes.
-using CrcTables = std::array<std::array<std::uint16_t, 256>, 8>;
+using CrcTables = std::array<std::array<std::uint16_t, 256>, 16>;
 
 const CrcTables& CrcTable() {
   static const CrcTables tables = [] {
@@ -49,7 +49,7 @@ const CrcTables& CrcTable() {
       for (int k = 0; k < 8; ++k) c = (c & 1) ? (c >> 1) ^ 0xA001 : c >> 1;
       t[0][i] = static_cast<std::uint16_t>(c);
     }
-    for (std::size_t k = 1; k < 8; ++k)
+    for (std::size_t k = 1; k < 16; ++k)
       for (unsigned i = 0; i < 256; ++i)
         t[k][i] = static_cast<std::uint16_t>((t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF]);
     return t;
@@ -228,10 +228,11 @@ std::uint16_t LhaCrc16(std::span<const std::uint8_t> bytes, std::uint16_t crc) {
   unsigned c = crc;
   const std::uint8_t* p = bytes.data();
   std::size_t n = bytes.size();
-  for (; n >= 8; n -= 8, p += 8) {
+  for (; n >= 16; n -= 16, p += 16) {
     c ^= unsigned(p[0]) | unsigned(p[1]) << 8;
-    c = t[7][c & 0xFF] ^ t[6][c >> 8] ^ t[5][p[2]] ^ t[4][p[3]] ^ t[3][p[4]] ^ t[2][p[5]] ^
-        t[1][p[6]] ^ t[0][p[7]];
+    c = t[15][c & 0xFF] ^ t[14][c >> 8] ^ t[13][p[2]] ^ t[12][p[3]] ^ t[11][p[4]] ^ t[10][p[5]] ^
+        t[9][p[6]] ^ t[8][p[7]] ^ t[7][p[8]] ^ t[6][p[9]] ^ t[5][p[10]] ^ t[4][p[11]] ^
+        t[3][p[12]] ^ t[2][p[13]] ^ t[1][p[14]] ^ t[0][p[15]];
   }
   for (; n > 0; --n, ++p) c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
   return static_cast<std::uint16_t>(c);

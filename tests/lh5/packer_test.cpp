@@ -180,7 +180,7 @@ TEST(Lh5Packer, RoundTripsThroughTheUnpacker) {
 }
 
 TEST(LhaCrc16, MatchesTheBitwiseDefinitionForEveryLengthAndStart) {
-  // The CRC takes 8 bytes a step; lengths around the step and a chained start value must give
+  // The CRC takes 16 bytes a step; lengths around the step and a chained start value must give
   // what the bit-by-bit definition gives.
   auto bitwise = [](const Bytes& bytes, std::uint16_t crc) {
     unsigned c = crc;
