@@ -17,6 +17,17 @@ std::vector<std::uint8_t> Unpacked(const CYmDecruncher& d) {
   return {d.UnpackedData(), d.UnpackedData() + d.UnpackedSize()};
 }
 
+// `ops` as the packed data of one block with the full codes.
+std::vector<std::uint8_t> OneBlock(const std::vector<Op>& ops) {
+  Bits bits;
+  Block block(bits, static_cast<unsigned>(ops.size()));
+  for (const Op& op : ops) {
+    if (op.Length == 1) block.Literal(op.Byte);
+    else block.Match(op.Length, op.Distance);
+  }
+  return bits.Bytes();
+}
+
 // The three single-symbol codes of a block: code-length code `t`, symbol `c`, offset class `p`.
 void PutSingleCodes(Bits& bits, unsigned c, unsigned p = 0) {
   PutSingleShort(bits, 5, 0);  // code-length code: one symbol, unused
@@ -39,28 +50,16 @@ TEST(Decruncher, ChunksOf8192And3616WithMatchesAcrossChunkEnds) {
   literals(3590);
   ops.push_back({50, 1, 0});     // bytes 19,990.., cut at 20,000
 
-  Bits bits;
-  Block block(bits, static_cast<unsigned>(ops.size()));
-  for (const Op& op : ops) {
-    if (op.Length == 1) block.Literal(op.Byte);
-    else block.Match(op.Length, op.Distance);
-  }
   CYmDecruncher d;
-  ASSERT_TRUE(d.Decrunch(Member(bits.Bytes(), 20000)));
+  ASSERT_TRUE(d.Decrunch(Member(OneBlock(ops), 20000)));
   ASSERT_EQ(d.UnpackedSize(), 20000);
   EXPECT_EQ(Unpacked(d), Expand(ops, 20000));
 }
 
 TEST(Decruncher, MatchesBeforeTheFirstByteReadZeros) {
   const std::vector<Op> ops = {{5, 3, 0}, {1, 0, 'x'}, {4, 2, 0}, {6, 8000, 0}};
-  Bits bits;
-  Block block(bits, 4);
-  block.Match(5, 3);
-  block.Literal('x');
-  block.Match(4, 2);
-  block.Match(6, 8000);
   CYmDecruncher d;
-  ASSERT_TRUE(d.Decrunch(Member(bits.Bytes(), 16)));
+  ASSERT_TRUE(d.Decrunch(Member(OneBlock(ops), 16)));
   EXPECT_EQ(Unpacked(d), Expand(ops, 16));
 }
 
@@ -89,14 +88,8 @@ TEST(Decruncher, MatchesOfEveryDistanceKindAwayFromAndNearTheEnds) {
   for (const Op& op : ops) produced += op.Length;
   const int size = produced - 100;
 
-  Bits bits;
-  Block block(bits, static_cast<unsigned>(ops.size()));
-  for (const Op& op : ops) {
-    if (op.Length == 1) block.Literal(op.Byte);
-    else block.Match(op.Length, op.Distance);
-  }
   CYmDecruncher d;
-  ASSERT_TRUE(d.Decrunch(Member(bits.Bytes(), size)));
+  ASSERT_TRUE(d.Decrunch(Member(OneBlock(ops), size)));
   EXPECT_EQ(Unpacked(d), Expand(ops, std::size_t(size)));
 }
 
