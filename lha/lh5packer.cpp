@@ -55,7 +55,6 @@ constexpr std::size_t ThoroughUpTo = 256 * 1024;  // input bytes
 constexpr int HashBits = 15;
 constexpr std::size_t MaxRangeBytes = 1 << 20;  // bounds the match table and parse memory
 constexpr std::size_t SegmentSymbols = 2048;
-constexpr int BlockPasses = 2;
 constexpr std::size_t MaxPackThreads = 4;  // pieces packed at once
 
 constexpr std::uint32_t Infinite = 0x3FFFFFFF;

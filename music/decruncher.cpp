@@ -74,13 +74,14 @@ bool CYmDecruncher::Decrunch(std::span<const std::uint8_t> levelStream) {
   const std::size_t dataStart = std::min<std::size_t>(std::size_t(header[0]) + 2, levelStream.size());
   const std::size_t available = levelStream.size() - dataStart;
   const std::size_t packed = packedSize > 0 ? std::min<std::size_t>(std::size_t(packedSize), available) : 0;
-  StartBits(levelStream.data() + dataStart, levelStream.data() + dataStart + packed);
+  Bits = {0, 0, levelStream.data() + dataStart, levelStream.data() + dataStart + packed};
+  Bits.Refill();
 
   UnpackedSize_ = unpackedSize;
   // Every byte is written by UnpackAll before it is read, so no clearing is needed.
   UnpackedData_ = std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(unpackedSize));
   const bool ok = UnpackAll();
-  InputPos = InputEnd = nullptr;
+  Bits = {};
   if (!ok) {
     UnpackedData_.reset();
     UnpackedSize_ = 0;
@@ -92,32 +93,48 @@ bool CYmDecruncher::UnpackAll() {
   std::uint8_t* const begin = UnpackedData_.get();
   std::uint8_t* const end = begin + UnpackedSize_;
   std::uint8_t* out = begin;
-  BlockRemaining = 0;
+  // Local copies: stores through `out` could alias the members, which would make the compiler
+  // reload them for every symbol.
+  BitReader bits = Bits;
+  std::uint16_t remaining = 0;
   while (out != end) {
-    if (BlockRemaining == 0 && !ReadBlockTables()) return false;
-    --BlockRemaining;  // from 0 this wraps: a block size of 0 lasts 65,536 symbols
-    // One refill covers a symbol, an offset class and its extra bits (at most 44 bits).
-    Refill();
-    unsigned s = SymbolTable[BitBuffer >> (64 - SymbolTableBits)];
-    if (s >= unsigned(SymbolCount)) {
-      s = WalkTree(s, SymbolCount, 1u << (15 - SymbolTableBits));
-      if (s >= unsigned(SymbolCount)) return false;  // unreachable for a table BuildTable accepted
+    if (remaining == 0) {
+      Bits = bits;
+      if (!ReadBlockTables()) return false;
+      bits = Bits;
+      remaining = BlockRemaining;
     }
-    DropBits(SymbolLengths[s]);
+    --remaining;  // from 0 this wraps: a block size of 0 lasts 65,536 symbols
+    // One refill covers a symbol, an offset class and its extra bits (at most 44 bits).
+    bits.Refill();
+    unsigned s;
+    if (const unsigned entry = SymbolEntries[bits.Buffer >> (64 - SymbolTableBits)]; entry != NoEntry) {
+      s = entry & 511;
+      bits.Drop(int(entry >> 9));
+    } else {
+      s = WalkTree(SymbolTable[bits.Buffer >> (64 - SymbolTableBits)], SymbolCount,
+                   1u << (15 - SymbolTableBits), bits.Peek16());
+      if (s >= unsigned(SymbolCount)) return false;  // unreachable for a table BuildTable accepted
+      bits.Drop(SymbolLengths[s]);
+    }
     if (s < unsigned(LiteralCount)) {
       *out++ = static_cast<std::uint8_t>(s);
       continue;
     }
-    unsigned k = ShortTable[BitBuffer >> (64 - ShortTableBits)];
-    if (k >= unsigned(OffsetCount)) {
-      k = WalkTree(k, OffsetCount, 1u << (15 - ShortTableBits));
+    unsigned k;
+    if (const unsigned entry = OffsetEntries[bits.Buffer >> (64 - ShortTableBits)]; entry != NoEntry) {
+      k = entry & 511;
+      bits.Drop(int(entry >> 9));
+    } else {
+      k = WalkTree(ShortTable[bits.Buffer >> (64 - ShortTableBits)], OffsetCount,
+                   1u << (15 - ShortTableBits), bits.Peek16());
       if (k >= unsigned(OffsetCount)) return false;
+      bits.Drop(ShortLengths[k]);
     }
-    DropBits(ShortLengths[k]);
     unsigned offset = k;  // classes 0 and 1 are the offsets 0 and 1
     if (k > 1) {
-      offset = (1u << (k - 1)) + unsigned(BitBuffer >> (65 - k));
-      DropBits(int(k) - 1);
+      offset = (1u << (k - 1)) + unsigned(bits.Buffer >> (65 - k));
+      bits.Drop(int(k) - 1);
     }
     out = CopyMatch(out, begin, end, std::size_t(offset) + 1, s - MatchSymbolBias);
   }
@@ -126,16 +143,29 @@ bool CYmDecruncher::UnpackAll() {
 
 bool CYmDecruncher::ReadBlockTables() {
   BlockRemaining = static_cast<std::uint16_t>(GetBits(BlockSizeBits));
-  return ReadShortLengths(LengthCodeCount, LengthCodeCountBits, LengthCodeZeroRunAt) &&
-         ReadSymbolLengths() && ReadShortLengths(OffsetCount, OffsetCountBits, -1);
+  if (!ReadShortLengths(LengthCodeCount, LengthCodeCountBits, LengthCodeZeroRunAt) ||
+      !ReadSymbolLengths() || !ReadShortLengths(OffsetCount, OffsetCountBits, -1))
+    return false;
+  FillEntries(SymbolEntries, SymbolTable.data(), SymbolLengths.data(), SymbolCount);
+  FillEntries(OffsetEntries, ShortTable.data(), ShortLengths.data(), OffsetCount);
+  return true;
 }
 
-unsigned CYmDecruncher::WalkTree(unsigned node, unsigned symbols, unsigned mask) const {
+template <std::size_t N>
+void CYmDecruncher::FillEntries(std::array<std::uint16_t, N>& entries, const std::uint16_t* table,
+                                const std::uint8_t* lengths, unsigned symbols) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const unsigned s = table[i];
+    entries[i] = s < symbols ? static_cast<std::uint16_t>(unsigned(lengths[s]) << 9 | s) : NoEntry;
+  }
+}
+
+unsigned CYmDecruncher::WalkTree(unsigned node, unsigned symbols, unsigned mask,
+                                 unsigned bits16) const {
   // One link per code bit below the lookup table's bits; a walk that runs out of bits ends on
   // a node (>= symbols), which the callers treat as a bad table.
-  const unsigned bits = Peek16();
   do {
-    node = unsigned((bits & mask) ? RightChild[node] : LeftChild[node]);
+    node = unsigned((bits16 & mask) ? RightChild[node] : LeftChild[node]);
     mask >>= 1;
   } while (node >= symbols && mask != 0);
   return node;
@@ -154,14 +184,14 @@ bool CYmDecruncher::ReadShortLengths(int count, int width, int zeroRunIndex) {
   int i = 0;
   while (i < m) {
     // A length is 3 bits; 7 goes on with one more for each further 1 bit (and a closing 0).
-    Refill();
-    const unsigned bits = Peek16();
+    Bits.Refill();
+    const unsigned bits = Bits.Peek16();
     int c = int(bits >> 13);
     if (c == 7) {
       for (unsigned mask = 1u << 12; (bits & mask) != 0 && mask != 0; mask >>= 1) ++c;
       if (c > MaxCodeLength) return false;
     }
-    DropBits(c < 7 ? 3 : c - 3);
+    Bits.Drop(c < 7 ? 3 : c - 3);
     ShortLengths[std::size_t(i++)] = static_cast<std::uint8_t>(c);
     if (i == zeroRunIndex) {
       const int z = static_cast<int>(GetBits(2));
@@ -185,13 +215,13 @@ bool CYmDecruncher::ReadSymbolLengths() {
   if (m > SymbolCount) return false;
   int i = 0;
   while (i < m) {
-    Refill();
-    unsigned c = ShortTable[Peek16() >> (16 - ShortTableBits)];
+    Bits.Refill();
+    unsigned c = ShortTable[Bits.Peek16() >> (16 - ShortTableBits)];
     if (c >= unsigned(LengthCodeCount)) {
-      c = WalkTree(c, LengthCodeCount, 1u << (15 - ShortTableBits));
+      c = WalkTree(c, LengthCodeCount, 1u << (15 - ShortTableBits), Bits.Peek16());
       if (c >= unsigned(LengthCodeCount)) return false;
     }
-    DropBits(ShortLengths[c]);
+    Bits.Drop(ShortLengths[c]);
     if (c <= 2) {
       const int zeros = c == 0   ? 1
                         : c == 1 ? static_cast<int>(GetBits(ShortRunBits)) + ShortRunBase
@@ -262,35 +292,27 @@ bool CYmDecruncher::BuildTable(int symbols, const std::uint8_t* lengths, int tab
   return true;
 }
 
-void CYmDecruncher::StartBits(const std::uint8_t* begin, const std::uint8_t* end) {
-  InputPos = begin;
-  InputEnd = end;
-  BitBuffer = 0;
-  BitCount = 0;
-  Refill();
-}
-
-void CYmDecruncher::Refill() {
-  if (InputEnd - InputPos >= 8) {
+void CYmDecruncher::BitReader::Refill() {
+  if (End - Pos >= 8) {
     // Whole bytes up to 56..63 bits; the part-byte below them is already the next bits.
     std::uint64_t word;
-    std::memcpy(&word, InputPos, 8);
-    BitBuffer |= __builtin_bswap64(word) >> BitCount;
-    InputPos += (63 - BitCount) >> 3;
-    BitCount |= 56;
+    std::memcpy(&word, Pos, 8);
+    Buffer |= __builtin_bswap64(word) >> Count;
+    Pos += (63 - Count) >> 3;
+    Count |= 56;
     return;
   }
-  while (BitCount < 56) {
-    const std::uint64_t byte = InputPos < InputEnd ? *InputPos++ : 0;  // zero bits past the end
-    BitBuffer |= byte << (56 - BitCount);
-    BitCount += 8;
+  while (Count < 56) {
+    const std::uint64_t byte = Pos < End ? *Pos++ : 0;  // zero bits past the end
+    Buffer |= byte << (56 - Count);
+    Count += 8;
   }
 }
 
-unsigned CYmDecruncher::GetBits(int n) {
+unsigned CYmDecruncher::BitReader::Get(int n) {
   Refill();
   if (n == 0) return 0;
-  const unsigned bits = unsigned(BitBuffer >> (64 - n));
-  DropBits(n);
+  const unsigned bits = unsigned(Buffer >> (64 - n));
+  Drop(n);
   return bits;
 }

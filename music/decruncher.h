@@ -52,29 +52,41 @@ class CYmDecruncher {
   bool ReadShortLengths(int count, int width, int zeroRunIndex);
   bool ReadSymbolLengths();
   bool BuildTable(int symbols, const std::uint8_t* lengths, int tableBits, std::uint16_t* table);
-  unsigned WalkTree(unsigned node, unsigned symbols, unsigned mask) const;
+  // Follows the tree from `node` with the code bits of `bits16` from `mask` down.
+  unsigned WalkTree(unsigned node, unsigned symbols, unsigned mask, unsigned bits16) const;
+  template <std::size_t N>
+  static void FillEntries(std::array<std::uint16_t, N>& entries, const std::uint16_t* table,
+                          const std::uint8_t* lengths, unsigned symbols);
 
-  // Bit reader: BitBuffer holds the next BitCount bits of packed data at its top (bits below
-  // them are either zero or the bits that follow). Past the packed data the reader supplies
-  // zero bits for ever.
-  void StartBits(const std::uint8_t* begin, const std::uint8_t* end);
-  void Refill();                                   // at least 56 bits afterwards
-  unsigned Peek16() const { return unsigned(BitBuffer >> 48); }
-  void DropBits(int n) { BitBuffer <<= n; BitCount -= n; }
-  unsigned GetBits(int n);                         // n <= 16
+  // Bit reader: Buffer holds the next Count bits of packed data at its top (bits below them
+  // are either zero or the bits that follow). Past the packed data it supplies zero bits for
+  // ever. A plain value, so that the decoding loop can keep a copy in registers.
+  struct BitReader {
+    std::uint64_t Buffer = 0;
+    int Count = 0;
+    const std::uint8_t* Pos = nullptr;  // next packed byte not yet in Buffer
+    const std::uint8_t* End = nullptr;  // end of the packed data (and of the stream)
 
-  std::uint64_t BitBuffer = 0;
-  int BitCount = 0;
-  const std::uint8_t* InputPos = nullptr;  // next packed byte not yet in BitBuffer
-  const std::uint8_t* InputEnd = nullptr;  // end of the packed data (and of the stream)
+    void Refill();  // at least 56 bits afterwards
+    unsigned Peek16() const { return unsigned(Buffer >> 48); }
+    void Drop(int n) { Buffer <<= n; Count -= n; }
+    unsigned Get(int n);  // n <= 16
+  };
+  unsigned GetBits(int n) { return Bits.Get(n); }
 
+  BitReader Bits;
   std::array<std::int16_t, TreeSize> LeftChild{};   // tree link taken on a 0 bit
   std::array<std::int16_t, TreeSize> RightChild{};  // tree link taken on a 1 bit
   std::array<std::uint16_t, 1 << lh5::ShortTableBits> ShortTable{};  // code-length code, then offsets
   std::array<std::uint8_t, lh5::LengthCodeCount> ShortLengths{};
   std::array<std::uint16_t, 1 << lh5::SymbolTableBits> SymbolTable{};  // literal-or-length code
   std::array<std::uint8_t, lh5::SymbolCount> SymbolLengths{};
-  std::uint16_t BlockRemaining = 0;  // symbols left in the current block (0 = 65,536)
+  // The lookup tables again with each entry's code length beside its symbol (length << 9 |
+  // symbol), so that a short code takes one load; NoEntry where the tree takes over.
+  static constexpr std::uint16_t NoEntry = 0xFFFF;
+  std::array<std::uint16_t, 1 << lh5::SymbolTableBits> SymbolEntries{};
+  std::array<std::uint16_t, 1 << lh5::ShortTableBits> OffsetEntries{};
+  std::uint16_t BlockRemaining = 0;  // symbols in the block whose tables were read last (0 = 65,536)
 
   std::unique_ptr<std::uint8_t[]> UnpackedData_;  // the unpacked song, or none
   std::int32_t UnpackedSize_ = 0;                 // unpacked size from the header
