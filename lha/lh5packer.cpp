@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <atomic>
 #include <cstring>
 #include <future>
 #include <numeric>
+#include <system_error>
 #include <thread>
 
 #include "lha/lh5_format.h"
@@ -725,21 +727,25 @@ std::vector<std::uint8_t> PackLh5(std::span<const std::uint8_t> data) {
   const std::size_t pieces = (data.size() + MaxRangeBytes - 1) / MaxRangeBytes;
   std::vector<std::vector<std::vector<Symbol>>> results(pieces);
   const Effort& effort = data.size() <= ThoroughUpTo ? Thorough : Fast;
-  auto packFrom = [&](std::size_t first, std::size_t step) {
-    for (std::size_t k = first; k < pieces; k += step)
+  // Each worker takes the next piece not yet taken; the calling thread is one of them, so all
+  // pieces get packed even when no further thread can be started.
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t k; (k = next++) < pieces;)
       results[k] = PackPiece(data, k * MaxRangeBytes, std::min(data.size(), (k + 1) * MaxRangeBytes), effort);
   };
   const std::size_t workers =
       std::min<std::size_t>({pieces, MaxPackThreads, std::max(1u, std::thread::hardware_concurrency())});
-  if (workers <= 1) {
-    packFrom(0, 1);
-  } else {
-    std::vector<std::future<void>> running;
-    for (std::size_t w = 1; w < workers; ++w)
-      running.push_back(std::async(std::launch::async, packFrom, w, workers));
-    packFrom(0, workers);
-    for (auto& worker : running) worker.get();  // rethrows a worker's failure (out of memory)
+  std::vector<std::future<void>> running;
+  for (std::size_t w = 1; w < workers; ++w) {
+    try {
+      running.push_back(std::async(std::launch::async, work));
+    } catch (const std::system_error&) {
+      break;
+    }
   }
+  work();
+  for (auto& worker : running) worker.get();  // rethrows a worker's failure (out of memory)
   BitWriter out(packed);
   for (const auto& blocks : results)
     for (const auto& block : blocks) PutBlock(out, block.data(), block.data() + block.size());
