@@ -9,8 +9,8 @@
 #include <span>
 
 #include "music/decruncher.h"
-#include "music/lh5packer.h"
-#include "music/lha.h"
+#include "lha/lh5packer.h"
+#include "lha/lha.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> input(data, size);

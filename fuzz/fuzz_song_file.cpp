@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "music/lha.h"
+#include "lha/lha.h"
 #include "tools/song_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -14,7 +14,7 @@
 #include "fuzz/fuzz_inputs.h"
 #include "fuzz/seed_songs.h"
 #include "gamepack/gamepack.h"
-#include "music/lh5packer.h"
+#include "lha/lh5packer.h"
 #include "tests/lh5/lh5_stream.h"
 #include "tests/support/hostile_jpeg.h"
 #include "tests/support/jpeg_writer.h"

@@ -16,6 +16,8 @@ packages=(
   xvfb xauth xdotool imagemagick lhasa jlha-utils default-jre-headless
   # a private sound server with a null sink for the end-to-end sound test
   pulseaudio pulseaudio-utils
+  # benchmark tools: whole-process timing in bench/lha_compare.sh
+  hyperfine
   # clang with its sanitizer and libFuzzer runtimes
   clang libclang-rt-14-dev
   # desktop integration and the Debian package: icon rendering, validators, man pages, lintian

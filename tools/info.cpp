@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "gamepack/gamepack.h"
+#include "music/song_check.h"
 #include "music/ymcore.h"
 #include "picture/picture.h"
 #include "platform/base/time_text.h"
@@ -131,12 +132,8 @@ ContentFindings ContentProblems(std::istream& file, const GamepackHeader& header
     }
     if (header.MusicSizes[k] > 0 && !blobs->SongCut) {
       CYmCore core;
-      if (!core.LoadSong(blobs->Song))
-        problems.push_back(level + " song can't be unpacked (not an \"-lh5-\" member, a bad code "
-                           "table, or an unpacked size outside 0 to " +
-                           std::to_string(CYmDecruncher::MaxUnpackedSize) + " bytes)");
-      else if (core.SongFormat() == sfUnknown)
-        problems.push_back(level + " song is not a playable YM song: " + core.SongProblem());
+      if (const SongCheck check = CheckLoadedSong(core.LoadSong(blobs->Song), core); !check.Playable())
+        problems.push_back(level + " song is not a playable YM song: " + check.Reason);
     }
   }
   return findings;

@@ -11,7 +11,8 @@
 
 #include <toml++/toml.h>
 
-#include "music/lh5packer.h"
+#include "lha/lh5packer.h"
+#include "music/song_check.h"
 #include "music/ymcore.h"
 #include "picture/convert.h"
 #include "picture/picture.h"
@@ -442,20 +443,9 @@ std::optional<Manifest> ParseManifest(std::string_view text, std::vector<Manifes
 
 bool CheckPackedSong(std::span<const std::uint8_t> packed, std::string& reason) {
   auto core = std::make_unique<CYmCore>();
-  if (!core->LoadSong(packed)) {
-    reason = "it cannot be unpacked";
-    return false;
-  }
-  if (core->SongFormat() == sfUnknown) {
-    reason = core->SongProblem().empty() ? std::string("it is not a YM song")
-                                         : core->SongProblem();
-    return false;
-  }
-  if (core->Song().FrameCount == 0) {
-    reason = "it has no frames";
-    return false;
-  }
-  return true;
+  const SongCheck check = CheckLoadedSong(core->LoadSong(packed), *core);
+  reason = check.Reason;
+  return check.Playable();
 }
 
 std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
@@ -513,11 +503,9 @@ std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
           auto core = std::make_unique<CYmCore>();
           if (song->Bytes.empty()) {
             reason = "it is empty";
-          } else if (!core->LoadUnpackedSong(song->Bytes) || core->SongFormat() == sfUnknown) {
-            reason = core->SongProblem().empty() ? std::string("it is not a YM song")
-                                                 : core->SongProblem();
-          } else if (core->Song().FrameCount == 0) {
-            reason = "it has no frames";
+          } else if (const SongCheck check = CheckLoadedSong(core->LoadUnpackedSong(song->Bytes), *core);
+                     !check.Playable()) {
+            reason = check.Reason;
           } else {
             packed = PackLh5Member(song->Bytes, songPath.filename().string());
           }

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "gamepack/gamepack.h"
+#include "music/ym_writer.h"
 
 namespace {
 
@@ -652,35 +653,13 @@ std::optional<ComposedSong> CompileScore(std::string_view score, ScoreError& err
 }
 
 std::vector<std::uint8_t> WriteYmSong(const ComposedSong& song) {
-  std::vector<std::uint8_t> out;
-  out.reserve(64 + song.Title.size() + song.Author.size() + song.Comment.size() +
-              16 * song.Frames.size());
-  auto bytes = [&](std::string_view s) {
-    for (char c : s) out.push_back(static_cast<std::uint8_t>(c));
-  };
-  auto be = [&](std::uint32_t value, int n) {
-    for (int k = n - 1; k >= 0; --k) out.push_back(static_cast<std::uint8_t>(value >> (8 * k)));
-  };
-  auto text = [&](const std::string& s) {
-    for (char c : s)
-      if (c != '\0') out.push_back(static_cast<std::uint8_t>(c));
-    out.push_back(0);
-  };
-  const std::uint32_t frameCount = static_cast<std::uint32_t>(song.Frames.size());
-  bytes(song.Ym5 ? "YM5!" : "YM6!");
-  bytes("LeOnArD!");
-  be(frameCount, 4);
-  be(1, 4);  // attributes: frames interleaved register by register (packs far better)
-  be(0, 2);  // no digidrums
-  be(ScoreChipClock, 4);
-  be(ScoreFrameRate, 2);
-  be(static_cast<std::uint32_t>(song.LoopFrame), 4);
-  be(0, 2);  // no additional data
-  text(song.Title);
-  text(song.Author);
-  text(song.Comment);
-  for (int r = 0; r < 16; ++r)
-    for (const auto& frame : song.Frames) out.push_back(frame[r]);
-  bytes("End!");
-  return out;
+  return WriteYm56Song({.Ym6 = !song.Ym5,
+                        .Attributes = 1,  // frames interleaved register by register (packs far better)
+                        .ChipClock = ScoreChipClock,
+                        .Rate = ScoreFrameRate,
+                        .LoopFrame = static_cast<std::uint32_t>(song.LoopFrame),
+                        .Name = song.Title,
+                        .Author = song.Author,
+                        .Comment = song.Comment,
+                        .Frames = song.Frames});
 }

@@ -11,8 +11,8 @@
 #include <system_error>
 
 #include "music/decruncher.h"
-#include "music/lh5packer.h"
-#include "music/lha.h"
+#include "lha/lh5packer.h"
+#include "lha/lha.h"
 #include "platform/base/fileio.h"
 #include "tools/commands.h"
 #include "tools/song_file.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "music/decruncher.h"
-#include "music/lha.h"
+#include "lha/lha.h"
 #include "platform/base/fileio.h"
 
 namespace {

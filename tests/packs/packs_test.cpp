@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "gamepack/gamepack.h"
-#include "music/lh5packer.h"
+#include "lha/lh5packer.h"
 #include "music/ymcore.h"
 #include "picture/picture.h"
 #include "tests/support/jpeg_writer.h"
