@@ -47,6 +47,10 @@ QFont ArialFont(int pointSize) {
   return font;
 }
 
+QSize FrameSize(const QImage& target) {
+  return target.deviceIndependentSize().toSize();  // rounded to whole pixels
+}
+
 void PaintFrame(const FrameView& view, QImage& target) {
   target.fill(Qt::black);
   switch (view.State) {
@@ -114,7 +118,7 @@ void PaintStatus(const FrameView& view, QImage& target) {
     painter.setFont(ArialFont(14));
     painter.setPen(view.TimeLeft > 15 ? Lime : QColor(Qt::red));
     const QString text = QString::fromStdString(FormatTime(view.TimeLeft));
-    WriteText(painter, target.width() - TextWidth(painter, text) - 10, 6, text);
+    WriteText(painter, FrameSize(target).width() - TextWidth(painter, text) - 10, 6, text);
   }
 }
 
@@ -123,7 +127,7 @@ void PaintPaused(QImage& target) {
   painter.setFont(ArialFont(10));
   painter.setPen(Fuchsia);
   const QString text = QStringLiteral("game paused, press \"P\" to play");
-  WriteText(painter, (target.width() - TextWidth(painter, text)) / 2, 8, text);
+  WriteText(painter, (FrameSize(target).width() - TextWidth(painter, text)) / 2, 8, text);
 }
 
 void PaintComplete(const FrameView& view, QImage& target) {
@@ -139,7 +143,7 @@ void PaintComplete(const FrameView& view, QImage& target) {
   painter.setFont(ArialFont(16));
   painter.setPen(Qt::white);
   const QString text = QStringLiteral("Very Good!");
-  WriteText(painter, (target.width() - TextWidth(painter, text)) / 2, 12, text);
+  WriteText(painter, (FrameSize(target).width() - TextWidth(painter, text)) / 2, 12, text);
 }
 
 void PaintGameOver(QImage& target) { PaintCentredNotice(target, QStringLiteral("Game Over"), Qt::blue); }
@@ -150,6 +154,6 @@ void PaintCentredNotice(QImage& target, const QString& text, const QColor& colou
   QPainter painter(&target);
   painter.setFont(ArialFont(18));
   painter.setPen(colour);
-  WriteText(painter, (target.width() - TextWidth(painter, text)) / 2, target.height() / 2 - 20,
-            text);
+  const QSize size = FrameSize(target);
+  WriteText(painter, (size.width() - TextWidth(painter, text)) / 2, size.height() / 2 - 20, text);
 }

@@ -1,14 +1,19 @@
 // frame_painter.h: draws one frame of the game from a read-only view of its state.
 //
 // The painter never changes the state: everything it needs comes in a FrameView, everything it
-// draws goes into the target image, which it paints at its own size (the board's geometry is in
-// the target's pixels). Texts are "Arial" at whole pixel sizes without smoothing, so that every
-// pixel of a text has exactly the text's colour.
+// draws goes into the target image. Drawing is laid out in layout pixels, the pixels of the
+// game at 100 % (the board's geometry is in them); the target's device pixel ratio says how many
+// of its own pixels one layout pixel takes, and QPainter scales by it. So at any zoom and on a
+// dense screen texts and lines are drawn at the target's real resolution, and a new overlay
+// painted with a QPainter on the target in layout pixels scales with the rest: it must take the
+// frame's size from FrameSize(), not from the image's pixel size. Texts are "Arial" at whole
+// pixel sizes without smoothing, so that every pixel of a text has exactly the text's colour.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -27,6 +32,9 @@ struct FrameView {
   std::int32_t TimeLeft;
 };
 
+// The target's size in layout pixels: its pixel size over its device pixel ratio.
+QSize FrameSize(const QImage& target);
+
 // The whole frame: the target cleared to black, then what the state shows.
 void PaintFrame(const FrameView& view, QImage& target);
 
@@ -37,7 +45,7 @@ void PaintPaused(QImage& target);
 void PaintComplete(const FrameView& view, QImage& target);  // the whole picture, "Very Good!"
 void PaintGameOver(QImage& target);
 void PaintLoading(QImage& target);
-// An 18-point text centred by its measured width, 20 pixels above the middle of the target.
+// An 18-point text centred by its measured width, 20 layout pixels above the middle of the target.
 void PaintCentredNotice(QImage& target, const QString& text, const QColor& colour);
 
 // "Arial" at a size in points as a 96-dpi screen gives it, without smoothing.

@@ -4,16 +4,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "game/level_loader.h"
 #include "game/level_picture.h"
@@ -33,8 +38,11 @@ static void InitGameResources() {
 
 namespace {
 
+// The layout at 100 %: the client area and the paint box (the back buffer's layout size).
 constexpr int ClientWidth = 326;
 constexpr int ClientHeight = 315;
+constexpr int FrameWidth = 315;
+constexpr int FrameHeight = 305;
 constexpr int FrameWaitMs = 31;  // a pass is followed by more than 30 ms of window messages
 // Texts are laid out at 96 dots per inch on every screen, so that they measure the same.
 constexpr int BufferDotsPerMeter = 3780;
@@ -74,13 +82,18 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(QStringLiteral(":/icons/kelvaro.png")));
 
+  // The client area at the zoom is the stage; in full screen it stands centred on black.
   auto* client = new QWidget(this);
-  client->setFixedSize(ClientWidth, ClientHeight);
-  Panel1 = new QFrame(client);
+  QPalette blackScreen = client->palette();
+  blackScreen.setColor(QPalette::Window, Qt::black);
+  client->setPalette(blackScreen);
+  auto* centring = new QGridLayout(client);
+  centring->setContentsMargins(0, 0, 0, 0);
+  Stage = new QWidget(client);
+  centring->addWidget(Stage, 0, 0, Qt::AlignCenter);
+  Panel1 = new QFrame(Stage);
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(4, 2, 317, 307);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Panel1->setLineWidth(1);
   // A lowered bevel of one pixel: shadow grey along the top and left, white along the bottom
   // and right, whatever the style's own shades.
   QPalette black = Panel1->palette();
@@ -91,7 +104,6 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
   Panel1->setAutoFillBackground(true);
   PaintBox1 = new TPaintBox(Panel1);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  PaintBox1->setGeometry(Panel1->contentsRect());
   setCentralWidget(client);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(PaintBox1, &TPaintBox::MouseDown, this, [this](Qt::MouseButton button, int x, int y) {
@@ -122,12 +134,6 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
       },
       [this] { return isActiveWindow(); });
 
-  adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
-
   FormCreate();
 }
 
@@ -150,11 +156,15 @@ void TForm1::FormCreate() {
   LoadSounds();
   GameState = gsLoading;
   ClearSlide();
-  BackBuffer = QImage(PaintBox1->width(), PaintBox1->height(), QImage::Format_RGB32);
-  BackBuffer.setDotsPerMeterX(BufferDotsPerMeter);
-  BackBuffer.setDotsPerMeterY(BufferDotsPerMeter);
-  ClearBuffer();
-  FixGeometry(BackBuffer.width(), BackBuffer.height());
+  // The saved zoom, or for this run the largest below it that fits the screen.
+  WindowZoom = ZoomFactor(Zoom);
+  while (WindowZoom > 1 && !ZoomFits(WindowZoom)) --WindowZoom;
+  ShowAtZoom(WindowZoom);  // the back buffer too, at the paint box's size
+  if (QScreen* screen = this->screen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+  }
+  FixGeometry(FrameWidth, FrameHeight);
   if (!Player) Player = MakeMusicPlayer();
   if (!SoundOutput) SoundOutput = MakeSoundEffectOutput();
   Player->SetLoop(true);
@@ -293,6 +303,149 @@ void TForm1::SwitchMusic(bool On) {
   }
 }
 
+// ---- zoom and full screen ----
+
+int FittingZoom(int wanted, const QSize& area, const QSize& extra) {
+  int zoom = std::clamp(wanted, 1, MaxZoom);
+  while (zoom > 1 && (ClientWidth * zoom + extra.width() > area.width() ||
+                      ClientHeight * zoom + extra.height() > area.height()))
+    --zoom;
+  return zoom;
+}
+
+bool TForm1::ZoomFits(int zoom) const {
+  const QScreen* screen = this->screen();
+  if (!screen) return zoom == 1;
+  // The menu bar above the client area, and the frame once the window has one.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize extra(frame.width(), frame.height() + MainMenu1->sizeHint().height());
+  return FittingZoom(zoom, screen->availableGeometry().size(), extra) == zoom;
+}
+
+void TForm1::ShowAtZoom(int zoom) {
+  ShownZoom = zoom;
+  Stage->setFixedSize(ClientWidth * zoom, ClientHeight * zoom);
+  Panel1->setGeometry(4 * zoom, 2 * zoom, 317 * zoom, 307 * zoom);
+  Panel1->setLineWidth(zoom);  // the bevel stays one layout pixel wide
+  PaintBox1->setGeometry(Panel1->contentsRect());
+  PaintBox1->SetZoom(zoom);
+  layout()->activate();  // the window takes its new fixed size now, not at the next event
+  MatchBufferScale();
+  UpdateViewMenu();
+}
+
+void TForm1::KeepCentre(const QRect& before) {
+  // The window grows or shrinks around its centre and stays inside the screen's free area.
+  QRect frame = frameGeometry();
+  frame.moveCenter(before.center());
+  if (const QScreen* screen = this->screen()) {
+    const QRect area = screen->availableGeometry();
+    frame.moveRight(std::min(frame.right(), area.right()));
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+  }
+  move(frame.topLeft());
+}
+
+void TForm1::ChooseZoom(int zoom) {
+  if (FullScreenLayout || zoom < 1 || zoom > MaxZoom) return;
+  Zoom = QString::number(zoom * 100);
+  WindowZoom = zoom;
+  const QRect before = frameGeometry();
+  ShowAtZoom(zoom);
+  if (isVisible()) KeepCentre(before);
+}
+
+void TForm1::ZoomIn1Click() {
+  if (WindowZoom < MaxZoom && ZoomFits(WindowZoom + 1)) ChooseZoom(WindowZoom + 1);
+}
+
+void TForm1::ZoomOut1Click() {
+  if (WindowZoom > 1) ChooseZoom(WindowZoom - 1);
+}
+
+void TForm1::FullScreen1Click() {
+  if (isFullScreen()) {
+    showNormal();
+  } else {
+    // A window of fixed size can't be made larger; the constraint comes back on leaving.
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+  }
+  ApplyWindowMode();
+  TakeFocus();
+}
+
+void TForm1::LeaveFullScreen1Click() {
+  if (isFullScreen()) FullScreen1Click();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) ApplyWindowMode();
+}
+
+void TForm1::ApplyWindowMode() {
+  const bool full = isFullScreen();
+  if (full == FullScreenLayout) return;
+  FullScreenLayout = full;
+  // In full screen only the game shows: no menu bar (its shortcuts go on working), black around.
+  MainMenu1->setVisible(!full);
+  centralWidget()->setAutoFillBackground(full);
+  if (full) {
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QScreen* screen = this->screen();
+    ShowAtZoom(screen ? FittingZoom(MaxZoom, screen->geometry().size(), QSize()) : 1);
+  } else {
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ShowAtZoom(WindowZoom);
+  }
+}
+
+double TForm1::BufferScale() const { return ShownZoom * PaintBox1->devicePixelRatioF(); }
+
+void TForm1::MatchBufferScale() {
+  const double scale = BufferScale();
+  if (!BackBuffer.isNull() && BackBuffer.devicePixelRatio() == scale) return;
+  BackBuffer = QImage(static_cast<int>(std::lround(FrameWidth * scale)),
+                      static_cast<int>(std::lround(FrameHeight * scale)), QImage::Format_RGB32);
+  BackBuffer.setDevicePixelRatio(scale);
+  BackBuffer.setDotsPerMeterX(BufferDotsPerMeter);
+  BackBuffer.setDotsPerMeterY(BufferDotsPerMeter);
+  ClearBuffer();
+  CutLevelPicture();
+}
+
+void TForm1::CutLevelPicture() {
+  if (LevelPicture.empty() || BoardCols <= 0) return;
+  std::string error;
+  const std::optional<RgbImage> picture =
+      DecodePicture(LevelPicture, DeviceSide(BackBuffer, PictureSide), error);
+  // It decoded when the level loaded; should it fail now, the tiles made then are drawn scaled.
+  if (!picture) return;
+  StretchPicture(BackBuffer, *picture, PictureSide);
+  CutTiles(BackBuffer, BoardCols, TileSize, Tiles);
+  ClearBuffer();
+}
+
+void TForm1::UpdateViewMenu() {
+  const bool full = FullScreenLayout;
+  for (int zoom = 1; zoom <= MaxZoom; ++zoom) {
+    QAction* item = ZoomItems[zoom - 1];
+    item->setChecked(zoom == WindowZoom);
+    item->setEnabled(!full && (zoom == 1 || ZoomFits(zoom)));
+  }
+  ZoomIn1->setEnabled(!full && WindowZoom < MaxZoom && ZoomFits(WindowZoom + 1));
+  ZoomOut1->setEnabled(!full && WindowZoom > 1);
+  FullScreen1->setChecked(full);
+  LeaveFullScreen1->setEnabled(full);
+}
+
 void TForm1::Timer1Timer() {
   if (CountdownTick(GameState, TimerOn, TimeLeft)) PlayEffect(sndAppl);
 }
@@ -407,6 +560,7 @@ FrameView TForm1::View() const {
 void TForm1::ClearBuffer() { BackBuffer.fill(Qt::black); }
 
 void TForm1::DrawFrame() {
+  MatchBufferScale();  // the window may have moved to a screen of another pixel ratio
   // The finished picture shows the last tile in the blank's corner; the board keeps it so.
   if (GameState == gsLevelComplete) Board.CompletePicture();
   PaintFrame(View(), BackBuffer);
@@ -449,7 +603,7 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
   std::optional<BusyCursor> cursor(std::in_place);
   GameState = gsLoading;
 
-  LevelRead read = ReadLevel(FileName, k, BoardSize);
+  LevelRead read = ReadLevel(FileName, k, DeviceSide(BackBuffer, BoardSize));
   if (read.UsedDefault) GamepackName = QString::fromLatin1(DefaultGamepack);
   if (read.Result == LevelRead::NoGamepack) {
     FailurePath();
@@ -467,6 +621,8 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
   }
   StretchPicture(BackBuffer, *read.Picture, BoardSize);
   read.Picture.reset();
+  LevelPicture = std::move(read.PictureData);
+  PictureSide = BoardSize;
   Header = read.Header;
 
   // The song, as stored; LoadSong stops the previous one.

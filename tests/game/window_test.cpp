@@ -151,9 +151,9 @@ TEST_F(GameWindow, LayoutMenuAndStartUpDefaults) {
   }
   QStringList menus;
   for (QAction* menu : form.MainMenu1->actions()) menus << menu->text();
-  EXPECT_EQ(menus, QStringList({"&File", "&Options", "&Help"}));
+  EXPECT_EQ(menus, QStringList({"&File", "&View", "&Options", "&Help"}));
 
-  // Defaults with no stored settings, all six written at exit.
+  // Defaults with no stored settings, all of them written at exit.
   EXPECT_EQ(form.GamepackName, "default.kvx");
   EXPECT_EQ(form.MusicVolume, "128");
   EXPECT_EQ(form.SlideSpeed, "10");
@@ -164,7 +164,7 @@ TEST_F(GameWindow, LayoutMenuAndStartUpDefaults) {
   struct Stored { const char* name; const char* value; };
   for (Stored s : {Stored{"PlayMusic", "1"}, Stored{"PlaySoundFX", "1"}, Stored{"OnTop", "0"},
                    Stored{"MusicVolume", "128"}, Stored{"GamepackName", "default.kvx"},
-                   Stored{"SlideSpeed", "10"}})
+                   Stored{"SlideSpeed", "10"}, Stored{"Zoom", "100"}})
     EXPECT_EQ(ReadSettingsValue(s.name), s.value) << s.name;
 }
 
