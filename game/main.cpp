@@ -9,11 +9,11 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -59,6 +59,21 @@ void RegisterFonts() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
+// The window's client area: the stage of the game's layout, centred (in full screen the area is
+// larger than the stage). A layout would make the stage's size the window's minimum, and a
+// window growing to a new minimum leaves full screen.
+class StageArea : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QWidget* Stage = nullptr;
+  void Centre() {
+    if (Stage) Stage->move((width() - Stage->width()) / 2, (height() - Stage->height()) / 2);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { Centre(); }
+};
+
 // The hourglass while a level loads; the previous cursor comes back however the load ends.
 class BusyCursor {
  public:
@@ -83,14 +98,12 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
   setWindowIcon(QIcon(QStringLiteral(":/icons/kelvaro.png")));
 
   // The client area at the zoom is the stage; in full screen it stands centred on black.
-  auto* client = new QWidget(this);
+  auto* client = new StageArea(this);
   QPalette blackScreen = client->palette();
   blackScreen.setColor(QPalette::Window, Qt::black);
   client->setPalette(blackScreen);
-  auto* centring = new QGridLayout(client);
-  centring->setContentsMargins(0, 0, 0, 0);
   Stage = new QWidget(client);
-  centring->addWidget(Stage, 0, 0, Qt::AlignCenter);
+  client->Stage = Stage;
   Panel1 = new QFrame(Stage);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -324,12 +337,20 @@ bool TForm1::ZoomFits(int zoom) const {
 
 void TForm1::ShowAtZoom(int zoom) {
   ShownZoom = zoom;
-  Stage->setFixedSize(ClientWidth * zoom, ClientHeight * zoom);
+  const QSize stage(ClientWidth * zoom, ClientHeight * zoom);
+  Stage->setFixedSize(stage);
+  if (FullScreenLayout) {
+    centralWidget()->setMinimumSize(0, 0);
+    centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    centralWidget()->setFixedSize(stage);
+  }
+  static_cast<StageArea*>(centralWidget())->Centre();
   Panel1->setGeometry(4 * zoom, 2 * zoom, 317 * zoom, 307 * zoom);
   Panel1->setLineWidth(zoom);  // the bevel stays one layout pixel wide
   PaintBox1->setGeometry(Panel1->contentsRect());
   PaintBox1->SetZoom(zoom);
-  layout()->activate();  // the window takes its new fixed size now, not at the next event
+  layout()->activate();  // the window takes its new size now, not at the next events
   MatchBufferScale();
   UpdateViewMenu();
 }
