@@ -26,6 +26,9 @@ struct FrameView {
   TGameState State;
   const BoardModel& Board;
   const std::array<QImage, TileCapacity>& Tiles;  // tile pictures by tile number
+  // The same one layout pixel smaller each way, as the board in play shows them (see
+  // MakeInsetTiles in level_picture.h); where one is missing the tile picture is shrunk instead.
+  const std::array<QImage, TileCapacity>& InsetTiles;
   const GamepackHeader& Header;
   std::int32_t Level;  // index of the level in play
   bool TimerOn;        // a countdown runs

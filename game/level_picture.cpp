@@ -26,3 +26,23 @@ void CutTiles(const QImage& canvas, std::int32_t n, std::int32_t tileSize,
   tiles[n * n].setDevicePixelRatio(canvas.devicePixelRatio());
   tiles[n * n].fill(Qt::white);
 }
+
+void MakeInsetTiles(const std::array<QImage, TileCapacity>& tiles, std::int32_t n,
+                    std::array<QImage, TileCapacity>& insets) {
+  for (std::int32_t k = 0; k <= n * n && k < TileCapacity; ++k) {
+    const QImage& tile = tiles[k];
+    const auto tileSize = static_cast<std::int32_t>(std::lround(tile.width() / tile.devicePixelRatio()));
+    const int side = DeviceSide(tile, tileSize - 1);
+    if (tile.isNull() || side <= 0) {
+      insets[k] = QImage();
+      continue;
+    }
+    QImage inset(side, side, QImage::Format_RGB32);
+    {
+      QPainter painter(&inset);  // in the inset's own pixels: the stretch the board would make
+      painter.drawImage(QRect(0, 0, side, side), tile);
+    }
+    inset.setDevicePixelRatio(tile.devicePixelRatio());
+    insets[k] = std::move(inset);
+  }
+}

@@ -25,3 +25,9 @@ int DeviceSide(const QImage& canvas, std::int32_t side);
 // blank, is white. Pixels right of and below n tiles belong to no tile.
 void CutTiles(const QImage& canvas, std::int32_t n, std::int32_t tileSize,
               std::array<QImage, TileCapacity>& tiles);
+
+// Tiles 0 to n * n as the board in play shows them: each picture shrunk by one layout pixel each
+// way (a line stays at the right and the bottom of every cell), made once so that a frame only
+// copies them.
+void MakeInsetTiles(const std::array<QImage, TileCapacity>& tiles, std::int32_t n,
+                    std::array<QImage, TileCapacity>& insets);

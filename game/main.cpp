@@ -183,6 +183,7 @@ void TForm1::FormCreate() {
   Player->SetLoop(true);
   Player->SetVolume(static_cast<std::uint8_t>(MusicVolume.toInt() & 0xFF));
   for (QImage& tile : Tiles) tile = QImage();
+  for (QImage& tile : InsetTiles) tile = QImage();
   Level = 0;
   const bool loaded = LoadLevel(GamepackName, 0);
   if (EndRequested) return;
@@ -450,8 +451,13 @@ void TForm1::CutLevelPicture() {
   // It decoded when the level loaded; should it fail now, the tiles made then are drawn scaled.
   if (!picture) return;
   StretchPicture(BackBuffer, *picture, PictureSide);
-  CutTiles(BackBuffer, BoardCols, TileSize, Tiles);
+  CutBoardTiles();
   ClearBuffer();
+}
+
+void TForm1::CutBoardTiles() {
+  CutTiles(BackBuffer, BoardCols, TileSize, Tiles);
+  MakeInsetTiles(Tiles, BoardCols, InsetTiles);
 }
 
 void TForm1::UpdateViewMenu() {
@@ -575,7 +581,7 @@ void TForm1::AnimateSlide() { Board.AnimateSlide(SlideSpeedValue()); }
 // ---- drawing ----
 
 FrameView TForm1::View() const {
-  return {GameState, Board, Tiles, Header, Level, TimerOn, TimeLeft};
+  return {GameState, Board, Tiles, InsetTiles, Header, Level, TimerOn, TimeLeft};
 }
 
 void TForm1::ClearBuffer() { BackBuffer.fill(Qt::black); }
@@ -662,7 +668,7 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
 
   const std::int32_t n = DimensionOf(Header.DimensionIndex).value();
   SetDimension(n);
-  CutTiles(BackBuffer, n, TileSize, Tiles);
+  CutBoardTiles();
 
   ClearBuffer();
   ClearSlide();  // a slide of the previous board must not run on over this one

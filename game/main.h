@@ -107,6 +107,7 @@ class TForm1 : public QMainWindow {
   QImage BackBuffer;
   std::int32_t TimeLeft = 0;
   std::array<QImage, TileCapacity> Tiles;
+  std::array<QImage, TileCapacity> InsetTiles;  // made from Tiles whenever they are cut
   std::array<QByteArray, 3> SoundData;  // WAV images "appl", "good", "slide"
   QString VersionText;
   std::vector<std::uint8_t> LevelStream;  // the song on its way to the player, inside LoadLevel
@@ -231,6 +232,7 @@ class TForm1 : public QMainWindow {
   double BufferScale() const;     // back-buffer pixels per layout pixel
   void MatchBufferScale();        // a new back buffer and tiles when BufferScale() changed
   void CutLevelPicture();         // the tiles from LevelPicture at the back buffer's scale
+  void CutBoardTiles();           // Tiles and InsetTiles from the picture on the back buffer
   void UpdateViewMenu();
 
   std::unique_ptr<SoundEffectOutput> SoundOutput;
