@@ -84,6 +84,18 @@ void WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes) {
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
 }
 
+void EnterTestFolder(std::optional<QTemporaryDir>& folder) {
+  folder.emplace();
+  ASSERT_TRUE(folder->isValid());
+  QDir::setCurrent(folder->path());
+  RemoveSettingsFile();
+}
+
+void LeaveTestFolder(std::optional<QTemporaryDir>& folder) {
+  QDir::setCurrent(TestRoot);
+  folder.reset();
+}
+
 void WriteSettingsFile(const QStringList& lines) {
   const QString path = SettingsKey::FilePath();
   QDir().mkpath(QFileInfo(path).absolutePath());

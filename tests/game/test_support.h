@@ -7,11 +7,13 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,11 @@ std::function<bool(QRgb)> Shade(int r, int g, int b);
 GamepackContent BlockPack(int levels, int dimensionIndex, int timerIndex = 0,
                           std::vector<std::uint8_t> songBytes = {});
 void WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes);
+
+// Where a window test starts: a fresh temporary folder as the current one, no settings file.
+// LeaveTestFolder goes back to the run's folder and removes the test's.
+void EnterTestFolder(std::optional<QTemporaryDir>& folder);
+void LeaveTestFolder(std::optional<QTemporaryDir>& folder);
 
 // The INI file of the settings, written before the window starts.
 void WriteSettingsFile(const QStringList& lines);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -14,16 +13,10 @@
 
 class ZoomWindow : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Folder.emplace();
-    ASSERT_TRUE(Folder->isValid());
-    QDir::setCurrent(Folder->path());
-    RemoveSettingsFile();
-  }
+  void SetUp() override { EnterTestFolder(Folder); }
   void TearDown() override {
     Form.reset();
-    QDir::setCurrent(TestRoot);
-    Folder.reset();
+    LeaveTestFolder(Folder);
   }
 
   void WritePack(const QString& name, const GamepackContent& content) {

@@ -257,7 +257,9 @@ TEST_F(ZoomWindow, SwitchingZoomKeepsTheGameState) {
       ++frames;
     }
     EXPECT_FALSE(form.Sliding);
-    if (s.what == situations[0].what) EXPECT_EQ(frames, 7 - 2);  // 61 pixels at 10 a frame
+    if (s.what == situations[0].what) {
+      EXPECT_EQ(frames, 7 - 2);  // 61 pixels at 10 a frame, 2 frames run before the change
+    }
     if (form.Pause1->isChecked()) form.Pause1->trigger();
     if (form.GameState == gsLevelComplete) form.GameState = gsPlaying;
   }
