@@ -390,14 +390,20 @@ void TForm1::ZoomOut1Click() {
 void TForm1::FullScreen1Click() {
   if (isFullScreen()) {
     showNormal();
+    ApplyWindowMode();
+    if (isVisible()) move(WindowedPlace);  // where the window stood, also without a manager
   } else {
+    WindowedPlace = pos();
     // A window of fixed size can't be made larger; the constraint comes back on leaving.
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     showFullScreen();
+    ApplyWindowMode();
+    // Without a window manager nobody makes the window cover the screen. (On the native window:
+    // a widget's own new geometry would end its full-screen state.)
+    if (QWindow* window = windowHandle(); window && screen()) window->setGeometry(screen()->geometry());
   }
-  ApplyWindowMode();
   TakeFocus();
 }
 

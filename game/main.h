@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QMainWindow>
 #include <QString>
 #include <QSize>
@@ -239,6 +240,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<KeyState> Keys;
   QWidget* Stage = nullptr;  // the client area at the zoom, holding Panel1; centred in full screen
   bool FullScreenLayout = false;  // the layout is that of full screen
+  QPoint WindowedPlace;           // the window's position before full screen
   QTimer* FrameTimer = nullptr;
   std::mt19937 Random;
   bool EndRequested = false;
