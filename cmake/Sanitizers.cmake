@@ -8,3 +8,11 @@ elseif(KELVARO_SANITIZE STREQUAL "thread")
 elseif(NOT KELVARO_SANITIZE STREQUAL "")
   message(FATAL_ERROR "KELVARO_SANITIZE must be empty, address or thread")
 endif()
+
+# Release builds get the hardening Debian builds its packages with: fortified libc calls,
+# stack protection, and relocations made read-only and bound at start-up.
+if(KELVARO_SANITIZE STREQUAL "" AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
+  add_compile_definitions(_FORTIFY_SOURCE=2)
+  add_compile_options(-fstack-protector-strong)
+  add_link_options(-Wl,-z,relro -Wl,-z,now)
+endif()

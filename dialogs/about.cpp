@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "dialogs/dialog_fonts.h"
+#include "kelvaro/version.h"
 #include "platform/desktop/links.h"
 
 void TLinkLabel::enterEvent(QEnterEvent* event) {
@@ -108,6 +109,14 @@ TForm3::TForm3(const QString& versionText, QWidget* parent) : QDialog(parent) {
   Label8 = MakeLabel<QLabel>(this, QStringLiteral("by Dornhall"), 152, 34, TitleFont(9),
                              QColor(0x00, 0x00, 0x80));
   Label8->setObjectName(QStringLiteral("Label8"));
+
+  // The licence in the free strip below the links, left of the OK button.
+  Label9 = MakeLabel<QLabel>(this, QStringLiteral("Licence: ") + QLatin1String(KelvaroLicence),
+                             16, 121, base, QColor(0x40, 0x40, 0x40));
+  Label9->setObjectName(QStringLiteral("Label9"));
+  Label9->setToolTip(QStringLiteral(
+      "Kelvaro! is free software: you can redistribute it and/or modify it under the terms of "
+      "the GNU General Public License, version 3 or (at your option) any later version."));
 
   Button1 = new QPushButton(QStringLiteral("OK"), this);
   Button1->setObjectName(QStringLiteral("Button1"));

@@ -1,4 +1,4 @@
-// about.h: the About box TForm3: title, version, credit and the maker's two links.
+// about.h: the About box TForm3: title, version, credit, the maker's two links and the licence.
 //
 // Created when the About command runs, shown modally and destroyed on closing. OK, Enter and
 // Esc close it. A link opens through the desktop links layer; when the desktop can't open it the
@@ -50,6 +50,7 @@ class TForm3 : public QDialog {
   TLinkLabel* Label6 = nullptr;  // the e-mail address
   QLabel* Label7 = nullptr;  // the title in red, over its shadow
   QLabel* Label8 = nullptr;  // the credit
+  QLabel* Label9 = nullptr;  // the licence, below the links, with the full notice as its tooltip
   QPushButton* Button1 = nullptr;
 
   // The cursor to put back when the pointer leaves a link.

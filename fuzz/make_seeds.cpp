@@ -1,6 +1,7 @@
 // make_seeds.cpp: writes the seed corpus of every fuzz target, made with our own code.
 //
-//   make_seeds DIR   ->  DIR/gamepack, DIR/decrunch, DIR/lha, DIR/song, DIR/picture
+//   make_seeds DIR   ->  DIR/gamepack, DIR/decrunch, DIR/lha, DIR/song, DIR/picture,
+//                        DIR/convert
 //
 // Run by the build; the seeds are small so that the fuzzers start fast.
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "gamepack/gamepack.h"
 #include "music/lh5packer.h"
 #include "tests/support/jpeg_writer.h"
+#include "tests/support/png_writer.h"
 
 namespace {
 
@@ -114,6 +116,18 @@ int main(int argc, char** argv) {
               WithControl(PictureControl{.DimensionIndex = dimension, .BoardShrink = dimension}
                               .Encode(),
                           picture.Jpeg));
+
+    // Pictures for kvx create: the JPEGs as they are, and PNGs with and without alpha.
+    for (const auto& picture : pictures) Write(root / "convert", picture.Name, picture.Jpeg);
+    const RgbImage gradient = GradientPicture(24, 16);
+    Bytes rgba;
+    for (std::size_t i = 0; i < gradient.Pixels.size(); i += 3) {
+      rgba.insert(rgba.end(), gradient.Pixels.begin() + static_cast<long>(i),
+                  gradient.Pixels.begin() + static_cast<long>(i) + 3);
+      rgba.push_back(static_cast<std::uint8_t>(i * 5));
+    }
+    Write(root / "convert", "png-rgb", EncodePng(24, 16, 3, gradient.Pixels));
+    Write(root / "convert", "png-rgba", EncodePng(24, 16, 4, rgba));
 
     // Gamepacks: sound packs of several shapes, small pictures, packed songs.
     const Bytes song = fuzzseeds::PackLiteralsLh5(songs[1].Bytes);

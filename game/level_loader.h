@@ -29,9 +29,12 @@ struct LevelRead {
   std::vector<std::uint8_t> PictureData;  // the picture's bytes, unscrambled, when Loaded: kept
                                           // to decode the picture again for another size
   std::string PictureError;
+  std::string GamepackError;          // NoGamepack: why the gamepack can't be played
   std::vector<std::uint8_t> Song;     // as stored, with the trailing bytes of its last block
 };
 
+// Whether the gamepack opens and its header can be played from the first level.
+bool GamepackPlayable(const QString& name);
 // Level `level` of the gamepack `name`, its picture decoded for a board of `pictureSide` device
 // pixels (the DCT scaling picks the smallest scale not smaller than that).
 LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t pictureSide);

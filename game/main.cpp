@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFrame>
@@ -27,7 +28,9 @@
 #include "platform/desktop/settings.h"
 
 #include "dialogs/about.h"
+#include "dialogs/how_to_play.h"
 #include "dialogs/options.h"
+#include "kelvaro/version.h"
 
 static void InitGameResources() {
   Q_INIT_RESOURCE(kelvaro);
@@ -88,8 +91,12 @@ class BusyCursor {
 // ---- window ----
 
 TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectOutput> soundOutput,
-               QWidget* parent)
-    : QMainWindow(parent), Player(std::move(player)), SoundOutput(std::move(soundOutput)) {
+               QWidget* parent, const QString& startPack)
+    : QMainWindow(parent),
+      Player(std::move(player)),
+      // Absolute, so that the pack is opened as given and never looked up on the search path.
+      StartPack(startPack.isEmpty() ? QString() : QFileInfo(startPack).absoluteFilePath()),
+      SoundOutput(std::move(soundOutput)) {
   RegisterFonts();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kelvaro!"));
@@ -145,7 +152,14 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
         auto* widget = qobject_cast<QWidget*>(object);
         return widget && widget->window() == this;
       },
-      [this] { return isActiveWindow(); });
+      // An open popup (a menu) has the keyboard, though the window stays active.
+      [this] { return isActiveWindow() && !QApplication::activePopupWidget(); });
+
+  // Another application took the focus (the game's own dialogs keep it active).
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive && isVisible()) PauseByItself();
+          });
 
   FormCreate();
 }
@@ -162,7 +176,7 @@ void TForm1::ShowError(const QString& text) {
 // ---- start-up and shut-down ----
 
 void TForm1::FormCreate() {
-  VersionText = QStringLiteral("1.02");
+  VersionText = QString::fromLatin1(KelvaroVersion);
   Random.seed(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
   ReadSettings();
@@ -185,7 +199,14 @@ void TForm1::FormCreate() {
   for (QImage& tile : Tiles) tile = QImage();
   for (QImage& tile : InsetTiles) tile = QImage();
   Level = 0;
-  const bool loaded = LoadLevel(GamepackName, 0);
+  if (!StartPack.isEmpty() && !StartPackUsable()) {
+    StartPack.clear();
+    ShowCantLoad();
+  }
+  bool loaded = false;
+  // Only the saved gamepack gives way to the default one when it fails; a gamepack given at
+  // start-up has been checked above.
+  Guarded([&] { loaded = LoadLevelSteps(PackInPlay(), 0, StartPack.isEmpty()); });
   if (EndRequested) return;
   ApplyOnTop(OnTop != QLatin1String("0"));
   LoopRunning = true;
@@ -234,17 +255,31 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) PauseByItself();
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) ApplyWindowMode();
+}
+
 // ---- menu ----
 
 void TForm1::NewGame1Click() {
   Level = 0;
-  if (LoadLevel(GamepackName, 0)) GameState = gsPlaying;
+  if (LoadLevel(PackInPlay(), 0)) GameState = gsPlaying;
 }
 
 void TForm1::Pause1Click() {
   if (GameState != gsPlaying && GameState != gsPaused) return;
   Pause1->setChecked(!Pause1->isChecked());
   GameState = Pause1->isChecked() ? gsPaused : gsPlaying;
+  AutoPaused = false;
+}
+
+void TForm1::PauseByItself() {
+  if (!TimerOn || GameState != gsPlaying || EndRequested) return;
+  Pause1->setChecked(true);
+  GameState = gsPaused;
+  AutoPaused = true;
 }
 
 void TForm1::Exit1Click() { close(); }
@@ -252,10 +287,13 @@ void TForm1::Exit1Click() { close(); }
 template <class Dialog, class... Args>
 void TForm1::RunDialog(Args&&... args) {
   LoopRunning = false;
+  const QString saved = GamepackName;
   {
     Dialog dialog(std::forward<Args>(args)...);
     dialog.exec();
   }
+  // A gamepack picked in the dialog replaces the one given at start-up.
+  if (GamepackName != saved) StartPack.clear();
   if (!EndRequested) {
     LoopRunning = true;
     TakeFocus();
@@ -265,6 +303,11 @@ void TForm1::RunDialog(Args&&... args) {
 void TForm1::Settings1Click() { RunDialog<TForm2>(*this, this); }
 
 void TForm1::About1Click() { RunDialog<TForm3>(VersionText, this); }
+
+void TForm1::HowToPlay1Click() {
+  RunDialog<QMessageBox>(QMessageBox::Information, QStringLiteral("How to play"), HowToPlayText(),
+                         QMessageBox::Ok, this);
+}
 
 void TForm1::ApplyOnTop(bool on) {
   const Qt::WindowFlags flags = on ? windowFlags() | Qt::WindowStaysOnTopHint
@@ -411,11 +454,6 @@ void TForm1::LeaveFullScreen1Click() {
   if (isFullScreen()) FullScreen1Click();
 }
 
-void TForm1::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange) ApplyWindowMode();
-}
-
 void TForm1::ApplyWindowMode() {
   const bool full = isFullScreen();
   if (full == FullScreenLayout) return;
@@ -480,16 +518,20 @@ void TForm1::UpdateViewMenu() {
 }
 
 void TForm1::Timer1Timer() {
-  if (CountdownTick(GameState, TimerOn, TimeLeft)) PlayEffect(sndAppl);
+  if (!CountdownTick(GameState, TimerOn, TimeLeft)) return;
+  CountdownRanOut = true;
+  PlayEffect(sndAppl);
 }
 
 void TForm1::NextLevel() {
   Level = Level + 1;
   if (Level + 1 <= Header.LevelCount)
-    LoadLevel(GamepackName, Level);
+    LoadLevel(PackInPlay(), Level);
   else
     NewGame1Click();
 }
+
+void TForm1::RetryLevel() { LoadLevel(GamepackName, Level); }
 
 // ---- frame loop ----
 
@@ -541,9 +583,22 @@ bool TForm1::CheckSolved() {
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, int X, int Y) {
+  if (GameState == gsGameOver && CountdownRanOut) {
+    RetryLevel();
+    return;
+  }
+  if (GameState == gsPaused && AutoPaused) {
+    // The click only brings the player back; it moves nothing.
+    Pause1Click();
+    return;
+  }
   if (GameState == gsLevelComplete) NextLevel();
-  if (EndRequested || GameState != gsPlaying || Sliding) return;
+  if (EndRequested || GameState != gsPlaying) return;
   const std::int32_t i = CellAt(X, Y);
+  if (Sliding) {
+    if (i >= 0) PendingMoves.Push(QueuedMove::CellMove(i));
+    return;
+  }
   if (i >= 0) TryMove(i);
   CheckSolved();
 }
@@ -555,7 +610,11 @@ void TForm1::PollKeys() {
     ~PollEnd() { keys.EndPoll(); }
   } pollEnd{*Keys};
   if (GameState == gsLevelComplete && Keys->IsDown(Qt::Key_Space)) NextLevel();
-  if (EndRequested || GameState != gsPlaying || Sliding) return;
+  if (GameState == gsGameOver && CountdownRanOut && Keys->IsDown(Qt::Key_Space)) RetryLevel();
+  if (EndRequested || GameState != gsPlaying) {
+    PendingMoves.Clear();  // taps made before a pause or a load don't act after it
+    return;
+  }
   // An arrow moves the tile on the arrow's far side of the blank towards it: Left moves the
   // tile right of the blank to the left.
   struct Arrow {
@@ -564,6 +623,26 @@ void TForm1::PollKeys() {
   };
   static constexpr Arrow Arrows[] = {
       {Qt::Key_Left, 1, 0}, {Qt::Key_Right, -1, 0}, {Qt::Key_Up, 0, 1}, {Qt::Key_Down, 0, -1}};
+  // Taps since the last poll wait their turn behind a running slide and the taps before them.
+  auto queueTaps = [this] {
+    for (int key : Keys->PressesSincePoll())
+      for (const Arrow& arrow : Arrows)
+        if (arrow.Key == key) PendingMoves.Push(QueuedMove::ArrowMove(arrow.DC, arrow.DR));
+  };
+  if (Sliding) {
+    queueTaps();
+    return;
+  }
+  // The slide that just ended may have finished the picture: no move starts on a finished board.
+  if (CheckSolved()) {
+    PendingMoves.Clear();
+    return;
+  }
+  if (!PendingMoves.Empty()) {
+    queueTaps();
+    // A queued move takes this frame; a key still held acts again only when it ends.
+    if (PendingMoves.PerformNext(Board, [this](std::int32_t cell) { return TryMove(cell); })) return;
+  }
   for (const Arrow& arrow : Arrows) {
     if (!Keys->IsDown(arrow.Key)) continue;
     const std::int32_t b = FindBlank();
@@ -587,7 +666,7 @@ void TForm1::AnimateSlide() { Board.AnimateSlide(SlideSpeedValue()); }
 // ---- drawing ----
 
 FrameView TForm1::View() const {
-  return {GameState, Board, Tiles, InsetTiles, Header, Level, TimerOn, TimeLeft};
+  return {GameState, Board, Tiles, InsetTiles, Header, Level, TimerOn, TimeLeft, CountdownRanOut};
 }
 
 void TForm1::ClearBuffer() { BackBuffer.fill(Qt::black); }
@@ -625,19 +704,44 @@ bool TForm1::LoadLevel(const QString& FileName, std::int32_t LevelIndex) {
 void TForm1::FailurePath() {
   LoopRunning = false;
   EndRequested = true;
-  ++ErrorBoxes;
-  QMessageBox::warning(this, QStringLiteral("Kelvaro!"), QStringLiteral("Can't load gamepack!"));
-  --ErrorBoxes;
+  ShowCantLoad();
   QCoreApplication::exit(1);
 }
 
-bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
+void TForm1::ShowCantLoad() {
+  ++ErrorBoxes;
+  QMessageBox::warning(this, QStringLiteral("Kelvaro!"), QStringLiteral("Can't load gamepack!"));
+  --ErrorBoxes;
+}
+
+bool TForm1::StartPackUsable() { return GamepackPlayable(StartPack); }
+
+bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex, bool savedAtStartUp) {
   const std::int32_t k = LevelIndex;
   std::optional<BusyCursor> cursor(std::in_place);
   GameState = gsLoading;
+  CountdownRanOut = false;
+  AutoPaused = false;
 
   LevelRead read = ReadLevel(FileName, k, DeviceSide(BackBuffer, BoardSize));
+  if (read.UsedDefault && !StartPack.isEmpty() && FileName == StartPack) {
+    // The gamepack given at start-up has gone away: back to the saved one, whose name stays.
+    StartPack.clear();
+    read = ReadLevel(GamepackName, k, DeviceSide(BackBuffer, BoardSize));
+  }
   if (read.UsedDefault) GamepackName = QString::fromLatin1(DefaultGamepack);
+  if (savedAtStartUp && read.Result != LevelRead::Loaded && !read.UsedDefault &&
+      FileName != QLatin1String(DefaultGamepack)) {
+    // A saved gamepack that went bad would otherwise stop every later start the same way.
+    cursor.reset();
+    const std::string& reason = read.Result == LevelRead::PictureUnusable
+                                    ? "the picture of its first level can't be shown: " + read.PictureError
+                                    : read.GamepackError;
+    ShowError(QStringLiteral("The gamepack \"%1\" can't be played: %2. The game goes on with \"%3\".")
+                  .arg(FileName, QString::fromStdString(reason), QLatin1String(DefaultGamepack)));
+    GamepackName = QString::fromLatin1(DefaultGamepack);
+    return LoadLevelSteps(GamepackName, LevelIndex);
+  }
   if (read.Result == LevelRead::NoGamepack) {
     FailurePath();
     return false;
@@ -678,6 +782,7 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
 
   ClearBuffer();
   ClearSlide();  // a slide of the previous board must not run on over this one
+  PendingMoves.Clear();
   Shuffle();
   GameState = gsPlaying;
   return true;

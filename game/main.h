@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/move_queue.h"
 #include "game/frame_painter.h"
 #include "game/paint_box.h"
 #include "game/sound_output.h"
@@ -52,9 +53,12 @@ class TForm1 : public QMainWindow {
   // Runs the whole start-up, the first level load included. Without a player or an effect
   // output the program's own are made. When the first load fails the application has been
   // told to end (QuitRequested()); the caller should not show the window then.
+  // `startPack`, when given, is a gamepack path (opened as it is, not looked up) played in
+  // place of the saved gamepack for this run, without changing GamepackName. When it can't be
+  // loaded the player is told "Can't load gamepack!" and the game goes on with the saved one.
   explicit TForm1(std::unique_ptr<MusicPlayer> player = nullptr,
                   std::unique_ptr<SoundEffectOutput> soundOutput = nullptr,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, const QString& startPack = QString());
   ~TForm1() override;  // shut-down: stops the music, writes the settings
 
   // Components (object names as the fields).
@@ -83,6 +87,7 @@ class TForm1 : public QMainWindow {
   QAction* FullScreen1 = nullptr;
   QAction* LeaveFullScreen1 = nullptr;  // Escape, in full screen only; not in the menu
   QMenu* Help1 = nullptr;
+  QAction* HowToPlay1 = nullptr;
   QAction* About1 = nullptr;
 
   // The board: grid, geometry and the slide in progress.
@@ -122,6 +127,18 @@ class TForm1 : public QMainWindow {
   QString OnTop;
   QString Zoom;  // the chosen zoom as a percentage, "100" to "400"
   std::int32_t Level = 0;
+  // The gamepack given at start-up, while it is being played; empty once the player picks a
+  // gamepack in the settings dialog, or when it can't be loaded.
+  QString StartPack;
+  // The gamepack whose levels New game and the next level load.
+  const QString& PackInPlay() const { return StartPack.isEmpty() ? GamepackName : StartPack; }
+  // Taps and clicks made during a slide, made one by one as each slide ends.
+  MoveQueue PendingMoves;
+  // The pause was made by the game itself (the window was minimised or another application took
+  // the focus on a countdown pack): a click on the board ends it as well as P.
+  bool AutoPaused = false;
+  // Game over came from the countdown: Space or a click plays the level again.
+  bool CountdownRanOut = false;
 
   // The zoom of the window in this run: the chosen one, or the largest below it that fits the
   // screen. In full screen ShownZoom is the largest zoom that fits the screen, else WindowZoom.
@@ -146,6 +163,7 @@ class TForm1 : public QMainWindow {
   void Exit1Click();
   void Settings1Click();
   void About1Click();
+  void HowToPlay1Click();
   void OnTop1Click();
   void Music1Click();
   void SoundFX1Click();
@@ -159,6 +177,9 @@ class TForm1 : public QMainWindow {
 
   void SwitchMusic(bool On);
   void NextLevel();
+  void RetryLevel();  // the level in play again: a fresh shuffle and the full countdown
+  // Pauses a countdown pack while nobody can play it; nothing on packs without a countdown.
+  void PauseByItself();
   // One pass of the frame loop (draw, slide step, keys), unless LoopRunning is false or the
   // end was asked for. The pacing timer calls it; tests may call it directly after
   // StopFramePacing().
@@ -204,7 +225,9 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // FormClose
-  void changeEvent(QEvent* event) override;      // full screen entered or left
+  void changeEvent(QEvent* event) override;      // minimised: PauseByItself; full screen
+  // Keeps the menu bar out of keyboard navigation (see BuildMenu).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
@@ -220,7 +243,12 @@ class TForm1 : public QMainWindow {
   void ApplyOnTop(bool on);
   void TakeFocus();  // asks for the keyboard focus when the window is shown
   void FailurePath();
-  bool LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex);
+  void ShowCantLoad();      // the "Can't load gamepack!" message box
+  bool StartPackUsable();   // StartPack opens and its first level's header is usable
+  // With `savedAtStartUp`, a gamepack that opens but can't be played gives way to the default
+  // one after its message.
+  bool LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex, bool savedAtStartUp = false);
+  void LeaveMenuBarKeyboardMode();
   void ShowError(const QString& text);
   template <class Action>
   void Guarded(Action&& action);

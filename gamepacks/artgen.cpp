@@ -2,7 +2,9 @@
 //
 // Each scene is a function from a point of the unit square (x to the right, y downwards) to a
 // colour, sampled 2 x 2 times per pixel. The scenes favour big clear shapes and gradients, so
-// that every tile of a shuffled board can be placed by eye. Usage: kelvaro_artgen SCENE OUT.jpg
+// that every tile of a shuffled board can be placed by eye; skies carry clouds, stars or a moon
+// and wide areas carry texture, so that no two tiles of a board look alike (the build's
+// kvx create --strict refuses a picture where two do). Usage: kelvaro_artgen SCENE OUT.jpg
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <jpeglib.h>  // after <cstdio>: it needs FILE and size_t
@@ -72,6 +75,23 @@ double Fractal(double x, double y, int seed, int octaves = 5) {
 
 using Scene = std::function<Color(double, double)>;
 
+// Cloud cover from 0 (clear) to 1, in streaks `stretch` times wider than tall. Clouds give every
+// part of a sky its own shape, so that no two sky tiles of a board look the same.
+double CloudCover(double x, double y, int seed, double stretch, double density) {
+  double n = Fractal(x * 7 / stretch, y * 7, seed, 5);
+  return Smooth(0.62 - density, 0.72 - density, n);
+}
+
+// A star at a few places of a grid of `cells` per side; 0 where there is none.
+double Star(double x, double y, int cells, int seed) {
+  const int cx = static_cast<int>(x * cells), cy = static_cast<int>(y * cells);
+  if (Hash(cx, cy, seed) < 0.55) return 0;
+  const double sx = (cx + 0.2 + 0.6 * Hash(cx, cy, seed + 1)) / cells;
+  const double sy = (cy + 0.2 + 0.6 * Hash(cx, cy, seed + 2)) / cells;
+  const double radius = (0.3 + 0.7 * Hash(cx, cy, seed + 3)) * 0.0045;
+  return Smooth(radius, radius * 0.4, std::hypot(x - sx, y - sy));
+}
+
 // Sky gradient, a striped sun sinking into the sea, its reflection, and two islands.
 Color Sunset(double x, double y, bool tropical) {
   double horizon = 0.62;
@@ -80,6 +100,16 @@ Color Sunset(double x, double y, bool tropical) {
   double sunX = 0.5, sunY = 0.5, sunR = 0.2;
   if (y < horizon) {
     double d = std::hypot(x - sunX, y - sunY);
+    // Stars still show in the dark top of the sky; streaks of cloud catch the sun's light.
+    // The sky is bluer on one side, warmer on the other, with a crescent moon on the blue side.
+    sky = Mix(sky, tropical ? Hex(0xD02060) : Hex(0x1A3A8A), 0.45 * (tropical ? x : 1 - x) * Smooth(0.6, 0.0, y));
+    sky = Mix(sky, Hex(0xFFF8E0), Star(x, y, 26, tropical ? 5 : 4) * Smooth(0.3, 0.0, y));
+    double cloud = CloudCover(x, y, tropical ? 61 : 62, 3.0, 0.2) * Smooth(0.52, 0.36, y);
+    Color lit = Mix(tropical ? Hex(0xFF7A5C) : Hex(0xF08A5D), Hex(0x2A1038), Smooth(0.1, 0.5, d));
+    sky = Mix(sky, lit, cloud * 0.9);
+    const double moonX = tropical ? 0.86 : 0.13, moonY = 0.12;
+    if (std::hypot(x - moonX, y - moonY) < 0.065 && std::hypot(x - moonX - 0.03, y - moonY + 0.018) > 0.06)
+      sky = Hex(0xFFF3C4);
     Color c = sky;
     if (d < sunR) {
       // The lower part of the sun is cut by widening horizontal gaps.
@@ -122,11 +152,30 @@ Color Sunset(double x, double y, bool tropical) {
   return sea;
 }
 
-// Layered mountain ridges fading into the distance, a sky and a moon or sun.
+// Layered mountain ridges fading into the distance, a sky with clouds and a moon or sun, a lake
+// and pines in front. The ridges are lit from the side of the sun and carry rock and forest
+// texture, so that every part of every ridge looks its own.
 Color Mountains(double x, double y, bool dusk) {
+  const double discX = 0.72, discY = 0.2;
   Color c = dusk ? Ramp({0x1B1440, 0x5B3A87, 0xE8839B, 0xFFC59E}, y / 0.7)
                  : Ramp({0x3F8CCF, 0x8EC5EA, 0xDDF1F8}, y / 0.7);
-  double disc = std::hypot(x - 0.72, y - 0.2);
+  c = Mix(c, dusk ? Hex(0x0E0A30) : Hex(0x1E5AA8), 0.55 * Smooth(0.7, 0.0, x) * Smooth(0.55, 0.0, y));
+  if (dusk) {
+    // The Milky Way rises across the dark side of the sky, thick with small stars.
+    const double band = std::fabs(y - (0.3 - 0.7 * x)) / 0.07;
+    const double glow = std::exp(-band * band) * Smooth(0.7, 0.2, x);
+    c = Mix(c, Hex(0xB8A8E0), 0.45 * glow * (0.6 + 0.8 * Fractal(x * 20, y * 20, 16, 3)));
+    c = Mix(c, Hex(0xFFF8E0), Star(x, y, 30, 12) * Smooth(0.35, 0.05, y));
+    c = Mix(c, Hex(0xFFFFFF), Star(x, y, 90, 17) * glow);
+    // A shooting star.
+    const double along = (x - 0.03) / 0.15, off = (y - 0.05 - along * 0.08) / 0.006;
+    if (along > 0 && along < 1 && std::fabs(off) < 1) c = Mix(c, Hex(0xFFFFFF), along * (1 - std::fabs(off)));
+  }
+  double disc = std::hypot(x - discX, y - discY);
+  double cloud = CloudCover(x, y, dusk ? 13 : 14, 2.6, dusk ? 0.24 : 0.16) * Smooth(0.5, 0.3, y);
+  Color cloudColour = dusk ? Mix(Hex(0xF4A0A8), Hex(0x3A2A60), Smooth(0.05, 0.45, disc))
+                           : Mix(Hex(0xFFFFFF), Hex(0x9FB4C8), Smooth(0.4, 0.75, Fractal(x * 12, y * 12, 15, 3)));
+  c = Mix(c, cloudColour, cloud * 0.9);
   if (disc < 0.075) c = dusk ? Hex(0xFFF1D6) : Hex(0xFFFBE8);
   else c = c + Hex(0x302818) * std::exp(-(disc - 0.075) * 12) * (dusk ? 1.0 : 0.6);
   const int layers = 5;
@@ -147,11 +196,59 @@ Color Mountains(double x, double y, bool dusk) {
       Color far = dusk ? Hex(0x9A6FA8) : Hex(0x8FB3C9);
       Color near = dusk ? Hex(0x20183A) : Hex(0x1F4D3A);
       c = Mix(far, near, t);
+      // Warmer towards the sun, bluer away from it.
+      c = Mix(c, dusk ? Hex(0xC86A7A) : Hex(0xB8A070), 0.4 * (1 - t * 0.5) * Smooth(0.6, 0.0, std::fabs(x - discX)));
+      c = Mix(c, dusk ? Hex(0x2A2A6A) : Hex(0x3A5A80), 0.35 * Smooth(0.3, 1.0, std::fabs(x - discX)));
+      // Rock and scree, lighter and darker patches.
+      c = c * (0.8 + 0.4 * Fractal(x * (8 + k * 3), y * (8 + k * 3) + k * 9, 40 + k, 4));
       // Snow on the high parts of the far ridges, a little shading by depth on every ridge.
       double snowLine = base - height * 0.62;
       if (!dusk && k < 2 && y < snowLine - 0.01 * Fractal(x * 60, k, 5, 2)) c = Hex(0xF4F7FA);
       c = c * (1.0 - 0.22 * Smooth(base - height * 0.5, base + 0.15, y));
+      // Pines along the nearer ridges.
+      if (k >= (dusk ? 1 : 2)) {
+        const double columns = 40 + k * 14;
+        const int column = static_cast<int>(x * columns);
+        const double treeX = (column + 0.5) / columns;
+        const double treeHeight = (0.025 + 0.03 * Hash(column, k, 9)) * (0.6 + 0.4 * t);
+        const double top = ridge + 0.01 + 0.02 * Hash(column, k, 10);
+        const double along = (y - top) / treeHeight;
+        // Woods in patches, with clearings between them.
+        const double clearing = Smooth(0.45, 0.6, Fractal(treeX * 5, k * 1.7, 21, 3));
+        if (Hash(column, k, 11) > 0.2 + 0.75 * clearing && along > 0 && along < 1 &&
+            std::fabs(x - treeX) * columns < 0.5 * along)
+          c = (dusk ? Hex(0x140E26) : Hex(0x123222)) * (0.8 + 0.4 * Hash(column, k, 12));
+      }
+      // At dusk, the lit windows of villages in the valleys.
+      if (dusk && k >= 2 && Fractal(x * 6, y * 6 + k * 2.0, 18, 3) > 0.55 && y > ridge + 0.02) {
+        const int wi = static_cast<int>(x * 260), wj = static_cast<int>(y * 260);
+        if (Hash(wi, wj, 19 + k) > 0.88) c = Mix(Hex(0xFFD27A), Hex(0xFF9F43), Hash(wi, wj, 20));
+      }
     }
+  }
+  // Two cabins with lit windows on the slopes.
+  for (auto [cabinX, cabinY] : {std::pair{0.27, 0.74}, std::pair{0.49, 0.69}}) {
+    const double u = (x - cabinX) / 0.035, v = (y - cabinY) / 0.035;
+    if (v > -0.6 && v < 0.6 && std::fabs(u) < 0.8)
+      c = std::fabs(u - 0.2) < 0.22 && std::fabs(v) < 0.22 ? Hex(0xFFD27A)
+                                                            : (dusk ? Hex(0x4A3048) : Hex(0x8A5A3A));
+    if (v <= -0.6 && v > -1.3 && std::fabs(u) < (v + 1.3) * 1.3) c = dusk ? Hex(0x2A1A30) : Hex(0x6A2A20);
+  }
+  // A river winds down the valley into the lake.
+  if (y > 0.6) {
+    const double riverX = 0.97 - (y - 0.6) * 1.3 + 0.035 * std::sin(y * 28);
+    const double halfWidth = 0.006 + (y - 0.6) * 0.05;
+    if (std::fabs(x - riverX) < halfWidth)
+      c = Mix(dusk ? Hex(0xF0A0B0) : Hex(0xCDE8F8), dusk ? Hex(0x5A3A80) : Hex(0x3A78A8),
+              std::fabs(x - riverX) / halfWidth);
+  }
+  // A lake in front, mirroring the sky's colours, with a shore of stones.
+  double shore = 0.9 + 0.03 * std::sin(x * 9 + 1.3);
+  if (y > shore && x < 0.62 + 0.05 * std::sin(y * 30)) {
+    Color water = dusk ? Mix(Hex(0xE8839B), Hex(0x2A1F50), (y - shore) * 8 + x)
+                       : Mix(Hex(0x8EC5EA), Hex(0x2A5F8A), (y - shore) * 8 + x);
+    if (std::sin(y * 260 + std::sin(x * 40) * 2) > 0.6) water = water * 1.18;
+    c = water;
   }
   return c;
 }
@@ -161,7 +258,15 @@ Color StainedGlass(double x, double y, int seed, bool warm) {
   double dx = x - 0.5, dy = y - 0.5;
   double r = std::hypot(dx, dy), angle = std::atan2(dy, dx);
   Color lead = Hex(0x15121A);
-  if (r > 0.48) return Mix(Hex(0x3B2F2A), Hex(0x5A4638), Fractal(x * 8, y * 8, seed, 3));
+  if (r > 0.48) {
+    // Stone blocks in courses, their colour changing across the wall so that each corner differs.
+    const double course = y * 14;
+    const double block = x * 7 + (static_cast<int>(course) % 2) * 0.5;
+    const bool joint = std::fmod(course, 1.0) < 0.08 || std::fmod(block, 1.0) < 0.04;
+    Color stone = Mix(Mix(Hex(0x7A5A3A), Hex(0x3E4A5C), x), Mix(Hex(0xA08060), Hex(0x2E2A38), x), y);
+    stone = stone * (0.8 + 0.4 * Hash(static_cast<int>(block), static_cast<int>(course), seed));
+    return joint ? Hex(0x1A1410) : stone;
+  }
   if (r > 0.46) return lead;
   // Cells are placed on rings so that the window has a radial order.
   struct Cell {
@@ -289,6 +394,12 @@ Color Lighthouse(double x, double y) {
   Color c = Ramp({0x050A1F, 0x14245A, 0x2E4C8A}, y / horizon);
   double star = Hash(static_cast<int>(x * 180), static_cast<int>(y * 180), 7);
   if (y < horizon && star > 0.993) c = Hex(0xFFFFFF);
+  if (y < horizon) {
+    // Moonlit clouds, and a glow around the moon.
+    c = c + Hex(0x283850) * std::exp(-std::hypot(x - 0.18, y - 0.16) * 5);
+    double cloud = CloudCover(x, y, 71, 2.5, 0.16) * Smooth(horizon, horizon - 0.08, y);
+    c = Mix(c, Mix(Hex(0x8C9BC4), Hex(0x303A60), Smooth(0.0, 0.5, std::hypot(x - 0.18, y - 0.16))), cloud * 0.85);
+  }
   double moon = std::hypot(x - 0.18, y - 0.16);
   if (moon < 0.065 && std::hypot(x - 0.205, y - 0.145) > 0.06) c = Hex(0xFFF7D1);
   // The beam: a wedge from the lamp towards the right.
@@ -301,6 +412,19 @@ Color Lighthouse(double x, double y) {
     if (std::sin(y * 160 + std::sin(x * 30) * 3) > 0.7) c = c + Hex(0x182848);
     if (std::fabs(x - lampX) < 0.05 + depth * 0.1 && std::sin(y * 160 + x * 20) > 0.2)
       c = Mix(c, Hex(0xFFE08A), 0.5 - depth * 0.3);
+    // The moon's path on the water, and a fishing boat with a lit cabin.
+    if (std::fabs(x - 0.18) < 0.03 + depth * 0.08 && std::sin(y * 160 + x * 25) > 0.3)
+      c = Mix(c, Hex(0xE8ECFF), 0.55 - depth * 0.35);
+    double bu = (x - 0.3) / 0.1, bv = (y - 0.76) / 0.1;
+    if (bv > 0 && bv < 0.25 && std::fabs(bu) < 1 - bv * 1.5) c = Hex(0x3A2418);
+    if (bv > -0.35 && bv <= 0 && bu > -0.3 && bu < 0.3) c = bu > -0.15 && bu < 0.15 && bv < -0.1 ? Hex(0xFFD56B) : Hex(0xC8C0B0);
+  }
+  // A far headland with the lights of a village.
+  double headland = horizon - 0.06 * Smooth(0.42, 0.05, x) - 0.015 * Fractal(x * 25, 2, 19, 3);
+  if (x < 0.45 && y > headland && y < horizon) {
+    c = Hex(0x0B1230);
+    int wi = static_cast<int>(x * 120), wj = static_cast<int>(y * 120);
+    if (Hash(wi, wj, 23) > 0.8 && y > headland + 0.008) c = Hex(0xFFC857);
   }
   // Rocks.
   double rock = 0.74 - 0.07 * std::exp(-std::pow((x - 0.66) / 0.2, 2)) - 0.03 * Fractal(x * 20, 3, 9, 3);
@@ -357,6 +481,19 @@ Color City(double x, double y) {
   double yy = y > waterline ? 2 * waterline - y : y;  // mirror for the reflection
   Color c = Ramp({0x0F0C29, 0x302B63, 0xE96443, 0xFFC371}, yy / waterline);
   double sun = std::hypot(x - 0.3, yy - 0.62);
+  // Night comes from the right: stars and a moon there, lit clouds over the sunset.
+  c = Mix(c, Hex(0x070620), 0.5 * x * Smooth(0.6, 0.1, yy));
+  c = Mix(c, Hex(0xFFF8E0), Star(x, yy, 28, 31) * Smooth(0.4, 0.0, yy) * Smooth(0.2, 0.6, x));
+  double cloud = CloudCover(x, yy, 32, 3.0, 0.24) * Smooth(0.55, 0.4, yy);
+  c = Mix(c, Mix(Hex(0xFF8A5C), Hex(0x6A5A90), Smooth(0.1, 0.7, std::hypot(x - 0.3, (yy - 0.62) * 1.5))),
+          cloud * 0.9);
+  // A plane's trail, still catching the sun.
+  const double trail = (x - 0.2) / 0.2;
+  if (trail > 0 && trail < 1 && std::fabs(yy - (0.14 - trail * 0.1)) < 0.003 + 0.01 * (1 - trail))
+    c = Mix(c, Hex(0xFFC8A0), 0.35 + 0.6 * trail);
+  if (std::hypot(x - 0.4, yy - 0.04) < 0.007) c = Hex(0xFF4040);
+  const double moon = std::hypot(x - 0.84, yy - 0.1);
+  if (moon < 0.05 && std::hypot(x - 0.865, yy - 0.088) > 0.045) c = Hex(0xFFF3C4);
   if (sun < 0.09) c = Hex(0xFFE29A);
   // Buildings: columns of random width and height.
   int column = static_cast<int>(x * 22);
@@ -364,18 +501,31 @@ Color City(double x, double y) {
   if (column % 7 == 3) h = 0.62;  // towers
   double roof = waterline - h;
   if (yy > roof) {
-    Color wall = Mix(Hex(0x1A1A2E), Hex(0x16213E), Hash(column, 1, 5));
+    // Each building has its own wall colour and its own light: warm lamps, cool offices, neon.
+    Color wall = Ramp({0x2A1A3E, 0x16213E, 0x123A3A, 0x3A1A22, 0x1A1A2E}, Hash(column, 1, 5));
     c = wall;
     double wx = std::fmod(x * 22 * 5, 1.0), wy = std::fmod((yy - roof) * 70, 1.0);
     int wi = static_cast<int>(x * 110), wj = static_cast<int>((yy - roof) * 70);
-    if (wx > 0.3 && wx < 0.8 && wy > 0.3 && wy < 0.8 && Hash(wi, wj, 13) > 0.45)
-      c = Mix(Hex(0xFFD56B), Hex(0xFF9F43), Hash(wi, wj, 14));
+    const double lights = Hash(column, 2, 5);
+    Color lamp = lights < 0.45 ? Mix(Hex(0xFFD56B), Hex(0xFF9F43), Hash(wi, wj, 14))
+                 : lights < 0.8 ? Mix(Hex(0xDDEBFF), Hex(0x9FC4FF), Hash(wi, wj, 14))
+                                : Mix(Hex(0xFF5FA2), Hex(0x7AF0FF), Hash(wi, wj, 14));
+    if (wx > 0.3 && wx < 0.8 && wy > 0.3 && wy < 0.8 && Hash(wi, wj, 13) > 0.3 + 0.4 * Hash(column, 3, 5))
+      c = lamp;
     if (column % 7 == 3 && yy < roof + 0.02 && std::fabs(std::fmod(x * 22, 1.0) - 0.5) < 0.1)
       c = Hex(0xFF3B3B);
   }
   if (y > waterline) {
     c = Mix(c, Hex(0x0F0C29), 0.35 + (y - waterline) * 1.5);
     if (std::sin(y * 300) > 0.6) c = c * 0.7;
+    // Boats on the river, each with its lights.
+    for (auto [boatX, boatY, length] : {std::tuple{0.14, 0.9, 0.09}, std::tuple{0.47, 0.95, 0.12},
+                                        std::tuple{0.7, 0.86, 0.07}}) {
+      const double u = (x - boatX) / length, v = (y - boatY) / length;
+      if (v > 0 && v < 0.18 && std::fabs(u) < 0.5 - v) c = Hex(0x0A0A14);
+      if (v > -0.15 && v <= 0 && std::fabs(u) < 0.3)
+        c = std::fmod((u + 0.3) * 10, 1.0) < 0.5 ? Hex(0xFFE08A) : Hex(0x1A1A2A);
+    }
   }
   return c;
 }
@@ -383,6 +533,13 @@ Color City(double x, double y) {
 // Rolling hills in spring with a rainbow and a winding path.
 Color Rainbow(double x, double y) {
   Color c = Ramp({0x5AB1EE, 0xB7E3FA, 0xFFF6E0}, y / 0.7);
+  // A sun in one corner, a deeper blue in the other, and fair-weather clouds between.
+  c = Mix(c, Hex(0x2F6FC8), 0.5 * x * Smooth(0.5, 0.0, y));
+  double sun = std::hypot(x - 0.14, y - 0.13);
+  c = c + Hex(0x403A20) * std::exp(-sun * 7);
+  if (sun < 0.07) c = Hex(0xFFF2A8);
+  double cloud = CloudCover(x, y, 81, 2.0, 0.14) * Smooth(0.55, 0.35, y) * Smooth(0.08, 0.16, sun);
+  c = Mix(c, Mix(Hex(0xFFFFFF), Hex(0xB8C8D8), Smooth(0.4, 0.75, Fractal(x * 14, y * 14, 82, 3))), cloud);
   double d = std::hypot(x - 0.5, y - 0.95);
   double band = (d - 0.45) / 0.16;
   if (band > 0 && band < 1)
@@ -429,6 +586,15 @@ Color Spiral(double x, double y) {
 Color Sailboats(double x, double y) {
   double horizon = 0.5;
   Color c = Ramp({0x48CAE4, 0xADE8F4, 0xFFFFFF}, y / horizon);
+  if (y < horizon) {
+    // Morning sun on the right, deeper blue on the left, and clouds drifting over the bay.
+    c = Mix(c, Hex(0x1F6FB8), 0.5 * (1 - x) * Smooth(0.45, 0.0, y));
+    double sun = std::hypot(x - 0.84, y - 0.12);
+    c = c + Hex(0x40381C) * std::exp(-sun * 8);
+    if (sun < 0.06) c = Hex(0xFFF5B8);
+    double cloud = CloudCover(x, y, 91, 2.2, 0.14) * Smooth(0.45, 0.3, y) * Smooth(0.07, 0.14, sun);
+    c = Mix(c, Mix(Hex(0xFFFFFF), Hex(0xA9BCD0), Smooth(0.4, 0.75, Fractal(x * 14, y * 14, 92, 3))), cloud);
+  }
   if (y > horizon) {
     double depth = (y - horizon) / (1 - horizon);
     c = Mix(Hex(0x0096C7), Hex(0x023E8A), depth);

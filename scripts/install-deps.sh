@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
   # compiler and build
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config python3
   # libraries
-  qt6-base-dev qt6-qpa-plugins libsdl2-dev libjpeg-dev
+  qt6-base-dev qt6-qpa-plugins libsdl2-dev libjpeg-dev libpng-dev
   libtomlplusplus-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # fonts: Liberation Sans is what "Arial" resolves to
@@ -16,6 +16,9 @@ packages=(
   xvfb xauth xdotool imagemagick lhasa jlha-utils default-jre-headless
   # clang with its sanitizer and libFuzzer runtimes
   clang libclang-rt-14-dev
+  # desktop integration and the Debian package: icon rendering, validators, man pages, lintian
+  librsvg2-bin desktop-file-utils appstream shared-mime-info man-db groff
+  dpkg-dev file lintian
 )
 
 missing=()

@@ -10,6 +10,8 @@
 #include "music/ymcore.h"
 #include "picture/picture.h"
 #include "platform/base/time_text.h"
+#include "picture/tiles.h"
+#include "platform/base/fileio.h"
 #include "tools/commands.h"
 
 namespace {
@@ -92,15 +94,25 @@ void PrintText(const nlohmann::json& pack) {
     std::cout << "Problems:\n";
     for (const auto& problem : problems) std::cout << "  " << problem.get<std::string>() << "\n";
   }
+  const auto& warnings = pack["warnings"];
+  if (!warnings.empty()) {
+    std::cout << "Warnings:\n";
+    for (const auto& warning : warnings) std::cout << "  " << warning.get<std::string>() << "\n";
+  }
 }
 
+struct ContentFindings {
+  std::vector<std::string> Problems;
+  std::vector<std::string> Warnings;  // tiles a player cannot tell apart
+};
+
 // What the game would find reading each level's blobs: a picture it can't decode, a song it can't
-// unpack or that is no YM song. Blobs cut short by the end of the file are left to the layout
-// check, which reports them already.
-std::vector<std::string> ContentProblems(std::istream& file, const GamepackHeader& header) {
-  // The game decodes for a board of at most 245 pixels, scaled down where the picture allows.
-  constexpr int BoardSide = 245;
-  std::vector<std::string> problems;
+// unpack or that is no YM song, and tiles that look alike. Blobs cut short by the end of the file
+// are left to the layout check, which reports them already.
+ContentFindings ContentProblems(std::istream& file, const GamepackHeader& header) {
+  ContentFindings findings;
+  std::vector<std::string>& problems = findings.Problems;
+  const std::optional<std::int32_t> dimension = DimensionOf(header.DimensionIndex);
   const int levels = std::clamp<std::int32_t>(header.LevelCount, 0, MaxLevels);
   for (int k = 0; k < levels; ++k) {
     auto blobs = ReadLevelBlobs(file, header, k);
@@ -108,8 +120,13 @@ std::vector<std::string> ContentProblems(std::istream& file, const GamepackHeade
     const std::string level = "level " + std::to_string(k);
     if (!blobs->PictureCut && header.PictureSizes[k] >= 0) {
       std::string error;
-      if (!DecodePicture(blobs->Picture, BoardSide, error))
+      // Decoded as the game does: for the board, scaled down where the picture allows.
+      std::optional<RgbImage> picture = DecodePicture(blobs->Picture, BoardSide, error);
+      if (!picture)
         problems.push_back(level + " picture can't be decoded: " + error);
+      else if (dimension)
+        for (const TilePair& pair : LookAlikeTiles(*picture, *dimension))
+          findings.Warnings.push_back(level + ": " + DescribeLookAlike(pair, *dimension));
     }
     if (header.MusicSizes[k] > 0 && !blobs->SongCut) {
       CYmCore core;
@@ -121,7 +138,7 @@ std::vector<std::string> ContentProblems(std::istream& file, const GamepackHeade
         problems.push_back(level + " song is not a playable YM song: " + core.SongProblem());
     }
   }
-  return problems;
+  return findings;
 }
 
 }  // namespace
@@ -133,9 +150,15 @@ void RegisterInfoCommand(CLI::App& app) {
   command->add_option("PACK", *path, "the gamepack file (.kvx)")->required();
   command->add_flag("--json", *json, "print everything as one JSON object");
   command->footer(
+      "Warnings (tiles of a level that look alike) are shown but do not change the exit status. "
       "Exit status: 0 for a sound gamepack, 1 when problems were found, 2 when the file "
       "cannot be read as a gamepack.");
   command->callback([path, json] {
+    // Only regular files: a FIFO or a device would block or never end.
+    if (!IsRegularFile(*path))
+      throw CommandFailed(2, "cannot open " + *path + ": " +
+                                 (std::filesystem::exists(*path) ? "it is not a regular file"
+                                                                 : "no such file"));
     std::ifstream file(*path, std::ios::binary);
     if (!file) throw CommandFailed(2, "cannot open " + *path);
     auto header = ReadHeader(file);
@@ -146,7 +169,9 @@ void RegisterInfoCommand(CLI::App& app) {
     auto fileSize = static_cast<std::int64_t>(std::filesystem::file_size(*path, error));
     if (error) throw CommandFailed(2, "cannot read the size of " + *path);
     nlohmann::json pack = Describe(*header, fileSize);
-    for (auto& problem : ContentProblems(file, *header)) pack["problems"].push_back(problem);
+    ContentFindings findings = ContentProblems(file, *header);
+    for (auto& problem : findings.Problems) pack["problems"].push_back(problem);
+    pack["warnings"] = findings.Warnings;
     if (*json)
       std::cout << pack.dump(2) << "\n";
     else

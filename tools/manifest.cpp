@@ -4,14 +4,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
+#include <limits>
 #include <system_error>
 
 #include <toml++/toml.h>
 
 #include "music/lh5packer.h"
 #include "music/ymcore.h"
+#include "picture/convert.h"
 #include "picture/picture.h"
 #include "platform/base/fileio.h"
+#include "picture/tiles.h"
 #include "tools/song_file.h"
 
 namespace {
@@ -131,6 +135,7 @@ class ManifestReader {
 
   void Dimension(const toml::node& node, Manifest& manifest) {
     int line = LineOf(node.source());
+    manifest.DimensionIndex = -1;  // until it is read, so that no tile is measured on a guess
     std::optional<std::int64_t> value = node.value_exact<std::int64_t>();
     if (!value) {
       Problem(line, "dimension must be a whole number from 3 to 7");
@@ -141,6 +146,26 @@ class ManifestReader {
       return;
     }
     manifest.DimensionIndex = static_cast<std::int32_t>(*value - 3);
+  }
+
+  std::optional<PictureFit> Fit(const toml::node& node, const std::string& where) {
+    std::optional<std::string> value = node.value_exact<std::string>();
+    if (value && SameLetters(*value, "crop")) return PictureFit::Crop;
+    if (value && SameLetters(*value, "stretch")) return PictureFit::Stretch;
+    Problem(LineOf(node.source()),
+            "fit" + (value ? " " + Quoted(*value) : "") + where + (value ? " is not" : " must be") +
+                " \"crop\" or \"stretch\"");
+    return std::nullopt;
+  }
+
+  std::optional<int> JpegQuality(const toml::node& node, const std::string& where) {
+    std::optional<std::int64_t> value = node.value_exact<std::int64_t>();
+    if (value && *value >= 1 && *value <= 100) return static_cast<int>(*value);
+    Problem(LineOf(node.source()),
+            "jpeg_quality" + (value ? " " + std::to_string(*value) : "") + where +
+                (value ? " is not" : " must be") +
+                " a whole number from 1 to 100");
+    return std::nullopt;
   }
 
   void Level(const toml::table& table, int index, Manifest& manifest) {
@@ -161,9 +186,14 @@ class ManifestReader {
         Text(node, "the song title of " + which, MaxTitleLength, level.SongTitle);
       } else if (name == "song") {
         FileName(node, "the song of " + which, level.Song, level.SongLine);
+      } else if (name == "fit") {
+        level.Fit = Fit(node, " of " + which);
+      } else if (name == "jpeg_quality") {
+        level.JpegQuality = JpegQuality(node, " of " + which);
       } else {
-        Problem(LineOf(key.source()), "unknown key " + Quoted(name) + " in " + which +
-                                          " (known: title, picture, song_title, song)");
+        Problem(LineOf(key.source()),
+                "unknown key " + Quoted(name) + " in " + which +
+                    " (known: title, picture, song_title, song, fit, jpeg_quality)");
       }
     }
     if (level.Picture.empty() && !table.contains("picture"))
@@ -189,6 +219,10 @@ class ManifestReader {
       } else if (name == "dimension") {
         seen[3] = true;
         Dimension(node, manifest);
+      } else if (name == "fit") {
+        if (std::optional<PictureFit> fit = Fit(node, "")) manifest.Fit = *fit;
+      } else if (name == "jpeg_quality") {
+        if (std::optional<int> quality = JpegQuality(node, "")) manifest.JpegQuality = *quality;
       } else if (name == "level") {
         const toml::array* levels = node.as_array();
         if (!levels || !levels->is_array_of_tables()) {
@@ -206,13 +240,15 @@ class ManifestReader {
       } else {
         Problem(LineOf(key.source()),
                 "unknown key " + Quoted(name) +
-                    " (known: description, difficulty, countdown, dimension, [[level]])");
+                    " (known: description, difficulty, countdown, dimension, fit, "
+                    "jpeg_quality, [[level]])");
       }
     }
     static constexpr const char* Required[4] = {"description", "difficulty", "countdown",
                                                 "dimension"};
     for (int k = 0; k < 4; ++k)
       if (!seen[k]) Problem(1, std::string("the manifest has no ") + Required[k]);
+    if (!seen[3]) manifest.DimensionIndex = -1;
     if (!root.contains("level")) Problem(1, "the manifest has no [[level]]");
   }
 
@@ -239,10 +275,141 @@ std::string TomlString(std::string_view utf8) {
   return out + "\"";
 }
 
+// The picture of a level as the pack stores it: a JPEG kept as it is when it can be, else the
+// picture (cropped to its centred square when it is to be cropped) encoded anew.
+std::optional<std::vector<std::uint8_t>> StoredPicture(const Manifest& manifest,
+                                                       const ManifestLevel& source,
+                                                       std::vector<std::uint8_t> bytes,
+                                                       std::vector<ManifestProblem>& problems) {
+  const int line = source.PictureLine;
+  std::string error;
+  auto unusable = [&](const std::string& reason) {
+    problems.push_back(
+        {line, Quoted(source.Picture) + " is not a picture the game can show: " + reason});
+    return std::nullopt;
+  };
+  if (bytes.empty()) {
+    problems.push_back({line, Quoted(source.Picture) + " is empty"});
+    return std::nullopt;
+  }
+  const bool png = LooksLikePng(bytes);
+  std::optional<RgbImage> image;  // the whole picture, once it has to be encoded anew
+  int width = 0, height = 0;
+  if (png) {
+    image = DecodePng(bytes, error);
+    if (!image) return unusable(error);
+    width = image->Width;
+    height = image->Height;
+  } else {
+    PictureReport report;
+    if (!DecodePicture(bytes, 1, error, report)) return unusable(error);
+    width = report.SourceWidth;
+    height = report.SourceHeight;
+  }
+  const PictureFit fit = source.Fit.value_or(manifest.Fit);
+  const int longer = std::max(width, height), shorter = std::min(width, height);
+  if (fit == PictureFit::Stretch && longer * 100 > shorter * 105)
+    problems.push_back({line,
+                        Quoted(source.Picture) + " is " + std::to_string(width) + " x " +
+                            std::to_string(height) +
+                            " pixels and looks squeezed on the square board; fit = \"crop\" "
+                            "shows its centred square instead",
+                        true});
+  const bool crop = fit == PictureFit::Crop && width != height;
+  if (!png && !crop) return bytes;
+  if (!image) {
+    image = DecodePicture(bytes, std::numeric_limits<int>::max(), error);
+    if (!image) return unusable(error);
+  }
+  if (crop) *image = CropToCentredSquare(*image);
+  std::optional<std::vector<std::uint8_t>> jpeg =
+      CompressJpeg(*image, source.JpegQuality.value_or(manifest.JpegQuality), error);
+  if (!jpeg) return unusable(error);
+  return jpeg;
+}
+
+// A warning for every pair of tiles that a player cannot tell apart on the board.
+void WarnAboutLookAlikeTiles(std::span<const std::uint8_t> jpeg, int dimension, std::size_t index,
+                             const ManifestLevel& source, std::vector<ManifestProblem>& problems) {
+  std::string error;
+  std::optional<RgbImage> picture = DecodePicture(jpeg, BoardSide, error);
+  if (!picture) return;  // already reported as a picture the game cannot show
+  for (const TilePair& pair : LookAlikeTiles(*picture, dimension))
+    problems.push_back({source.PictureLine,
+                        "level " + std::to_string(index) + ": " + DescribeLookAlike(pair, dimension),
+                        true});
+}
+
+// The TOML parser follows each part of a dotted key or table name with a nested call, so that a
+// key of tens of thousands of parts overflows the stack. No manifest needs more than a few parts.
+constexpr int MaxKeyParts = 64;
+
+// The first line holding a key or table name of more than MaxKeyParts parts, or 0. Dots are
+// counted outside strings and comments; a key never spans lines, so a line's count bounds it.
+int LineWithTooDeepKey(std::string_view text) {
+  int line = 1;
+  int dots = 0;
+  enum { Plain, Basic, Literal, MultiBasic, MultiLiteral, Comment } state = Plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool triple = i + 2 < text.size() && text[i + 1] == c && text[i + 2] == c;
+    if (c == '\n') {
+      ++line;
+      dots = 0;
+      if (state == Comment || state == Basic || state == Literal) state = Plain;
+      continue;
+    }
+    switch (state) {
+      case Plain:
+        if (c == '#') state = Comment;
+        else if (c == '"') { state = triple ? MultiBasic : Basic; if (triple) i += 2; }
+        else if (c == '\'') { state = triple ? MultiLiteral : Literal; if (triple) i += 2; }
+        else if (c == '.' && ++dots >= MaxKeyParts) return line;
+        break;
+      case Basic:
+        if (c == '\\') ++i;
+        else if (c == '"') state = Plain;
+        break;
+      case MultiBasic:
+        if (c == '\\') ++i;
+        else if (c == '"' && triple) { state = Plain; i += 2; }
+        break;
+      case Literal:
+        if (c == '\'') state = Plain;
+        break;
+      case MultiLiteral:
+        if (c == '\'' && triple) { state = Plain; i += 2; }
+        break;
+      case Comment:
+        break;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
-std::optional<Manifest> ParseManifest(std::string_view text, std::vector<ManifestProblem>& problems) {
-  std::size_t before = problems.size();
+void SortProblems(std::vector<ManifestProblem>& problems) {
+  // Stable, so that the problems of one line keep the order they were found in.
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const ManifestProblem& a, const ManifestProblem& b) { return a.Line < b.Line; });
+  std::vector<ManifestProblem> once;
+  for (ManifestProblem& problem : problems) {
+    const bool seen = std::any_of(once.begin(), once.end(), [&](const ManifestProblem& other) {
+      return other.Line == problem.Line && other.Message == problem.Message &&
+             other.Warning == problem.Warning;
+    });
+    if (!seen) once.push_back(std::move(problem));
+  }
+  problems = std::move(once);
+}
+
+std::optional<Manifest> ReadManifest(std::string_view text, std::vector<ManifestProblem>& problems) {
+  if (const int line = LineWithTooDeepKey(text)) {
+    problems.push_back({line, "a key or table name has more than " + std::to_string(MaxKeyParts) +
+                                  " dotted parts"});
+    return std::nullopt;
+  }
   toml::table root;
   try {
     root = toml::parse(text);
@@ -252,6 +419,12 @@ std::optional<Manifest> ParseManifest(std::string_view text, std::vector<Manifes
   }
   Manifest manifest;
   ManifestReader(problems).Document(root, manifest);
+  return manifest;
+}
+
+std::optional<Manifest> ParseManifest(std::string_view text, std::vector<ManifestProblem>& problems) {
+  std::size_t before = problems.size();
+  std::optional<Manifest> manifest = ReadManifest(text, problems);
   if (problems.size() != before) return std::nullopt;
   return manifest;
 }
@@ -277,30 +450,29 @@ bool CheckPackedSong(std::span<const std::uint8_t> packed, std::string& reason) 
 std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
                                                    const std::filesystem::path& baseDirectory,
                                                    std::vector<ManifestProblem>& problems) {
-  std::size_t before = problems.size();
   GamepackContent content;
   content.Description = manifest.Description;
   content.Difficulty = manifest.Difficulty;
   content.TimerIndex = manifest.TimerIndex;
   content.DimensionIndex = manifest.DimensionIndex;
-  for (const ManifestLevel& source : manifest.Levels) {
+  const std::optional<std::int32_t> dimension = DimensionOf(manifest.DimensionIndex);
+  for (std::size_t k = 0; k < manifest.Levels.size(); ++k) {
+    const ManifestLevel& source = manifest.Levels[k];
     GamepackLevel level;
     level.ScreenName = source.Title;
     level.MusicName = source.SongTitle;
     std::string error;
-    std::filesystem::path picturePath = baseDirectory / source.Picture;
-    if (auto bytes = ReadFileBytes(picturePath, error)) {
-      if (bytes->empty()) {
-        problems.push_back({source.PictureLine, Quoted(source.Picture) + " is empty"});
-      } else if (!DecodePicture(*bytes, 1, error)) {
-        problems.push_back({source.PictureLine, Quoted(source.Picture) +
-                                                    " is not a picture the game can show: " +
-                                                    error});
+    if (!source.Picture.empty()) {
+      std::filesystem::path picturePath = baseDirectory / source.Picture;
+      if (auto bytes = ReadFileBytes(picturePath, error, MaxPictureFileBytes)) {
+        if (std::optional<std::vector<std::uint8_t>> stored =
+                StoredPicture(manifest, source, std::move(*bytes), problems)) {
+          if (dimension) WarnAboutLookAlikeTiles(*stored, *dimension, k, source, problems);
+          level.Picture = std::move(*stored);
+        }
       } else {
-        level.Picture = std::move(*bytes);
+        problems.push_back({source.PictureLine, error});
       }
-    } else {
-      problems.push_back({source.PictureLine, error});
     }
     if (!source.Song.empty()) {
       std::filesystem::path songPath = baseDirectory / source.Song;
@@ -336,7 +508,9 @@ std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
     }
     content.Levels.push_back(std::move(level));
   }
-  if (problems.size() != before) return std::nullopt;
+  const bool failed = std::any_of(problems.begin(), problems.end(),
+                                  [](const ManifestProblem& p) { return !p.Warning; });
+  if (failed) return std::nullopt;
   return content;
 }
 
@@ -351,6 +525,13 @@ std::string FormatManifest(const Manifest& manifest) {
          "  # seconds, or \"none\"\n";
   out += "dimension = " + std::string(Dimensions.at(manifest.DimensionIndex)) +
          "  # tiles per side\n";
+  auto fitAndQuality = [&out](std::optional<PictureFit> fit, std::optional<int> quality) {
+    if (fit) out += std::string("fit = ") + (*fit == PictureFit::Crop ? "\"crop\"" : "\"stretch\"") + "\n";
+    if (quality) out += "jpeg_quality = " + std::to_string(*quality) + "\n";
+  };
+  fitAndQuality(manifest.Fit == PictureFit::Crop ? std::nullopt : std::optional(manifest.Fit),
+                manifest.JpegQuality == DefaultJpegQuality ? std::nullopt
+                                                           : std::optional(manifest.JpegQuality));
   for (const ManifestLevel& level : manifest.Levels) {
     out += "\n[[level]]\n";
     out += "title = " + TomlString(level.Title) + "\n";
@@ -359,6 +540,7 @@ std::string FormatManifest(const Manifest& manifest) {
       out += "song_title = " + TomlString(level.SongTitle) + "\n";
       out += "song = " + TomlString(level.Song) + "\n";
     }
+    fitAndQuality(level.Fit, level.JpegQuality);
   }
   return out;
 }

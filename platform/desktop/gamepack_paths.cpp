@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "kelvaro/version.h"
+
 namespace {
 
 QString UserDataHome() {
@@ -28,7 +30,9 @@ QStringList InstalledGamepackFolders() {
   if (!InstalledOverride().isEmpty()) return InstalledOverride();
   if (!QCoreApplication::instance()) return {};
   const QString exeDir = QCoreApplication::applicationDirPath();
-  return {exeDir + QStringLiteral("/gamepacks"), exeDir + QStringLiteral("/../share/kelvaro/gamepacks")};
+  // The build tree's folder beside the program, then the install layout's data folder.
+  return {exeDir + QStringLiteral("/gamepacks"),
+          exeDir + QLatin1Char('/') + QLatin1String(KelvaroGamepacksFromProgram)};
 }
 
 QStringList GamepackFolders() {

@@ -2,9 +2,11 @@
 //
 // The search path, in order: the current directory, the user's gamepack folder
 // ($XDG_DATA_HOME/Kelvaro/gamepacks, by default ~/.local/share/Kelvaro/gamepacks), then the
-// installed gamepacks: <executable dir>/gamepacks in the build tree and
-// <prefix>/share/kelvaro/gamepacks when installed. Needs a QCoreApplication for the
-// executable's folder.
+// installed gamepacks: <executable dir>/gamepacks in the build tree, and when installed the
+// gamepack folder of the install layout the build was configured with, found from the
+// executable's folder (<prefix>/share/games/kelvaro/gamepacks beside <prefix>/games/kelvaro in
+// the games layout, <prefix>/share/kelvaro/gamepacks beside <prefix>/bin/kelvaro otherwise).
+// Needs a QCoreApplication for the executable's folder.
 #pragma once
 
 #include <QString>

@@ -342,6 +342,18 @@ TEST(AboutBox, LayoutVersionAndTitleShadow) {
   EXPECT_LT(order.indexOf(box.Label1), order.indexOf(box.Label7));
 }
 
+TEST(AboutBox, LicenceFitsBelowTheLinksBesideTheButton) {
+  TForm3 box(QStringLiteral("1.02"));
+  EXPECT_EQ(box.Label9->text(), "Licence: GPL-3.0-or-later");
+  EXPECT_TRUE(box.Label9->toolTip().contains("GNU General Public License"));
+  const QRect licence = box.Label9->geometry();
+  EXPECT_GE(licence.top(), box.Label6->geometry().bottom());
+  EXPECT_LE(licence.bottom(), box.height() - 1);
+  EXPECT_LT(licence.right(), box.Button1->geometry().left());
+  for (QLabel* label : std::initializer_list<QLabel*>{box.Label3, box.Label4, box.Label5, box.Label6})
+    EXPECT_FALSE(licence.intersects(label->geometry())) << label->objectName().toStdString();
+}
+
 TEST(AboutBox, EnterAndEscBothClose) {
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
     TForm3 box(QStringLiteral("1.02"));

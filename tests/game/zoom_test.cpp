@@ -239,7 +239,7 @@ TEST_F(ZoomWindow, SwitchingZoomKeepsTheGameState) {
       form.ChooseZoom(zoom);
       const QImage frame = Frame();
       EXPECT_EQ(Snapshot(form), before) << s.what << " at " << zoom;
-      if (form.Sliding) {
+      if (form.Sliding && form.GameState == gsPlaying) {  // a countdown's pause hides the board
         // The moving tile, the part of column 2, row 3, stands SlideDX layout pixels left of
         // its cell (3, 3).
         std::uint8_t colour[3];

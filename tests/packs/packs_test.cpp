@@ -1,8 +1,12 @@
 // packs_test.cpp: gamepack manifests, kvx create / extract / compose, and the packs we ship.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +21,7 @@
 #include "picture/picture.h"
 #include "tests/support/jpeg_writer.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/png_writer.h"
 #include "tools/manifest.h"
 #include "tools/mml.h"
 
@@ -78,6 +83,46 @@ std::vector<std::uint8_t> ComposeRaw(const std::string& score) {
 
 std::vector<std::uint8_t> TinySong() { return ComposeRaw("A t200 l8 o4 c d e f g a b > c\n"); }
 
+// The manifest lines that kvx create's report names (FILE:LINE: at the start of a line), in the
+// order it names them.
+std::vector<int> ReportedLines(const std::string& err, const std::string& manifest) {
+  std::vector<int> lines;
+  const std::string prefix = manifest + ":";
+  for (std::size_t start = 0; start < err.size();) {
+    std::size_t end = err.find('\n', start);
+    if (end == std::string::npos) end = err.size();
+    if (err.compare(start, prefix.size(), prefix) == 0 &&
+        std::isdigit(static_cast<unsigned char>(err[start + prefix.size()])))
+      lines.push_back(std::atoi(err.c_str() + start + prefix.size()));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The picture of level `k` of a gamepack file, unscrambled.
+std::vector<std::uint8_t> StoredPicture(const std::vector<std::uint8_t>& pack, int k) {
+  std::optional<GamepackHeader> header = ParseHeader(pack);
+  EXPECT_TRUE(header);
+  if (!header) return {};
+  auto at = pack.begin() + *PictureOffset(*header, k);
+  std::vector<std::uint8_t> picture(at, at + header->PictureSizes[k]);
+  Scramble(picture);
+  return picture;
+}
+
+// Red, green and blue stripes side by side, darker towards the top, so that no two tiles of a
+// 3 x 3 board look alike whether the picture is cropped or stretched.
+RgbImage Stripes(int width, int height) {
+  RgbImage image{width, height, {}};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const int stripe = x * 3 / width;
+      const auto light = static_cast<std::uint8_t>(70 + 185 * y / height);
+      for (int c = 0; c < 3; ++c) image.Pixels.push_back(c == stripe ? light : 20);
+    }
+  return image;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Manifests
 
@@ -133,10 +178,17 @@ TEST(Manifest, EveryBadValueIsReportedWithItsLine) {
       {"misspelt key and the key it lacks",
        "description = \"x\"\ndifficulty = 1\ncountdown = 0\ndimensions = 4\n" + Level,
        {{4, "unknown key \"dimensions\" (known: description, difficulty, countdown, dimension, "
-            "[[level]])"},
+            "fit, jpeg_quality, [[level]])"},
         {1, "the manifest has no dimension"}}},
       {"unknown level key", Header() + Level + "music = \"x.ym\"\n",
-       {{8, "unknown key \"music\" in level 0 (known: title, picture, song_title, song)"}}},
+       {{8, "unknown key \"music\" in level 0 (known: title, picture, song_title, song, fit, "
+            "jpeg_quality)"}}},
+      {"fit and quality out of their range",
+       Header() + "fit = \"zoom\"\njpeg_quality = 0\n" + Level + "fit = 1\njpeg_quality = 101\n",
+       {{5, "fit \"zoom\" is not \"crop\" or \"stretch\""},
+        {6, "jpeg_quality 0 is not a whole number from 1 to 100"},
+        {10, "fit of level 0 must be \"crop\" or \"stretch\""},
+        {11, "jpeg_quality 101 of level 0 is not a whole number from 1 to 100"}}},
       {"levels not as tables", Header() + "level = 3\n",
        {{5, "levels are written as [[level]] tables"}}},
       {"several problems at once", Header("9", "45") + Level + "[[level]]\ntitle = 7\n",
@@ -160,6 +212,24 @@ TEST(Manifest, SyntaxErrorsCarryTheirLine) {
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].Line, 7);
   EXPECT_FALSE(problems[0].Message.empty());
+}
+
+TEST(Manifest, KeysOfThousandsOfPartsAreRefusedBeforeTheParserRecursesIntoThem) {
+  std::string deep;
+  for (int i = 0; i < 30000; ++i) deep += "a.";
+  for (const std::string& line : {deep + "a = 1", "[" + deep + "a]"}) {
+    std::vector<ManifestProblem> problems;
+    EXPECT_FALSE(ParseManifest(Header() + "\n" + line + "\n", problems));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].Line, 6);
+    EXPECT_EQ(problems[0].Message, "a key or table name has more than 64 dotted parts");
+  }
+  // Dots inside strings and comments are no key's parts.
+  std::vector<ManifestProblem> problems;
+  const std::string dots(200, '.');
+  ParseManifest(Header("4", "\"none\"", "\"Easy\"", "\"" + dots + "\"") + "# " + dots + "\n", problems);
+  for (const ManifestProblem& problem : problems)
+    EXPECT_EQ(problem.Message.find("dotted parts"), std::string::npos) << problem.Message;
 }
 
 TEST(Manifest, LimitsCountCharactersNotBytesAndAcceptTheTableValues) {
@@ -224,6 +294,174 @@ TEST(Create, FileProblemsAreReportedAsFileLineAndNoPackIsWritten) {
   EXPECT_FALSE(fs::exists(dir / "pack.kvx"));
 }
 
+TEST(Create, HeaderAndFileProblemsComeInOnePassInLineOrder) {
+  TempFolder dir;
+  WriteText(dir / "bad.jpg", "not a picture");
+  WriteText(dir / "bad.ym", "not a song");
+  WriteText(dir / "pack.toml",
+            "description = \"A pack\"\n"
+            "difficulty = \"Easy\"\n"
+            "countdown = 45\n"                     // 3: not a countdown of the table
+            "dimension = 4\n"
+            "colour = 1\n"                         // 5: unknown key
+            "[[level]]\n"
+            "picture = \"missing.jpg\"\n"          // 7: no such file
+            "song = \"bad.ym\"\n"                  // 8: not a song
+            "[[level]]\n"
+            "title = 5\n"                          // 10: not a text
+            "picture = \"bad.jpg\"\n"              // 11: not a picture
+            "[[level]]\n"
+            "picture = \"missing.jpg\"\n");        // 13: the same file, another line
+  KvxRun run = RunKvx("create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "pack.kvx"));
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_FALSE(fs::exists(dir / "pack.kvx"));
+  EXPECT_EQ(ReportedLines(run.Err, (dir / "pack.toml").string()),
+            (std::vector<int>{3, 5, 7, 8, 10, 11, 13}))
+      << run.Err;
+  EXPECT_NE(run.Err.find("7 problems; no gamepack written"), std::string::npos) << run.Err;
+
+  // One level, one song: the summary counts in the singular.
+  WriteBytes(dir / "good.jpg", SmallJpeg());
+  WriteBytes(dir / "tune.ym", TinySong());
+  WriteText(dir / "pack.toml", Header() + "[[level]]\npicture = \"good.jpg\"\nsong = \"tune.ym\"\n");
+  run = RunKvx("create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "pack.kvx"));
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Out.find(": 1 level, 1 song, "), std::string::npos) << run.Out;
+}
+
+TEST(Create, NonSquarePictureIsCroppedToItsCentreOrStretchedWithAWarning) {
+  TempFolder dir;
+  const std::vector<std::uint8_t> wide = EncodeJpeg(Stripes(90, 60), false, 95);
+  WriteBytes(dir / "wide.jpg", wide);
+  WriteBytes(dir / "nearly.jpg", EncodeJpeg(Stripes(100, 96), false, 95));  // 4 % apart
+  auto create = [&](const std::string& keys, const std::string& options = "") {
+    WriteText(dir / "pack.toml", Header("3") + keys + "[[level]]\npicture = \"wide.jpg\"\n" +
+                                     "[[level]]\npicture = \"nearly.jpg\"\n");
+    fs::remove(dir / "pack.kvx");
+    return RunKvx("create " + options + Quote(dir / "pack.toml") + " -o " + Quote(dir / "pack.kvx"));
+  };
+
+  // Cropped (the default): the middle 60 x 60, a quarter red, half green, a quarter blue.
+  KvxRun run = create("");
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err.find("warning"), std::string::npos) << run.Err;
+  std::string error;
+  std::optional<RgbImage> cropped = DecodePicture(StoredPicture(ReadBytes(dir / "pack.kvx"), 0), 1 << 20, error);
+  ASSERT_TRUE(cropped) << error;
+  ASSERT_EQ(cropped->Width, 60);
+  ASSERT_EQ(cropped->Height, 60);
+  const struct {
+    int X;
+    int Channel;  // the one that is lit
+  } probes[] = {{5, 0}, {20, 1}, {40, 1}, {55, 2}};
+  for (const auto& probe : probes) {
+    const std::uint8_t* pixel = cropped->Pixels.data() + (40 * 60 + probe.X) * 3;
+    for (int c = 0; c < 3; ++c)
+      EXPECT_EQ(pixel[c] > 100, c == probe.Channel) << "x " << probe.X << " channel " << c;
+  }
+
+  // Stretched: stored as it is, with a warning for the picture that is far from square only.
+  run = create("fit = \"stretch\"\n");
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(StoredPicture(ReadBytes(dir / "pack.kvx"), 0), wide);
+  const std::string manifest = (dir / "pack.toml").string();
+  EXPECT_EQ(ReportedLines(run.Err, manifest), std::vector<int>{7}) << run.Err;
+  EXPECT_NE(run.Err.find(manifest + ":7: warning: \"wide.jpg\" is 90 x 60 pixels and looks squeezed"),
+            std::string::npos) << run.Err;
+
+  // --strict refuses the squeezed picture; a level's own fit wins over the pack's.
+  run = create("fit = \"stretch\"\n", "--strict ");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_FALSE(fs::exists(dir / "pack.kvx"));
+  EXPECT_NE(run.Err.find("1 warning (--strict); no gamepack written"), std::string::npos) << run.Err;
+  WriteText(dir / "pack.toml", Header("3") + "fit = \"stretch\"\n[[level]]\npicture = \"wide.jpg\"\nfit = \"crop\"\n");
+  run = RunKvx("create --strict " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "pack.kvx"));
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  std::optional<RgbImage> own = DecodePicture(StoredPicture(ReadBytes(dir / "pack.kvx"), 0), 1 << 20, error);
+  ASSERT_TRUE(own) << error;
+  EXPECT_EQ(own->Width, 60);
+}
+
+TEST(Create, PngPicturesAreStoredAsJpegsOfTheChosenQuality) {
+  TempFolder dir;
+  const RgbImage gradient = GradientPicture(64, 64);
+  WriteBytes(dir / "rgb.png", EncodePng(64, 64, 3, gradient.Pixels));
+  std::vector<std::uint8_t> rgba;
+  for (std::size_t i = 0; i < gradient.Pixels.size(); i += 3) {
+    rgba.insert(rgba.end(), gradient.Pixels.begin() + static_cast<long>(i),
+                gradient.Pixels.begin() + static_cast<long>(i) + 3);
+    rgba.push_back(255);
+  }
+  WriteBytes(dir / "rgba.png", EncodePng(64, 64, 4, rgba));
+  WriteText(dir / "pack.toml", Header("3") + "jpeg_quality = 95\n" +
+                                   "[[level]]\npicture = \"rgb.png\"\n" +
+                                   "[[level]]\npicture = \"rgba.png\"\njpeg_quality = 25\n");
+  KvxRun run = RunKvx("create --strict " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "pack.kvx"));
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const std::vector<std::uint8_t> pack = ReadBytes(dir / "pack.kvx");
+  std::vector<std::uint8_t> fine = StoredPicture(pack, 0), coarse = StoredPicture(pack, 1);
+  EXPECT_LT(coarse.size(), fine.size());
+  for (const auto* stored : {&fine, &coarse}) {
+    std::string error;
+    std::optional<RgbImage> image = DecodePicture(*stored, 1 << 20, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->Width, 64);
+    EXPECT_EQ(image->Height, 64);
+    double total = 0;
+    for (std::size_t i = 0; i < gradient.Pixels.size(); ++i)
+      total += std::abs(int{image->Pixels[i]} - int{gradient.Pixels[i]});
+    EXPECT_LT(total / double(gradient.Pixels.size()), 6.0);
+  }
+  EXPECT_EQ(RunKvx("info " + Quote(dir / "pack.kvx")).Status, 0);
+
+  // A file that only starts like a PNG is reported as a picture the game cannot show.
+  std::vector<std::uint8_t> cut = ReadBytes(dir / "rgb.png");
+  cut.resize(40);
+  WriteBytes(dir / "rgb.png", cut);
+  run = RunKvx("create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "other.kvx"));
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find(":7: \"rgb.png\" is not a picture the game can show: "), std::string::npos)
+      << run.Err;
+}
+
+TEST(Create, LookAlikeTilesAreWarnedAboutAndStrictRefusesThem) {
+  TempFolder dir;
+  // A plain sky over the top third: the three tiles of the top row are the same.
+  RgbImage picture = GradientPicture(60, 60);
+  for (std::size_t i = 0; i < std::size_t{60} * 20 * 3; i += 3)
+    picture.Pixels[i] = 90, picture.Pixels[i + 1] = 150, picture.Pixels[i + 2] = 230;
+  WriteBytes(dir / "sky.jpg", EncodeJpeg(picture, false, 95));
+  WriteBytes(dir / "good.jpg", SmallJpeg(60, 60));
+  WriteText(dir / "pack.toml", Header("3") + "[[level]]\npicture = \"good.jpg\"\n" +
+                                   "[[level]]\ntitle = \"Sky\"\npicture = \"sky.jpg\"\n");
+  const std::string manifest = (dir / "pack.toml").string();
+  KvxRun run = RunKvx("create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "pack.kvx"));
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(ReportedLines(run.Err, manifest), (std::vector<int>{9, 9, 9})) << run.Err;
+  const std::string first =
+      "level 1: tile 0 (row 1, column 1) and tile 3 (row 1, column 2) look alike (difference ";
+  EXPECT_NE(run.Err.find(manifest + ":9: warning: " + first), std::string::npos) << run.Err;
+
+  // kvx info finds the same pairs in the pack, in its text and its JSON.
+  KvxRun info = RunKvx("info " + Quote(dir / "pack.kvx"));
+  EXPECT_EQ(info.Status, 0) << info.Err;
+  const std::size_t warningsAt = info.Out.find("Warnings:\n");
+  ASSERT_NE(warningsAt, std::string::npos) << info.Out;
+  EXPECT_NE(info.Out.find("\n  " + first, warningsAt), std::string::npos) << info.Out;
+  KvxRun json = RunKvx("info --json " + Quote(dir / "pack.kvx"));
+  EXPECT_EQ(json.Status, 0);
+  const nlohmann::json warnings = nlohmann::json::parse(json.Out)["warnings"];
+  ASSERT_EQ(warnings.size(), 3u) << json.Out;
+  EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const nlohmann::json& w) {
+    return w.get<std::string>().rfind(first, 0) == 0;
+  })) << json.Out;
+
+  run = RunKvx("create --strict " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "strict.kvx"));
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_FALSE(fs::exists(dir / "strict.kvx"));
+  EXPECT_NE(run.Err.find("3 warnings (--strict); no gamepack written"), std::string::npos) << run.Err;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Round trips
 
@@ -239,10 +477,11 @@ TEST(CreateExtract, RoundTripGivesIdenticalBytes) {
       PackLh5Member(ComposeRaw("A t120 l4 o5 c e g e c\n"), "other.ym");
   archive.push_back(0);
   WriteBytes(dir / "src/other.lzh", archive);
-  // Level 1 has no song, so that MusicCount has to cover a gap.
+  // Level 1 has no song, so that MusicCount has to cover a gap. Stretched pictures are stored
+  // as they are, so that extracting gives back the very files.
   WriteText(dir / "src/pack.toml",
             "description = \"Round trip: \u00c9t\u00e9 \\\"quoted\\\"\"\ndifficulty = \"Hard\"\n"
-            "countdown = 90\ndimension = 6\n"
+            "countdown = 90\ndimension = 6\nfit = \"stretch\"\n"
             "[[level]]\ntitle = \"First\"\npicture = \"a.jpg\"\nsong_title = \"Tune\"\nsong = \"tune.ym\"\n"
             "[[level]]\ntitle = \"\"\npicture = \"b.jpg\"\n"
             "[[level]]\ntitle = \"Third \u20ac\"\npicture = \"c.jpg\"\nsong_title = \"Other\"\n"
@@ -310,6 +549,84 @@ TEST(CreateExtract, ForeignPackKeepsItsContentAndWarnsAboutTheRest) {
   KvxRun create = RunKvx("create " + Quote(dir / "out/manifest.toml") + " -o " + Quote(dir / "again.kvx"));
   ASSERT_EQ(create.Status, 0) << create.Err;
   EXPECT_EQ(ReadBytes(dir / "again.kvx"), WriteGamepack(content));
+}
+
+TEST(SafeFiles, NoCommandOverwritesItsInputOrASpecialFileOrWaitsOnAFifo) {
+  TempFolder dir;
+  WriteBytes(dir / "a.jpg", SmallJpeg());
+  WriteBytes(dir / "tune.ym", TinySong());
+  WriteText(dir / "tune.mml", "A t200 l8 o4 c d e f g\n");
+  WriteText(dir / "pack.toml", Header("3") + "[[level]]\ntitle = \"t\"\npicture = \"a.jpg\"\nfit = \"stretch\"\n");
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  const std::vector<std::uint8_t> manifest = ReadBytes(dir / "pack.toml");
+  const std::vector<std::uint8_t> picture = ReadBytes(dir / "a.jpg");
+  const std::vector<std::uint8_t> song = ReadBytes(dir / "tune.ym");
+  const std::vector<std::uint8_t> score = ReadBytes(dir / "tune.mml");
+  struct Case { std::string arguments; std::string reason; };
+  const Case cases[] = {
+      {"create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "pack.toml"), "it is the input"},
+      {"create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "a.jpg"), "it is the input"},
+      {"compose " + Quote(dir / "tune.mml") + " -o " + Quote(dir / "tune.mml"), "it is the input"},
+      {"render " + Quote(dir / "tune.ym") + " " + Quote(dir / "tune.ym"), "it is the input"},
+      {"render " + Quote(dir / "tune.ym") + " " + Quote(dir / "fifo"), "is not a regular file"},
+      {"compose " + Quote(dir / "tune.mml") + " -o /dev/null", "is not a regular file"},
+      {"create " + Quote(dir / "fifo") + " -o " + Quote(dir / "x.kvx"), "is not a regular file"},
+      {"compose " + Quote(dir / "fifo") + " -o " + Quote(dir / "x.ym"), "is not a regular file"},
+      {"info " + Quote(dir / "fifo"), "is not a regular file"},
+      {"extract " + Quote(dir / "fifo") + " " + Quote(dir / "x"), "is not a regular file"},
+      {"create /dev/zero -o " + Quote(dir / "x.kvx"), "is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    KvxRun run = RunKvx(c.arguments);
+    EXPECT_NE(run.Status, 0);
+    EXPECT_NE(run.Err.find(c.reason), std::string::npos) << run.Err;
+  }
+  EXPECT_EQ(ReadBytes(dir / "pack.toml"), manifest);
+  EXPECT_EQ(ReadBytes(dir / "a.jpg"), picture);
+  EXPECT_EQ(ReadBytes(dir / "tune.ym"), song);
+  EXPECT_EQ(ReadBytes(dir / "tune.mml"), score);
+  EXPECT_FALSE(fs::exists(dir / "x.kvx"));
+  EXPECT_FALSE(fs::exists(dir / "x"));
+
+  // A render that fails keeps the WAV that was there, and leaves no partial file beside it.
+  WriteText(dir / "old.wav", "an earlier rendering");
+  WriteText(dir / "broken.ym", "YM6!LeOnArD! and nothing more");
+  KvxRun failed = RunKvx("render " + Quote(dir / "broken.ym") + " " + Quote(dir / "old.wav"));
+  EXPECT_NE(failed.Status, 0);
+  EXPECT_EQ(ReadText(dir / "old.wav"), "an earlier rendering");
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".partial"), std::string::npos) << entry.path();
+}
+
+TEST(Extract, WritesAWholeNewFolderAndForceReplacesOnlyAnEarlierExtract) {
+  TempFolder dir;
+  WriteBytes(dir / "a.jpg", SmallJpeg());
+  WriteText(dir / "pack.toml", Header("3") + "[[level]]\ntitle = \"t\"\npicture = \"a.jpg\"\nfit = \"stretch\"\n");
+  ASSERT_EQ(RunKvx("create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "p.kvx")).Status, 0);
+  fs::create_directory(dir / "empty");
+  EXPECT_EQ(RunKvx("extract " + Quote(dir / "p.kvx") + " " + Quote(dir / "empty")).Status, 0);
+  EXPECT_TRUE(fs::exists(dir / "empty/manifest.toml"));
+
+  // An earlier extract with a stale file: refused without --force, replaced whole with it.
+  WriteText(dir / "empty/level-7.jpg", "stale");
+  KvxRun refused = RunKvx("extract " + Quote(dir / "p.kvx") + " " + Quote(dir / "empty"));
+  EXPECT_EQ(refused.Status, 1);
+  EXPECT_NE(refused.Err.find("use --force"), std::string::npos) << refused.Err;
+  EXPECT_EQ(RunKvx("extract --force " + Quote(dir / "p.kvx") + " " + Quote(dir / "empty")).Status, 0);
+  EXPECT_FALSE(fs::exists(dir / "empty/level-7.jpg"));
+  EXPECT_TRUE(fs::exists(dir / "empty/level-0.jpg"));
+
+  // A folder holding anything else is never replaced, not even with --force.
+  WriteText(dir / "empty/notes.txt", "mine");
+  KvxRun foreign = RunKvx("extract --force " + Quote(dir / "p.kvx") + " " + Quote(dir / "empty"));
+  EXPECT_EQ(foreign.Status, 1);
+  EXPECT_NE(foreign.Err.find("notes.txt"), std::string::npos) << foreign.Err;
+  EXPECT_EQ(ReadText(dir / "empty/notes.txt"), "mine");
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir.path())) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"a.jpg", "empty", "p.kvx", "pack.toml"}));
 }
 
 TEST(Extract, DamagedPacksGetAClearErrorAndNothingIsWritten) {
@@ -501,14 +818,19 @@ TEST(ShippedPacks, PassKvxInfoAndHoldWhatTheyPromise) {
     int MinLevels;
     int Dimension;  // 0: 5 or more
     bool Timed;
+    bool EveryLevelHasASong;
   };
-  const Shipped packs[] = {{"default.kvx", 6, 4, false}, {"sunday.kvx", 3, 3, false},
-                           {"night-shift.kvx", 3, 0, true}};
+  const Shipped packs[] = {{"default.kvx", 6, 4, false, true},
+                           {"sunday.kvx", 3, 3, false, true},
+                           {"night-shift.kvx", 3, 0, true, true},
+                           {"photographs.kvx", 10, 4, true, true}};
   for (const Shipped& shipped : packs) {
     SCOPED_TRACE(shipped.Name);
     fs::path path = fs::path(GAMEPACK_DIR) / shipped.Name;
-    KvxRun info = RunKvx("info " + Quote(path));
+    KvxRun info = RunKvx("info --json " + Quote(path));
     EXPECT_EQ(info.Status, 0) << info.Out << info.Err;
+    // Built with --strict, so no two tiles of a level look alike; measured again here.
+    EXPECT_EQ(nlohmann::json::parse(info.Out)["warnings"], nlohmann::json::array()) << info.Out;
 
     std::vector<std::uint8_t> file = ReadBytes(path);
     std::optional<GamepackHeader> header = ParseHeader(file);
@@ -537,6 +859,7 @@ TEST(ShippedPacks, PassKvxInfoAndHoldWhatTheyPromise) {
       EXPECT_GE(image->Height, 512);
       pictures.push_back(jpeg);
 
+      if (!shipped.EveryLevelHasASong && header->MusicSizes[k] == 0) continue;
       ASSERT_GT(header->MusicSizes[k], 0);
       auto song = file.begin() + *SongOffset(*header, k);
       std::vector<std::uint8_t> packed(song, song + header->MusicSizes[k]);

@@ -1,0 +1,130 @@
+// records_test.cpp: records survive a round trip, improve only when beaten, and a damaged
+// records file is set aside instead of being lost.
+#include "progress/records.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { File = Folder / "Kelvaro" / "records.json"; }
+
+  static std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void WriteFile(const std::string& text) {
+    fs::create_directories(File.parent_path());
+    std::ofstream(File, std::ios::binary) << text;
+  }
+
+  TempFolder Folder{"kelvaro-records"};
+  fs::path File;
+};
+
+const std::uint8_t PackBytes[] = {'K', 'V', 'X', 1, 2, 3};
+const std::uint8_t OtherBytes[] = {'K', 'V', 'X', 9};
+
+TEST_F(RecordsTest, BetterResultsReplaceRecordsAndSurviveARoundTrip) {
+  const PackIdentity pack = IdentifyPack("/some/folder/default.kvx", PackBytes);
+  EXPECT_EQ(pack.FileName, "default.kvx");
+  EXPECT_EQ(pack.Hash.size(), 16u);
+
+  std::string warning;
+  RecordBook book = RecordBook::Load(File, &warning);
+  EXPECT_TRUE(warning.empty());
+  EXPECT_TRUE(book.Packs().empty());
+
+  NewRecords first = book.Submit(pack, {1, 40, 90, false, "2026-12-01"});
+  EXPECT_TRUE(first.FewestMoves && first.BestTime);
+  // Fewer moves but slower: only the moves record changes; ties never count as records.
+  NewRecords second = book.Submit(pack, {1, 35, 120, false, "2026-12-02"});
+  EXPECT_TRUE(second.FewestMoves);
+  EXPECT_FALSE(second.BestTime);
+  EXPECT_FALSE(book.Submit(pack, {1, 35, 90, false, "2026-12-03"}).Any());
+  // A hinted result goes apart and leaves the unaided records alone.
+  EXPECT_TRUE(book.Submit(pack, {1, 20, 30, true, "2026-12-04"}).Any());
+  book.Submit(pack, {3, 70, 200, false, "2026-12-05"});
+  std::string error;
+  ASSERT_TRUE(book.Save(&error)) << error;
+
+  const RecordBook read = RecordBook::Load(File, &warning);
+  EXPECT_TRUE(warning.empty()) << warning;
+  const LevelRecords* level1 = read.Find(pack, 1);
+  ASSERT_NE(level1, nullptr);
+  EXPECT_EQ(level1->Unaided.FewestMoves, (RecordValue{35, "2026-12-02"}));
+  EXPECT_EQ(level1->Unaided.BestTime, (RecordValue{90, "2026-12-01"}));
+  EXPECT_EQ(level1->Hinted.FewestMoves, (RecordValue{20, "2026-12-04"}));
+  ASSERT_NE(read.Find(pack, 3), nullptr);
+  EXPECT_EQ(read.Find(pack, 2), nullptr);
+}
+
+TEST_F(RecordsTest, PacksWithOneNameButOtherBytesKeepTheirOwnRecordsAndForgetIsPerPack) {
+  const PackIdentity pack = IdentifyPack("default.kvx", PackBytes);
+  const PackIdentity other = IdentifyPack("default.kvx", OtherBytes);
+  ASSERT_NE(pack.Hash, other.Hash);
+  RecordBook book = RecordBook::Load(File, nullptr);
+  book.Submit(pack, {1, 50, 60, false, "2026-12-01"});
+  EXPECT_TRUE(book.Submit(other, {1, 80, 90, false, "2026-12-01"}).Any());
+  EXPECT_EQ(book.Packs().size(), 2u);
+  book.Forget(other);
+  ASSERT_EQ(book.Packs().size(), 1u);
+  EXPECT_EQ(book.Packs()[0].Pack, pack);
+}
+
+TEST_F(RecordsTest, DamagedFileIsSetAsideWithAWarningAndANewOneIsWritten) {
+  const std::string damaged[] = {
+      "{ not json",
+      "[]",
+      R"({"format":"something else","version":1,"packs":[]})",
+      R"({"format":"kelvaro-records","version":1,"packs":[{"file":"a.kvx","hash":"1","levels":{"x":{}}}]})",
+      R"({"format":"kelvaro-records","version":1,"packs":[{"file":"a.kvx","hash":"1","levels":{"1":{"moves":{"value":-3,"date":"d"}}}}]})",
+  };
+  int round = 0;
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text);
+    WriteFile(text);
+    std::string warning;
+    RecordBook book = RecordBook::Load(File, &warning);
+    EXPECT_NE(warning.find("damaged"), std::string::npos);
+    EXPECT_TRUE(book.Packs().empty());
+    fs::path aside = File;
+    aside += ".damaged-" + std::to_string(++round);
+    EXPECT_EQ(ReadAll(aside), text);  // the old content is kept, byte for byte
+
+    book.Submit(IdentifyPack("a.kvx", PackBytes), {1, 10, 10, false, "2026-12-24"});
+    std::string error;
+    ASSERT_TRUE(book.Save(&error)) << error;
+    std::string again;
+    EXPECT_EQ(RecordBook::Load(File, &again).Packs().size(), 1u);
+    EXPECT_TRUE(again.empty());
+  }
+}
+
+TEST_F(RecordsTest, AFailedSaveLeavesTheOldFileAsItWas) {
+  RecordBook book = RecordBook::Load(File, nullptr);
+  book.Submit(IdentifyPack("a.kvx", PackBytes), {1, 10, 10, false, "2026-12-24"});
+  ASSERT_TRUE(book.Save(nullptr));
+  const std::string before = ReadAll(File);
+  // A folder where the temporary file should go cannot be created: the save fails cleanly.
+  const fs::path blocked = Folder / "blocked";
+  std::ofstream(blocked) << "a file, not a folder";
+  RecordBook elsewhere = RecordBook::Load(blocked / "records.json", nullptr);
+  elsewhere.Submit(IdentifyPack("a.kvx", PackBytes), {1, 5, 5, false, "2026-12-24"});
+  std::string error;
+  EXPECT_FALSE(elsewhere.Save(&error));
+  EXPECT_NE(error.find("records.json"), std::string::npos);
+  EXPECT_EQ(ReadAll(File), before);
+  for (const auto& entry : fs::directory_iterator(File.parent_path()))
+    EXPECT_EQ(entry.path().filename(), "records.json");  // no temporary left behind
+}
+
+}  // namespace
