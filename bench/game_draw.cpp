@@ -1,5 +1,7 @@
 // game_draw.cpp: the game window's per-frame drawing during a slide on a 7 x 7 board, and the
-// load of a level whose picture is a 2,000 x 2,000 progressive JPEG.
+// load of a level whose picture is a 2,000 x 2,000 progressive JPEG, each at the zoom given as
+// the argument (a percentage). The screen's pixel ratio is the toolkit's scale factor: run with
+// QT_SCALE_FACTOR=2 for a dense screen; the label shows the ratio measured.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <sys/stat.h>
 
 #include "game/main.h"
@@ -44,11 +47,19 @@ QString WritePack(const char* name, int dimensionIndex, std::vector<std::uint8_t
   return path;
 }
 
+void AtZoom(benchmark::State& state, TForm1& form) {
+  form.ChooseZoom(static_cast<int>(state.range(0) / 100));
+  state.SetLabel("pixel ratio " + std::to_string(form.PaintBox1->devicePixelRatioF()).substr(0, 4) +
+                 ", back buffer " + std::to_string(form.BackBuffer.width()) + " x " +
+                 std::to_string(form.BackBuffer.height()));
+}
+
 void DrawFrameDuringSlide(benchmark::State& state) {
   WritePack("default.kvx", 4, Jpeg(400, 400, false));
   TForm1 form;
   form.StopFramePacing();
   form.Timer1->stop();
+  AtZoom(state, form);
   // The tile left of the bottom-right blank half-way into its slide.
   const int n = form.BoardCols;
   form.SolveBoard();
@@ -60,7 +71,7 @@ void DrawFrameDuringSlide(benchmark::State& state) {
     benchmark::DoNotOptimize(form.BackBuffer.constBits());
   }
 }
-BENCHMARK(DrawFrameDuringSlide)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawFrameDuringSlide)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 void LoadLevelProgressive2000(benchmark::State& state) {
   WritePack("default.kvx", 1, Jpeg(400, 400, false));
@@ -68,11 +79,12 @@ void LoadLevelProgressive2000(benchmark::State& state) {
   TForm1 form;
   form.StopFramePacing();
   form.Timer1->stop();
+  AtZoom(state, form);
   for (auto _ : state) {
     if (!form.LoadLevel(big, 0)) state.SkipWithError("the level did not load");
   }
 }
-BENCHMARK(LoadLevelProgressive2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLevelProgressive2000)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

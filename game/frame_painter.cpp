@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QPainter>
 #include <QRect>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "platform/base/time_text.h"
 
@@ -23,13 +27,105 @@ const QImage& TileOf(const std::array<QImage, TileCapacity>& tiles, std::int32_t
   return tile >= 0 && tile < TileCapacity ? tiles[tile] : none;
 }
 
-void DrawTile(QPainter& painter, const QRect& target, const QImage& tile) {
-  if (!tile.isNull() && target.width() > 0 && target.height() > 0) painter.drawImage(target, tile);
-}
+// Tiles are drawn in the target's own pixels: a picture already of the size it is shown at is
+// then copied as it is, several times faster than through the painter's scaling.
+class DevicePixels {
+ public:
+  explicit DevicePixels(QPainter& painter)
+      : Painter(painter), Scale(painter.device()->devicePixelRatio()) {
+    Painter.setWorldTransform(QTransform::fromScale(1 / Scale, 1 / Scale));
+  }
+  ~DevicePixels() { Painter.resetTransform(); }
+  DevicePixels(const DevicePixels&) = delete;
+  DevicePixels& operator=(const DevicePixels&) = delete;
+
+  // A rectangle of layout pixels in device pixels.
+  QRect Map(const QRect& r) const {
+    const auto at = [this](int v) { return static_cast<int>(std::lround(v * Scale)); };
+    return QRect(QPoint(at(r.left()), at(r.top())), QPoint(at(r.right() + 1) - 1, at(r.bottom() + 1) - 1));
+  }
+
+  void DrawTile(const QRect& target, const QImage& tile) {
+    if (!tile.isNull() && target.width() > 0 && target.height() > 0) Painter.drawImage(Map(target), tile);
+  }
+
+ private:
+  QPainter& Painter;
+  double Scale;
+};
+
+// The toolkit draws glyphs taller than this many device pixels from their outlines, on every
+// call: at 300 % on a dense screen that takes milliseconds a frame.
+constexpr double MaxCachedGlyphPixels = 64;
+
+// Texts of large glyphs drawn once into an image of the target's pixels and kept for the frames
+// that follow (a title stays for a whole level, the countdown for a second).
+class TextImages {
+ public:
+  // The text as the painter would draw it with its top-left corner at (0, 0) of the returned
+  // image, which has the painter's pixel ratio; `offset` is where the image's corner belongs.
+  const QImage& Get(QPainter& painter, const QString& text, QPoint& offset) {
+    const double scale = painter.device()->devicePixelRatio();
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRect ink = metrics.boundingRect(text) | QRect(0, -metrics.ascent(), metrics.horizontalAdvance(text),
+                                                         metrics.height());
+    offset = QPoint(ink.left(), ink.top() + metrics.ascent());
+    Key key{text, painter.font().key(), painter.pen().color().rgba(), painter.backgroundMode(),
+            painter.background().color().rgba(), scale};
+    for (Entry& entry : Entries)
+      if (entry.Id == key) {
+        entry.LastUse = ++Uses;
+        return entry.Image;
+      }
+    QImage image(static_cast<int>(std::ceil(ink.width() * scale)),
+                 static_cast<int>(std::ceil(ink.height() * scale)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    {
+      QPainter drawing(&image);
+      drawing.setFont(painter.font());
+      drawing.setPen(painter.pen());
+      drawing.setBackgroundMode(painter.backgroundMode());
+      drawing.setBackground(painter.background());
+      drawing.drawText(QPoint(-ink.left(), -ink.top()), text);
+    }
+    if (Entries.size() < Capacity) Entries.emplace_back();
+    Entry& slot = *std::min_element(Entries.begin(), Entries.end(),
+                                    [](const Entry& a, const Entry& b) { return a.LastUse < b.LastUse; });
+    slot = Entry{std::move(key), std::move(image), ++Uses};
+    return slot.Image;
+  }
+
+ private:
+  struct Key {
+    QString Text, Font;
+    QRgb Colour;
+    Qt::BGMode Mode;
+    QRgb Background;
+    double Scale;
+    bool operator==(const Key&) const = default;
+  };
+  struct Entry {
+    Key Id{};
+    QImage Image;
+    std::uint64_t LastUse = 0;
+  };
+  static constexpr std::size_t Capacity = 16;
+  std::vector<Entry> Entries;
+  std::uint64_t Uses = 0;
+};
 
 // Writes a text with its top-left corner at (x, y).
 void WriteText(QPainter& painter, int x, int y, const QString& text) {
-  painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
+  const double scale = painter.device()->devicePixelRatio();
+  if (painter.font().pixelSize() * scale <= MaxCachedGlyphPixels) {
+    painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
+    return;
+  }
+  static TextImages texts;  // the frame painter runs on the GUI thread only
+  QPoint offset;
+  const QImage& image = texts.Get(painter, text, offset);
+  painter.drawImage(QPoint(x, y) + offset, image);
 }
 
 int TextWidth(QPainter& painter, const QString& text) {
@@ -72,6 +168,10 @@ QFont ArialFont(int pointSize) {
   return font;
 }
 
+QSize FrameSize(const QImage& target) {
+  return target.deviceIndependentSize().toSize();  // rounded to whole pixels
+}
+
 void PaintFrame(const FrameView& view, QImage& target) {
   target.fill(Qt::black);
   switch (view.State) {
@@ -105,17 +205,21 @@ void PaintBoard(const FrameView& view, QImage& target) {
     return QRect(b.BoardLeft + c * b.TileSize, b.BoardTop + r * b.TileSize, b.TileSize - 1,
                  b.TileSize - 1);
   };
+  auto inset = [&view](std::int32_t tile) -> const QImage& {
+    const QImage& shrunk = TileOf(view.InsetTiles, tile);
+    return shrunk.isNull() ? TileOf(view.Tiles, tile) : shrunk;
+  };
+  DevicePixels device(painter);
   for (std::int32_t c = 0; c < b.BoardCols; ++c)
-    for (std::int32_t r = 0; r < b.BoardRows; ++r)
-      DrawTile(painter, innerRect(c, r), TileOf(view.Tiles, b.Grid[c][r]));
+    for (std::int32_t r = 0; r < b.BoardRows; ++r) device.DrawTile(innerRect(c, r), inset(b.Grid[c][r]));
   if (b.Sliding) {
     const std::int32_t fc = b.CellCol(b.SlideFrom), fr = b.CellRow(b.SlideFrom);
     const std::int32_t tc = b.CellCol(b.SlideTo), tr = b.CellRow(b.SlideTo);
     if (!b.OnBoard(fc, fr) || !b.OnBoard(tc, tr)) return;
     // The blank's picture under the moving tile's cell, then the tile at its offset.
     const QRect from = innerRect(fc, fr);
-    DrawTile(painter, from, TileOf(view.Tiles, b.Grid[tc][tr]));
-    DrawTile(painter, from.translated(b.SlideDX, b.SlideDY), TileOf(view.Tiles, b.Grid[fc][fr]));
+    device.DrawTile(from, inset(b.Grid[tc][tr]));
+    device.DrawTile(from.translated(b.SlideDX, b.SlideDY), inset(b.Grid[fc][fr]));
   }
 }
 
@@ -142,7 +246,7 @@ void PaintStatus(const FrameView& view, QImage& target) {
     painter.setFont(ArialFont(14));
     painter.setPen(view.TimeLeft > 15 ? Lime : QColor(Qt::red));
     const QString text = QString::fromStdString(FormatTime(view.TimeLeft));
-    WriteText(painter, target.width() - TextWidth(painter, text) - 10, 6, text);
+    WriteText(painter, FrameSize(target).width() - TextWidth(painter, text) - 10, 6, text);
   }
 }
 
@@ -151,23 +255,25 @@ void PaintPaused(QImage& target) {
   painter.setFont(ArialFont(10));
   painter.setPen(Fuchsia);
   const QString text = QStringLiteral("game paused, press \"P\" to play");
-  WriteText(painter, (target.width() - TextWidth(painter, text)) / 2, 8, text);
+  WriteText(painter, (FrameSize(target).width() - TextWidth(painter, text)) / 2, 8, text);
 }
 
 void PaintComplete(const FrameView& view, QImage& target) {
   const BoardModel& b = view.Board;
   QPainter painter(&target);
-  // Whole tiles without gaps: the picture as one.
-  for (std::int32_t c = 0; c < b.BoardCols; ++c)
-    for (std::int32_t r = 0; r < b.BoardRows; ++r)
-      DrawTile(painter,
-               QRect(b.BoardLeft + c * b.TileSize, b.BoardTop + r * b.TileSize, b.TileSize,
-                     b.TileSize),
-               TileOf(view.Tiles, b.Grid[c][r]));
+  {
+    // Whole tiles without gaps: the picture as one.
+    DevicePixels device(painter);
+    for (std::int32_t c = 0; c < b.BoardCols; ++c)
+      for (std::int32_t r = 0; r < b.BoardRows; ++r)
+        device.DrawTile(QRect(b.BoardLeft + c * b.TileSize, b.BoardTop + r * b.TileSize, b.TileSize,
+                              b.TileSize),
+                        TileOf(view.Tiles, b.Grid[c][r]));
+  }
   painter.setFont(ArialFont(16));
   painter.setPen(Qt::white);
   const QString text = QStringLiteral("Very Good!");
-  WriteText(painter, (target.width() - TextWidth(painter, text)) / 2, 12, text);
+  WriteText(painter, (FrameSize(target).width() - TextWidth(painter, text)) / 2, 12, text);
 }
 
 void PaintPackComplete(const FrameView& view, QImage& target) {
@@ -211,8 +317,8 @@ void PaintRetryHint(QImage& target) {
   painter.setFont(ArialFont(10));
   painter.setPen(Qt::white);
   const QString text = QStringLiteral("Press Space or click to try this level again");
-  WriteText(painter, (target.width() - TextWidth(painter, text)) / 2, target.height() / 2 + 16,
-            text);
+  const QSize size = FrameSize(target);
+  WriteText(painter, (size.width() - TextWidth(painter, text)) / 2, size.height() / 2 + 16, text);
 }
 
 void PaintGameOver(QImage& target) { PaintCentredNotice(target, QStringLiteral("Game Over"), Qt::blue); }
@@ -223,6 +329,6 @@ void PaintCentredNotice(QImage& target, const QString& text, const QColor& colou
   QPainter painter(&target);
   painter.setFont(ArialFont(18));
   painter.setPen(colour);
-  WriteText(painter, (target.width() - TextWidth(painter, text)) / 2, target.height() / 2 - 20,
-            text);
+  const QSize size = FrameSize(target);
+  WriteText(painter, (size.width() - TextWidth(painter, text)) / 2, size.height() / 2 - 20, text);
 }

@@ -1,14 +1,19 @@
 // frame_painter.h: draws one frame of the game from a read-only view of its state.
 //
 // The painter never changes the state: everything it needs comes in a FrameView, everything it
-// draws goes into the target image, which it paints at its own size (the board's geometry is in
-// the target's pixels). Texts are "Arial" at whole pixel sizes without smoothing, so that every
-// pixel of a text has exactly the text's colour.
+// draws goes into the target image. Drawing is laid out in layout pixels, the pixels of the
+// game at 100 % (the board's geometry is in them); the target's device pixel ratio says how many
+// of its own pixels one layout pixel takes, and QPainter scales by it. So at any zoom and on a
+// dense screen texts and lines are drawn at the target's real resolution, and a new overlay
+// painted with a QPainter on the target in layout pixels scales with the rest: it must take the
+// frame's size from FrameSize(), not from the image's pixel size. Texts are "Arial" at whole
+// pixel sizes without smoothing, so that every pixel of a text has exactly the text's colour.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -21,12 +26,18 @@ struct FrameView {
   TGameState State;
   const BoardModel& Board;
   const std::array<QImage, TileCapacity>& Tiles;  // tile pictures by tile number
+  // The same one layout pixel smaller each way, as the board in play shows them (see
+  // MakeInsetTiles in level_picture.h); where one is missing the tile picture is shrunk instead.
+  const std::array<QImage, TileCapacity>& InsetTiles;
   const GamepackHeader& Header;
   std::int32_t Level;  // index of the level in play
   bool TimerOn;        // a countdown runs; its pause hides the board
   std::int32_t TimeLeft;
   bool RetryOffered;   // game over from the countdown: Space or a click plays the level again
 };
+
+// The target's size in layout pixels: its pixel size over its device pixel ratio.
+QSize FrameSize(const QImage& target);
 
 // The whole frame: the target cleared to black, then what the state shows.
 void PaintFrame(const FrameView& view, QImage& target);
@@ -43,7 +54,7 @@ void PaintGameOver(QImage& target);
 // Below "Game Over": how to play the level again.
 void PaintRetryHint(QImage& target);
 void PaintLoading(QImage& target);
-// An 18-point text centred by its measured width, 20 pixels above the middle of the target.
+// An 18-point text centred by its measured width, 20 layout pixels above the middle of the target.
 void PaintCentredNotice(QImage& target, const QString& text, const QColor& colour);
 
 // "Arial" at a size in points as a 96-dpi screen gives it, without smoothing.

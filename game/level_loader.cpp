@@ -27,7 +27,7 @@ bool GamepackPlayable(const QString& name) {
   return header && HeaderUsable(*header, HeaderUse::Play, 0);
 }
 
-LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t boardSize) {
+LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t pictureSide) {
   LevelRead read;
   std::ifstream file;
   if (!OpenGamepack(name, file)) {
@@ -59,7 +59,8 @@ LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t boardS
   if (blobs->PictureCut)
     read.PictureError = "the picture is cut short by the end of the file";
   else
-    read.Picture = DecodePicture(blobs->Picture, boardSize, read.PictureError);
+    read.Picture = DecodePicture(blobs->Picture, pictureSide, read.PictureError);
   read.Result = read.Picture ? LevelRead::Loaded : LevelRead::PictureUnusable;
+  if (read.Picture) read.PictureData = std::move(blobs->Picture);
   return read;
 }

@@ -2,7 +2,7 @@
 //
 // Opens the gamepack (a bare name is looked up along the gamepack search path, and the default
 // gamepack stands in for one that cannot be opened), checks its header, reads the level's blobs
-// and decodes the picture for the board's size. What to show and play is left to the caller.
+// and decodes the picture for the size the board is shown at. What to show and play is left to the caller.
 #pragma once
 
 #include <QString>
@@ -26,6 +26,8 @@ struct LevelRead {
   bool UsedDefault = false;           // the named gamepack did not open; the default was tried
   GamepackHeader Header{};
   std::optional<RgbImage> Picture;
+  std::vector<std::uint8_t> PictureData;  // the picture's bytes, unscrambled, when Loaded: kept
+                                          // to decode the picture again for another size
   std::string PictureError;
   std::string GamepackError;          // NoGamepack: why the gamepack can't be played
   std::vector<std::uint8_t> Song;     // as stored, with the trailing bytes of its last block
@@ -33,5 +35,6 @@ struct LevelRead {
 
 // Whether the gamepack opens and its header can be played from the first level.
 bool GamepackPlayable(const QString& name);
-// Level `level` of the gamepack `name`, its picture decoded for a board of `boardSize` pixels.
-LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t boardSize);
+// Level `level` of the gamepack `name`, its picture decoded for a board of `pictureSide` device
+// pixels (the DCT scaling picks the smallest scale not smaller than that).
+LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t pictureSide);

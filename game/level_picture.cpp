@@ -2,6 +2,7 @@
 #include "game/level_picture.h"
 
 #include <QPainter>
+#include <cmath>
 
 void StretchPicture(QImage& canvas, const RgbImage& picture, std::int32_t boardSize) {
   const QImage source(picture.Pixels.data(), picture.Width, picture.Height,
@@ -11,11 +12,37 @@ void StretchPicture(QImage& canvas, const RgbImage& picture, std::int32_t boardS
   painter.drawImage(QRect(0, 0, boardSize, boardSize), source);
 }
 
+int DeviceSide(const QImage& canvas, std::int32_t side) {
+  return static_cast<int>(std::lround(side * canvas.devicePixelRatio()));
+}
+
 void CutTiles(const QImage& canvas, std::int32_t n, std::int32_t tileSize,
               std::array<QImage, TileCapacity>& tiles) {
+  const int side = DeviceSide(canvas, tileSize);
   for (std::int32_t c = 0; c < n; ++c)
     for (std::int32_t r = 0; r < n; ++r)
-      tiles[c * n + r] = canvas.copy(c * tileSize, r * tileSize, tileSize, tileSize);
-  tiles[n * n] = QImage(tileSize, tileSize, QImage::Format_RGB32);
+      tiles[c * n + r] = canvas.copy(c * side, r * side, side, side);
+  tiles[n * n] = QImage(side, side, QImage::Format_RGB32);
+  tiles[n * n].setDevicePixelRatio(canvas.devicePixelRatio());
   tiles[n * n].fill(Qt::white);
+}
+
+void MakeInsetTiles(const std::array<QImage, TileCapacity>& tiles, std::int32_t n,
+                    std::array<QImage, TileCapacity>& insets) {
+  for (std::int32_t k = 0; k <= n * n && k < TileCapacity; ++k) {
+    const QImage& tile = tiles[k];
+    const auto tileSize = static_cast<std::int32_t>(std::lround(tile.width() / tile.devicePixelRatio()));
+    const int side = DeviceSide(tile, tileSize - 1);
+    if (tile.isNull() || side <= 0) {
+      insets[k] = QImage();
+      continue;
+    }
+    QImage inset(side, side, QImage::Format_RGB32);
+    {
+      QPainter painter(&inset);  // in the inset's own pixels: the stretch the board would make
+      painter.drawImage(QRect(0, 0, side, side), tile);
+    }
+    inset.setDevicePixelRatio(tile.devicePixelRatio());
+    insets[k] = std::move(inset);
+  }
 }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -11,10 +12,14 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "game/level_loader.h"
 #include "game/level_picture.h"
@@ -36,8 +41,11 @@ static void InitGameResources() {
 
 namespace {
 
+// The layout at 100 %: the client area and the paint box (the back buffer's layout size).
 constexpr int ClientWidth = 326;
 constexpr int ClientHeight = 315;
+constexpr int FrameWidth = 315;
+constexpr int FrameHeight = 305;
 constexpr int FrameWaitMs = 31;  // a pass is followed by more than 30 ms of window messages
 // Texts are laid out at 96 dots per inch on every screen, so that they measure the same.
 constexpr int BufferDotsPerMeter = 3780;
@@ -53,6 +61,21 @@ void RegisterFonts() {
   if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf")) >= 0)
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
+
+// The window's client area: the stage of the game's layout, centred (in full screen the area is
+// larger than the stage). A layout would make the stage's size the window's minimum, and a
+// window growing to a new minimum leaves full screen.
+class StageArea : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QWidget* Stage = nullptr;
+  void Centre() {
+    if (Stage) Stage->move((width() - Stage->width()) / 2, (height() - Stage->height()) / 2);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { Centre(); }
+};
 
 // The hourglass while a level loads; the previous cursor comes back however the load ends.
 class BusyCursor {
@@ -81,13 +104,16 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(QStringLiteral(":/icons/kelvaro.png")));
 
-  auto* client = new QWidget(this);
-  client->setFixedSize(ClientWidth, ClientHeight);
-  Panel1 = new QFrame(client);
+  // The client area at the zoom is the stage; in full screen it stands centred on black.
+  auto* client = new StageArea(this);
+  QPalette blackScreen = client->palette();
+  blackScreen.setColor(QPalette::Window, Qt::black);
+  client->setPalette(blackScreen);
+  Stage = new QWidget(client);
+  client->Stage = Stage;
+  Panel1 = new QFrame(Stage);
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(4, 2, 317, 307);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Panel1->setLineWidth(1);
   // A lowered bevel of one pixel: shadow grey along the top and left, white along the bottom
   // and right, whatever the style's own shades.
   QPalette black = Panel1->palette();
@@ -98,7 +124,6 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
   Panel1->setAutoFillBackground(true);
   PaintBox1 = new TPaintBox(Panel1);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  PaintBox1->setGeometry(Panel1->contentsRect());
   setCentralWidget(client);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(PaintBox1, &TPaintBox::MouseDown, this, [this](Qt::MouseButton button, int x, int y) {
@@ -136,12 +161,6 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
             if (state != Qt::ApplicationActive && isVisible()) PauseByItself();
           });
 
-  adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
-
   FormCreate();
 }
 
@@ -164,16 +183,21 @@ void TForm1::FormCreate() {
   LoadSounds();
   GameState = gsLoading;
   ClearSlide();
-  BackBuffer = QImage(PaintBox1->width(), PaintBox1->height(), QImage::Format_RGB32);
-  BackBuffer.setDotsPerMeterX(BufferDotsPerMeter);
-  BackBuffer.setDotsPerMeterY(BufferDotsPerMeter);
-  ClearBuffer();
-  FixGeometry(BackBuffer.width(), BackBuffer.height());
+  // The saved zoom, or for this run the largest below it that fits the screen.
+  WindowZoom = ZoomFactor(Zoom);
+  while (WindowZoom > 1 && !ZoomFits(WindowZoom)) --WindowZoom;
+  ShowAtZoom(WindowZoom);  // the back buffer too, at the paint box's size
+  if (QScreen* screen = this->screen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+  }
+  FixGeometry(FrameWidth, FrameHeight);
   if (!Player) Player = MakeMusicPlayer();
   if (!SoundOutput) SoundOutput = MakeSoundEffectOutput();
   Player->SetLoop(true);
   Player->SetVolume(static_cast<std::uint8_t>(MusicVolume.toInt() & 0xFF));
   for (QImage& tile : Tiles) tile = QImage();
+  for (QImage& tile : InsetTiles) tile = QImage();
   Level = 0;
   if (!StartPack.isEmpty() && !StartPackUsable()) {
     StartPack.clear();
@@ -234,6 +258,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange && isMinimized()) PauseByItself();
   QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) ApplyWindowMode();
 }
 
 // ---- menu ----
@@ -333,6 +358,163 @@ void TForm1::SwitchMusic(bool On) {
     Player->Stop();
     PlayMusic = QStringLiteral("0");
   }
+}
+
+// ---- zoom and full screen ----
+
+int FittingZoom(int wanted, const QSize& area, const QSize& extra) {
+  int zoom = std::clamp(wanted, 1, MaxZoom);
+  while (zoom > 1 && (ClientWidth * zoom + extra.width() > area.width() ||
+                      ClientHeight * zoom + extra.height() > area.height()))
+    --zoom;
+  return zoom;
+}
+
+bool TForm1::ZoomFits(int zoom) const {
+  const QScreen* screen = this->screen();
+  if (!screen) return zoom == 1;
+  // The menu bar above the client area, and the frame once the window has one.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize extra(frame.width(), frame.height() + MainMenu1->sizeHint().height());
+  return FittingZoom(zoom, screen->availableGeometry().size(), extra) == zoom;
+}
+
+void TForm1::ShowAtZoom(int zoom) {
+  ShownZoom = zoom;
+  const QSize stage(ClientWidth * zoom, ClientHeight * zoom);
+  Stage->setFixedSize(stage);
+  if (FullScreenLayout) {
+    centralWidget()->setMinimumSize(0, 0);
+    centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    centralWidget()->setFixedSize(stage);
+  }
+  static_cast<StageArea*>(centralWidget())->Centre();
+  Panel1->setGeometry(4 * zoom, 2 * zoom, 317 * zoom, 307 * zoom);
+  Panel1->setLineWidth(zoom);  // the bevel stays one layout pixel wide
+  PaintBox1->setGeometry(Panel1->contentsRect());
+  PaintBox1->SetZoom(zoom);
+  layout()->activate();  // the window takes its new size now, not at the next events
+  MatchBufferScale();
+  UpdateViewMenu();
+}
+
+void TForm1::KeepCentre(const QRect& before) {
+  // The window grows or shrinks around its centre and stays inside the screen's free area.
+  QRect frame = frameGeometry();
+  frame.moveCenter(before.center());
+  if (const QScreen* screen = this->screen()) {
+    const QRect area = screen->availableGeometry();
+    frame.moveRight(std::min(frame.right(), area.right()));
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+  }
+  move(frame.topLeft());
+}
+
+void TForm1::ChooseZoom(int zoom) {
+  if (FullScreenLayout || zoom < 1 || zoom > MaxZoom) return;
+  Zoom = QString::number(zoom * 100);
+  WindowZoom = zoom;
+  const QRect before = frameGeometry();
+  ShowAtZoom(zoom);
+  if (isVisible()) KeepCentre(before);
+}
+
+void TForm1::ZoomIn1Click() {
+  if (WindowZoom < MaxZoom && ZoomFits(WindowZoom + 1)) ChooseZoom(WindowZoom + 1);
+}
+
+void TForm1::ZoomOut1Click() {
+  if (WindowZoom > 1) ChooseZoom(WindowZoom - 1);
+}
+
+void TForm1::FullScreen1Click() {
+  if (isFullScreen()) {
+    showNormal();
+    ApplyWindowMode();
+    if (isVisible()) move(WindowedPlace);  // where the window stood, also without a manager
+  } else {
+    WindowedPlace = pos();
+    // A window of fixed size can't be made larger; the constraint comes back on leaving.
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+    ApplyWindowMode();
+    // Without a window manager nobody makes the window cover the screen. (On the native window:
+    // a widget's own new geometry would end its full-screen state.)
+    if (QWindow* window = windowHandle(); window && screen()) window->setGeometry(screen()->geometry());
+  }
+  TakeFocus();
+}
+
+void TForm1::LeaveFullScreen1Click() {
+  if (isFullScreen()) FullScreen1Click();
+}
+
+void TForm1::ApplyWindowMode() {
+  const bool full = isFullScreen();
+  if (full == FullScreenLayout) return;
+  FullScreenLayout = full;
+  // In full screen only the game shows: no menu bar (its shortcuts go on working), black around.
+  MainMenu1->setVisible(!full);
+  centralWidget()->setAutoFillBackground(full);
+  if (full) {
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QScreen* screen = this->screen();
+    ShowAtZoom(screen ? FittingZoom(MaxZoom, screen->geometry().size(), QSize()) : 1);
+  } else {
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ShowAtZoom(WindowZoom);
+  }
+}
+
+double TForm1::BufferScale() const { return ShownZoom * PaintBox1->devicePixelRatioF(); }
+
+void TForm1::MatchBufferScale() {
+  const double scale = BufferScale();
+  if (!BackBuffer.isNull() && BackBuffer.devicePixelRatio() == scale) return;
+  BackBuffer = QImage(static_cast<int>(std::lround(FrameWidth * scale)),
+                      static_cast<int>(std::lround(FrameHeight * scale)), QImage::Format_RGB32);
+  BackBuffer.setDevicePixelRatio(scale);
+  BackBuffer.setDotsPerMeterX(BufferDotsPerMeter);
+  BackBuffer.setDotsPerMeterY(BufferDotsPerMeter);
+  ClearBuffer();
+  CutLevelPicture();
+}
+
+void TForm1::CutLevelPicture() {
+  if (LevelPicture.empty() || BoardCols <= 0) return;
+  std::string error;
+  const std::optional<RgbImage> picture =
+      DecodePicture(LevelPicture, DeviceSide(BackBuffer, PictureSide), error);
+  // It decoded when the level loaded; should it fail now, the tiles made then are drawn scaled.
+  if (!picture) return;
+  StretchPicture(BackBuffer, *picture, PictureSide);
+  CutBoardTiles();
+  ClearBuffer();
+}
+
+void TForm1::CutBoardTiles() {
+  CutTiles(BackBuffer, BoardCols, TileSize, Tiles);
+  MakeInsetTiles(Tiles, BoardCols, InsetTiles);
+}
+
+void TForm1::UpdateViewMenu() {
+  const bool full = FullScreenLayout;
+  for (int zoom = 1; zoom <= MaxZoom; ++zoom) {
+    QAction* item = ZoomItems[zoom - 1];
+    item->setChecked(zoom == WindowZoom);
+    item->setEnabled(!full && (zoom == 1 || ZoomFits(zoom)));
+  }
+  ZoomIn1->setEnabled(!full && WindowZoom < MaxZoom && ZoomFits(WindowZoom + 1));
+  ZoomOut1->setEnabled(!full && WindowZoom > 1);
+  FullScreen1->setChecked(full);
+  LeaveFullScreen1->setEnabled(full);
 }
 
 void TForm1::Timer1Timer() {
@@ -484,12 +666,13 @@ void TForm1::AnimateSlide() { Board.AnimateSlide(SlideSpeedValue()); }
 // ---- drawing ----
 
 FrameView TForm1::View() const {
-  return {GameState, Board, Tiles, Header, Level, TimerOn, TimeLeft, CountdownRanOut};
+  return {GameState, Board, Tiles, InsetTiles, Header, Level, TimerOn, TimeLeft, CountdownRanOut};
 }
 
 void TForm1::ClearBuffer() { BackBuffer.fill(Qt::black); }
 
 void TForm1::DrawFrame() {
+  MatchBufferScale();  // the window may have moved to a screen of another pixel ratio
   // The finished picture shows the last tile in the blank's corner; the board keeps it so.
   if (GameState == gsLevelComplete) Board.CompletePicture();
   PaintFrame(View(), BackBuffer);
@@ -540,11 +723,11 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex, bo
   CountdownRanOut = false;
   AutoPaused = false;
 
-  LevelRead read = ReadLevel(FileName, k, BoardSize);
+  LevelRead read = ReadLevel(FileName, k, DeviceSide(BackBuffer, BoardSize));
   if (read.UsedDefault && !StartPack.isEmpty() && FileName == StartPack) {
     // The gamepack given at start-up has gone away: back to the saved one, whose name stays.
     StartPack.clear();
-    read = ReadLevel(GamepackName, k, BoardSize);
+    read = ReadLevel(GamepackName, k, DeviceSide(BackBuffer, BoardSize));
   }
   if (read.UsedDefault) GamepackName = QString::fromLatin1(DefaultGamepack);
   if (savedAtStartUp && read.Result != LevelRead::Loaded && !read.UsedDefault &&
@@ -575,6 +758,8 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex, bo
   }
   StretchPicture(BackBuffer, *read.Picture, BoardSize);
   read.Picture.reset();
+  LevelPicture = std::move(read.PictureData);
+  PictureSide = BoardSize;
   Header = read.Header;
 
   // The song, as stored; LoadSong stops the previous one.
@@ -593,7 +778,7 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex, bo
 
   const std::int32_t n = DimensionOf(Header.DimensionIndex).value();
   SetDimension(n);
-  CutTiles(BackBuffer, n, TileSize, Tiles);
+  CutBoardTiles();
 
   ClearBuffer();
   ClearSlide();  // a slide of the previous board must not run on over this one

@@ -6,15 +6,20 @@
 // (level_loader.h), the level picture makes the tiles (level_picture.h), the frame painter draws
 // a read-only view of the state (frame_painter.h), the settings table reads and writes the
 // settings (settings_table.h), the menu is built in menu.cpp and shown frames go to the paint
-// box (paint_box.h). Everything runs on the GUI thread. No exception leaves a handler: errors
+// box (paint_box.h). The window shows the game at a zoom (whole factors, see ShownZoom): its
+// client area, the panel and the paint box are that many times their 100 % sizes, and the back
+// buffer is drawn at the zoom times the screen's pixel ratio, while the board's geometry stays in
+// the layout pixels of 100 %. Everything runs on the GUI thread. No exception leaves a handler: errors
 // from the player or from a level's picture are shown in a message box and the game goes on.
 #pragma once
 
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QMainWindow>
 #include <QString>
+#include <QSize>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -37,6 +42,10 @@ class QMenuBar;
 class KeyState;
 
 enum SoundIndex { sndAppl = 0, sndGood = 1, sndSlide = 2 };
+
+// The largest zoom from `wanted` down to 1 whose client area (326 x 315 at 100 %), with `extra`
+// around it (menu bar, window frame), fits into `area`; 1 when none does.
+int FittingZoom(int wanted, const QSize& area, const QSize& extra);
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -69,6 +78,14 @@ class TForm1 : public QMainWindow {
   QAction* N3 = nullptr;
   QAction* Music1 = nullptr;
   QAction* SoundFX1 = nullptr;
+  QMenu* View1 = nullptr;
+  QAction* ZoomIn1 = nullptr;
+  QAction* ZoomOut1 = nullptr;
+  QAction* N4 = nullptr;
+  std::array<QAction*, 4> ZoomItems{};  // "Zoom100" .. "Zoom400", zoom 1 .. 4
+  QAction* N5 = nullptr;
+  QAction* FullScreen1 = nullptr;
+  QAction* LeaveFullScreen1 = nullptr;  // Escape, in full screen only; not in the menu
   QMenu* Help1 = nullptr;
   QAction* HowToPlay1 = nullptr;
   QAction* About1 = nullptr;
@@ -96,6 +113,7 @@ class TForm1 : public QMainWindow {
   QImage BackBuffer;
   std::int32_t TimeLeft = 0;
   std::array<QImage, TileCapacity> Tiles;
+  std::array<QImage, TileCapacity> InsetTiles;  // made from Tiles whenever they are cut
   std::array<QByteArray, 3> SoundData;  // WAV images "appl", "good", "slide"
   QString VersionText;
   std::vector<std::uint8_t> LevelStream;  // the song on its way to the player, inside LoadLevel
@@ -107,6 +125,7 @@ class TForm1 : public QMainWindow {
   QString MusicVolume;
   QString SlideSpeed;
   QString OnTop;
+  QString Zoom;  // the chosen zoom as a percentage, "100" to "400"
   std::int32_t Level = 0;
   // The gamepack given at start-up, while it is being played; empty once the player picks a
   // gamepack in the settings dialog, or when it can't be loaded.
@@ -120,6 +139,15 @@ class TForm1 : public QMainWindow {
   bool AutoPaused = false;
   // Game over came from the countdown: Space or a click plays the level again.
   bool CountdownRanOut = false;
+
+  // The zoom of the window in this run: the chosen one, or the largest below it that fits the
+  // screen. In full screen ShownZoom is the largest zoom that fits the screen, else WindowZoom.
+  int WindowZoom = 1;
+  int ShownZoom = 1;
+  // The level's picture as stored (JPEG) and the board side it is stretched over, so that a new
+  // zoom or pixel ratio can cut the tiles again from the picture at its new size.
+  std::vector<std::uint8_t> LevelPicture;
+  std::int32_t PictureSide = 0;
 
   // Loads one level; a bare name is looked up along the gamepack search path. False when the
   // level could not be loaded: either the application has been told to end (an unreadable
@@ -139,6 +167,11 @@ class TForm1 : public QMainWindow {
   void OnTop1Click();
   void Music1Click();
   void SoundFX1Click();
+  void ZoomIn1Click();
+  void ZoomOut1Click();
+  void ChooseZoom(int zoom);  // a zoom of the window, 1 .. 4, saved as the setting
+  void FullScreen1Click();
+  void LeaveFullScreen1Click();
   void Timer1Timer();
   void PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y);
 
@@ -192,7 +225,7 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // FormClose
-  void changeEvent(QEvent* event) override;      // minimised: PauseByItself
+  void changeEvent(QEvent* event) override;      // minimised: PauseByItself; full screen
   // Keeps the menu bar out of keyboard navigation (see BuildMenu).
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -220,9 +253,22 @@ class TForm1 : public QMainWindow {
   template <class Action>
   void Guarded(Action&& action);
   void ConnectAction(QAction* action, void (TForm1::*handler)());
+  // Zoom and full screen.
+  bool ZoomFits(int zoom) const;  // the window at this zoom fits the screen's free area
+  void ShowAtZoom(int zoom);      // sizes the client area, then the back buffer and tiles
+  void KeepCentre(const QRect& before);
+  void ApplyWindowMode();         // the layout of full screen or of the window, as it stands
+  double BufferScale() const;     // back-buffer pixels per layout pixel
+  void MatchBufferScale();        // a new back buffer and tiles when BufferScale() changed
+  void CutLevelPicture();         // the tiles from LevelPicture at the back buffer's scale
+  void CutBoardTiles();           // Tiles and InsetTiles from the picture on the back buffer
+  void UpdateViewMenu();
 
   std::unique_ptr<SoundEffectOutput> SoundOutput;
   std::unique_ptr<KeyState> Keys;
+  QWidget* Stage = nullptr;  // the client area at the zoom, holding Panel1; centred in full screen
+  bool FullScreenLayout = false;  // the layout is that of full screen
+  QPoint WindowedPlace;           // the window's position before full screen
   QTimer* FrameTimer = nullptr;
   std::mt19937 Random;
   bool EndRequested = false;

@@ -1,6 +1,7 @@
 // menu.cpp: the game window's menu: every command with its caption, shortcut, check mark and
 // handler, built in one place.
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -8,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include "game/main.h"
+#include "game/settings_table.h"
 
 void TForm1::BuildMenu() {
   MainMenu1 = menuBar();
@@ -17,6 +19,7 @@ void TForm1::BuildMenu() {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
+    addAction(action);  // the shortcut works while the menu bar is hidden (full screen) too
     ConnectAction(action, handler);
     return action;
   };
@@ -41,6 +44,39 @@ void TForm1::BuildMenu() {
   Exit1 = command(File1, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X),
                   &TForm1::Exit1Click);
   Exit1->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+
+  View1 = MainMenu1->addMenu(QStringLiteral("&View"));
+  View1->setObjectName(QStringLiteral("View1"));
+  ZoomIn1 = command(View1, "ZoomIn1", QStringLiteral("Zoom &In"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                    &TForm1::ZoomIn1Click);
+  // Ctrl and the key that has "+" on it, with or without Shift.
+  ZoomIn1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  ZoomOut1 = command(View1, "ZoomOut1", QStringLiteral("Zoom &Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                     &TForm1::ZoomOut1Click);
+  N4 = separator(View1, "N4");
+  auto* zooms = new QActionGroup(this);
+  for (int zoom = 1; zoom <= MaxZoom; ++zoom) {
+    QAction* item = View1->addAction(QStringLiteral("&%1 %").arg(zoom * 100));
+    item->setObjectName(QStringLiteral("Zoom%1").arg(zoom * 100));
+    item->setCheckable(true);
+    item->setActionGroup(zooms);
+    addAction(item);
+    connect(item, &QAction::triggered, this, [this, zoom] { Guarded([&] { ChooseZoom(zoom); }); });
+    ZoomItems[zoom - 1] = item;
+  }
+  ZoomItems[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  N5 = separator(View1, "N5");
+  FullScreen1 = command(View1, "FullScreen1", QStringLiteral("&Full Screen"), QKeySequence(Qt::Key_F11),
+                        &TForm1::FullScreen1Click);
+  checkable(FullScreen1, false);
+  LeaveFullScreen1 = new QAction(this);
+  LeaveFullScreen1->setObjectName(QStringLiteral("LeaveFullScreen1"));
+  LeaveFullScreen1->setShortcut(QKeySequence(Qt::Key_Escape));
+  LeaveFullScreen1->setEnabled(false);
+  addAction(LeaveFullScreen1);
+  ConnectAction(LeaveFullScreen1, &TForm1::LeaveFullScreen1Click);
+  // Which zooms fit depends on the screen the window is on now.
+  connect(View1, &QMenu::aboutToShow, this, [this] { UpdateViewMenu(); });
 
   Options1 = MainMenu1->addMenu(QStringLiteral("&Options"));
   Options1->setObjectName(QStringLiteral("Options1"));

@@ -3,6 +3,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 #include <cstring>
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
@@ -22,13 +23,16 @@ void TPaintBox::ShowFrame(const QImage& frame) {
 
 void TPaintBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (Shown.isNull())
-    painter.fillRect(rect(), Qt::black);
-  else
-    painter.drawImage(QRect(0, 0, Shown.width(), Shown.height()), Shown);
+  // One frame pixel on one screen pixel: the frame's size over the screen's pixel ratio. Until
+  // a frame of a new zoom comes, what the old one leaves free is black.
+  const QRectF frameArea(QPointF(0, 0), QSizeF(Shown.size()) / devicePixelRatioF());
+  if (!frameArea.contains(QRectF(rect()))) painter.fillRect(rect(), Qt::black);
+  if (!Shown.isNull()) painter.drawImage(frameArea, Shown);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  emit MouseDown(event->button(), at.x(), at.y());
+  // A layout pixel covers Zoom x Zoom widget pixels; rounding down keeps each in its cell.
+  const QPointF at = event->position() / Zoom;
+  emit MouseDown(event->button(), static_cast<int>(std::floor(at.x())),
+                 static_cast<int>(std::floor(at.y())));
 }

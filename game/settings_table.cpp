@@ -28,6 +28,10 @@ QString Name(const std::optional<QString>& stored, const QString& fallback) {
   return stored && !stored->isEmpty() ? *stored : fallback;
 }
 
+QString ZoomPercent(const std::optional<QString>& stored) {
+  return QString::number(ZoomFactor(stored.value_or(QString())) * 100);
+}
+
 const SettingRow Rows[] = {
     {"PlayMusic", FlagOn, &TForm1::PlayMusic, &TForm1::Music1},
     {"PlaySoundFX", FlagOn, &TForm1::PlaySoundFX, &TForm1::SoundFX1},
@@ -41,9 +45,16 @@ const SettingRow Rows[] = {
        return Number(s, MinSlideSpeed, MaxSlideSpeed, QString::number(DefaultSlideSpeed));
      },
      &TForm1::SlideSpeed, nullptr},
+    {"Zoom", ZoomPercent, &TForm1::Zoom, nullptr},
 };
 
 }  // namespace
+
+int ZoomFactor(const QString& percent) {
+  bool ok = false;
+  const int value = percent.toInt(&ok);
+  return ok && value % 100 == 0 && value >= 100 && value <= MaxZoom * 100 ? value / 100 : 1;
+}
 
 std::span<const SettingRow> SettingRows() { return Rows; }
 

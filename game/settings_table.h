@@ -20,6 +20,11 @@ inline constexpr int MinSlideSpeed = 1;
 inline constexpr int MaxSlideSpeed = 16;
 inline constexpr int DefaultSlideSpeed = 10;
 
+// The zoom of the window: whole factors 1..MaxZoom, stored as the percentage ("100".."400").
+inline constexpr int MaxZoom = 4;
+// The factor of a stored zoom; 1 for anything but one of the percentages.
+int ZoomFactor(const QString& percent);
+
 struct SettingRow {
   const char* Name;                                        // the value's name in the key
   QString (*Parse)(const std::optional<QString>& stored);  // the value to use

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -25,6 +26,28 @@ void BlockColour(int c, int r, std::uint8_t rgb[3]) {
   rgb[0] = static_cast<std::uint8_t>(60 + (c * 53) % 190);
   rgb[1] = static_cast<std::uint8_t>(60 + (r * 71) % 190);
   rgb[2] = static_cast<std::uint8_t>(200 - ((c + r) * 23) % 140);
+}
+
+bool Near(QRgb pixel, const std::uint8_t rgb[3], int tolerance) {
+  return std::abs(qRed(pixel) - rgb[0]) <= tolerance && std::abs(qGreen(pixel) - rgb[1]) <= tolerance &&
+         std::abs(qBlue(pixel) - rgb[2]) <= tolerance;
+}
+
+QRect InkBox(const QImage& frame, const QRect& area, const std::function<bool(QRgb)>& match) {
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (match(frame.pixel(x, y))) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+std::function<bool(QRgb)> Shade(int r, int g, int b) {
+  return [=](QRgb p) {
+    const int v = std::max({qRed(p), qGreen(p), qBlue(p)});
+    if (v < 90) return false;
+    auto channel = [&](int got, int want) { return std::abs(got - want * v / 255) <= 40; };
+    return channel(qRed(p), r) && channel(qGreen(p), g) && channel(qBlue(p), b);
+  };
 }
 
 std::vector<std::uint8_t> BlockJpeg(int width, int height, int cols, int rows) {
@@ -59,6 +82,18 @@ void WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes) {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
     throw std::runtime_error("can't write " + path.toStdString());
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+}
+
+void EnterTestFolder(std::optional<QTemporaryDir>& folder) {
+  folder.emplace();
+  ASSERT_TRUE(folder->isValid());
+  QDir::setCurrent(folder->path());
+  RemoveSettingsFile();
+}
+
+void LeaveTestFolder(std::optional<QTemporaryDir>& folder) {
+  QDir::setCurrent(TestRoot);
+  folder.reset();
 }
 
 void WriteSettingsFile(const QStringList& lines) {
@@ -141,7 +176,7 @@ void ForgetApplicationEnd() {
   QCoreApplication::exec();
 }
 
-int RunGuiTests(int argc, char** argv, const char* name) {
+int RunGuiTests(int argc, char** argv, const char* name, QSize screenSize, double scaleFactor) {
   // A clean, headless environment before Qt and SDL look at it.
   static QTemporaryDir root(QDir::tempPath() + "/kelvaro-" + name + "-XXXXXX");
   TestRoot = root.path();
@@ -149,7 +184,21 @@ int RunGuiTests(int argc, char** argv, const char* name) {
   const QByteArray runtime = base + "/runtime";
   QDir().mkpath(QString::fromLocal8Bit(runtime));
   chmod(runtime.constData(), 0700);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (screenSize.isValid()) {
+    const QByteArray config = base + "/screen.json";
+    QFile file(QString::fromLocal8Bit(config));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+    file.write(QStringLiteral("{\"screens\": [{\"name\": \"test\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                              "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96}]}\n")
+                   .arg(screenSize.width())
+                   .arg(screenSize.height())
+                   .toUtf8());
+    file.close();
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).constData(), 1);
+  } else {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+  if (scaleFactor != 1) setenv("QT_SCALE_FACTOR", QByteArray::number(scaleFactor).constData(), 1);
   setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
   setenv("HOME", (base + "/home").constData(), 1);
   setenv("XDG_CONFIG_HOME", (base + "/config").constData(), 1);

@@ -2,12 +2,18 @@
 // a player and an effect output that record their calls, and a watcher for message boxes.
 #pragma once
 
+#include <QImage>
 #include <QObject>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +23,11 @@
 // The temporary folder of the whole test run, made by RunGuiTests.
 extern QString TestRoot;
 // The main of a GUI test program: a fresh temporary HOME, XDG folders and runtime folder, the
-// offscreen platform and SDL's dummy audio, then every test.
-int RunGuiTests(int argc, char** argv, const char* name);
+// offscreen platform and SDL's dummy audio, then every test. With a `screenSize` the offscreen
+// screen has that size in device pixels (else the platform's own 800 x 600); a `scaleFactor`
+// other than 1 is the toolkit's scale factor, the screen's device pixel ratio.
+int RunGuiTests(int argc, char** argv, const char* name, QSize screenSize = QSize(),
+                double scaleFactor = 1);
 
 // The failure path asks the application to end; with no event loop running, Qt keeps that
 // request and would end every later modal loop at once. Running and ending a loop clears it.
@@ -29,11 +38,23 @@ std::vector<std::uint8_t> BlockJpeg(int width, int height, int cols, int rows);
 // The colour that BlockJpeg gives block (c, r).
 void BlockColour(int c, int r, std::uint8_t rgb[3]);
 
+// Whether every channel of `pixel` is within `tolerance` of `rgb`.
+bool Near(QRgb pixel, const std::uint8_t rgb[3], int tolerance = 24);
+// The bounding box of the pixels in `area` that `match` accepts.
+QRect InkBox(const QImage& frame, const QRect& area, const std::function<bool(QRgb)>& match);
+// A text pixel of a colour drawn on black: the colour scaled down by the antialiasing.
+std::function<bool(QRgb)> Shade(int r, int g, int b);
+
 // A gamepack of `levels` levels of dimension index `dimensionIndex`, each with a block picture
 // matching the dimension and, when `songBytes` is not empty, that song.
 GamepackContent BlockPack(int levels, int dimensionIndex, int timerIndex = 0,
                           std::vector<std::uint8_t> songBytes = {});
 void WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes);
+
+// Where a window test starts: a fresh temporary folder as the current one, no settings file.
+// LeaveTestFolder goes back to the run's folder and removes the test's.
+void EnterTestFolder(std::optional<QTemporaryDir>& folder);
+void LeaveTestFolder(std::optional<QTemporaryDir>& folder);
 
 // The INI file of the settings, written before the window starts.
 void WriteSettingsFile(const QStringList& lines);

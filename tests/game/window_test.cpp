@@ -101,30 +101,6 @@ class GameWindow : public ::testing::Test {
   std::unique_ptr<TForm1> Form;
 };
 
-bool Near(QRgb pixel, const std::uint8_t rgb[3], int tolerance = 24) {
-  return std::abs(qRed(pixel) - rgb[0]) <= tolerance && std::abs(qGreen(pixel) - rgb[1]) <= tolerance &&
-         std::abs(qBlue(pixel) - rgb[2]) <= tolerance;
-}
-
-// The bounding box of the pixels in `area` that `match` accepts.
-QRect InkBox(const QImage& frame, const QRect& area, const std::function<bool(QRgb)>& match) {
-  QRect box;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (match(frame.pixel(x, y))) box |= QRect(x, y, 1, 1);
-  return box;
-}
-
-// A text pixel of a colour drawn on black: the colour scaled down by the antialiasing.
-std::function<bool(QRgb)> Shade(int r, int g, int b) {
-  return [=](QRgb p) {
-    const int v = std::max({qRed(p), qGreen(p), qBlue(p)});
-    if (v < 90) return false;
-    auto channel = [&](int got, int want) { return std::abs(got - want * v / 255) <= 40; };
-    return channel(qRed(p), r) && channel(qGreen(p), g) && channel(qBlue(p), b);
-  };
-}
-
 }  // namespace
 
 TEST_F(GameWindow, LayoutMenuAndStartUpDefaults) {
@@ -166,9 +142,9 @@ TEST_F(GameWindow, LayoutMenuAndStartUpDefaults) {
   }
   QStringList menus;
   for (QAction* menu : form.MainMenu1->actions()) menus << menu->text();
-  EXPECT_EQ(menus, QStringList({"&File", "&Options", "&Help"}));
+  EXPECT_EQ(menus, QStringList({"&File", "&View", "&Options", "&Help"}));
 
-  // Defaults with no stored settings, all six written at exit.
+  // Defaults with no stored settings, all of them written at exit.
   EXPECT_EQ(form.GamepackName, "default.kvx");
   EXPECT_EQ(form.MusicVolume, "128");
   EXPECT_EQ(form.SlideSpeed, "10");
@@ -179,7 +155,7 @@ TEST_F(GameWindow, LayoutMenuAndStartUpDefaults) {
   struct Stored { const char* name; const char* value; };
   for (Stored s : {Stored{"PlayMusic", "1"}, Stored{"PlaySoundFX", "1"}, Stored{"OnTop", "0"},
                    Stored{"MusicVolume", "128"}, Stored{"GamepackName", "default.kvx"},
-                   Stored{"SlideSpeed", "10"}})
+                   Stored{"SlideSpeed", "10"}, Stored{"Zoom", "100"}})
     EXPECT_EQ(ReadSettingsValue(s.name), s.value) << s.name;
 }
 

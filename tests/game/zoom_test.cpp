@@ -1,0 +1,315 @@
+// The game window at a zoom, on a screen large enough for every zoom: the View menu, the layout
+// and the drawing as the 100 % ones times the zoom, the state kept across a change, full screen.
+#include <QAction>
+#include <QFrame>
+#include <QMenuBar>
+#include <QTest>
+#include <vector>
+
+#include "tests/game/zoom_fixture.h"
+
+namespace {
+
+QAction* Item(TForm1& form, const char* name) { return form.findChild<QAction*>(name); }
+
+// Waits up to two seconds for what the window system does after a call returns.
+bool WaitFor(const std::function<bool()>& done) {
+  for (int i = 0; i < 200 && !done(); ++i) QTest::qWait(10);
+  return done();
+}
+
+// What a zoom change must leave as it was.
+struct GameSnapshot {
+  TGameState State;
+  std::vector<std::int32_t> Grid;
+  bool Sliding;
+  std::int32_t SlideFrom, SlideTo, SlideDX, SlideDY, TimeLeft, Level;
+  bool Paused;
+  bool operator==(const GameSnapshot&) const = default;
+};
+
+GameSnapshot Snapshot(const TForm1& form) {
+  GameSnapshot s{form.GameState, {}, form.Sliding, form.SlideFrom, form.SlideTo, form.SlideDX,
+                 form.SlideDY, form.TimeLeft, form.Level, form.Pause1->isChecked()};
+  for (const auto& column : form.Board.Grid) s.Grid.insert(s.Grid.end(), std::begin(column), std::end(column));
+  return s;
+}
+
+// Every pixel of the zoom x zoom block that layout pixel (x, y) became.
+template <class Test>
+bool WholeBlock(const QImage& frame, int zoom, int x, int y, Test test) {
+  for (int dy = 0; dy < zoom; ++dy)
+    for (int dx = 0; dx < zoom; ++dx)
+      if (!test(frame.pixel(x * zoom + dx, y * zoom + dy))) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST_F(ZoomWindow, ViewMenuScalesTheWholeLayoutAndTheChoiceIsSaved) {
+  WritePack("default.kvx", BlockPack(1, 1));  // 4 x 4: board 244, tiles of 61
+  TForm1& form = Start();
+  struct Command { const char* name; const char* caption; const char* shortcut; };
+  for (Command c : {Command{"ZoomIn1", "Zoom &In", "Ctrl++"}, Command{"ZoomOut1", "Zoom &Out", "Ctrl+-"},
+                    Command{"Zoom100", "&100 %", "Ctrl+0"}, Command{"Zoom200", "&200 %", ""},
+                    Command{"Zoom300", "&300 %", ""}, Command{"Zoom400", "&400 %", ""},
+                    Command{"FullScreen1", "&Full Screen", "F11"}}) {
+    QAction* action = Item(form, c.name);
+    ASSERT_NE(action, nullptr) << c.name;
+    EXPECT_EQ(action->text(), c.caption);
+    EXPECT_EQ(action->shortcut(), QKeySequence(c.shortcut)) << c.name;
+  }
+  EXPECT_TRUE(Item(form, "Zoom100")->isChecked());
+
+  for (int zoom : {2, 4, 3, 1, 3}) {
+    Item(form, QStringLiteral("Zoom%1").arg(zoom * 100).toLatin1().constData())->trigger();
+    EXPECT_EQ(form.ShownZoom, zoom);
+    EXPECT_TRUE(form.ZoomItems[zoom - 1]->isChecked());
+    EXPECT_EQ(form.centralWidget()->size(), QSize(326, 315) * zoom);
+    EXPECT_EQ(form.Panel1->geometry(), QRect(4 * zoom, 2 * zoom, 317 * zoom, 307 * zoom));
+    EXPECT_EQ(form.PaintBox1->geometry(), QRect(zoom, zoom, 315 * zoom, 305 * zoom));
+    // Fixed at every zoom: not resizable by dragging, and the window follows the zoom.
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.size().width(), 326 * zoom);
+    EXPECT_EQ(form.BackBuffer.size(), QSize(315, 305) * zoom);
+    EXPECT_EQ(form.Tiles[0].size(), QSize(61, 61) * zoom);
+    // The board's geometry stays in the layout pixels of 100 %.
+    EXPECT_EQ(form.BoardSize, 244);
+    EXPECT_EQ(form.TileSize, 61);
+    EXPECT_EQ(form.BoardLeft, 35);
+    EXPECT_EQ(form.BoardTop, 50);
+    // The bevel is one layout pixel: grey at the top and left, white at the bottom and right.
+    const QImage panel = form.Panel1->grab().toImage();
+    EXPECT_EQ(panel.pixel(zoom - 1, 150 * zoom), qRgb(128, 128, 128)) << zoom;
+    EXPECT_EQ(panel.pixel(150 * zoom, 307 * zoom - zoom), qRgb(255, 255, 255)) << zoom;
+    EXPECT_EQ(panel.pixel(zoom, 150 * zoom), qRgb(0, 0, 0)) << zoom;
+  }
+
+  // Zoom in and out step by one and stop at the ends.
+  struct Step { const char* command; int zoom; };
+  for (Step step : {Step{"ZoomIn1", 4}, Step{"ZoomIn1", 4}, Step{"ZoomOut1", 3}, Step{"Zoom100", 1},
+                    Step{"ZoomOut1", 1}, Step{"ZoomIn1", 2}, Step{"ZoomIn1", 3}}) {
+    Item(form, step.command)->trigger();
+    EXPECT_EQ(form.ShownZoom, step.zoom) << step.command;
+  }
+  Form.reset();
+  EXPECT_EQ(ReadSettingsValue("Zoom"), "300");
+}
+
+TEST_F(ZoomWindow, StoredZoomIsAPercentageAndAnythingElseGives100) {
+  WritePack("default.kvx", BlockPack(1, 1));
+  struct Case { const char* stored; int zoom; const char* saved; };
+  for (Case c : {Case{"200", 2, "200"}, Case{"400", 4, "400"}, Case{"100", 1, "100"},
+                 Case{"250", 1, "100"}, Case{"0", 1, "100"}, Case{"500", 1, "100"},
+                 Case{"-200", 1, "100"}, Case{"2", 1, "100"}, Case{"big", 1, "100"},
+                 Case{"", 1, "100"}}) {
+    WriteSettingsFile({QStringLiteral("Zoom=%1").arg(c.stored)});
+    TForm1& form = Start();
+    EXPECT_EQ(form.ShownZoom, c.zoom) << c.stored;
+    EXPECT_EQ(form.centralWidget()->size(), QSize(326, 315) * c.zoom) << c.stored;
+    Form.reset();
+    EXPECT_EQ(ReadSettingsValue("Zoom"), c.saved) << c.stored;
+  }
+}
+
+TEST_F(ZoomWindow, FittingZoomIsTheLargestThatFitsTheArea) {
+  struct Case { int wanted; QSize area, extra; int zoom; };
+  for (Case c : {Case{4, {3840, 2160}, {0, 0}, 4}, Case{4, {1920, 1080}, {0, 50}, 3},
+                 Case{4, {1366, 768}, {0, 50}, 2}, Case{3, {800, 600}, {10, 40}, 1},
+                 Case{4, {1000, 2000}, {0, 0}, 3},  // the width decides
+                 Case{2, {300, 300}, {0, 0}, 1},     // nothing fits: 100 %
+                 Case{9, {10000, 10000}, {0, 0}, 4}, Case{0, {3840, 2160}, {0, 0}, 1},
+                 Case{2, {652, 630}, {0, 0}, 2}, Case{2, {651, 630}, {0, 0}, 1}})
+    EXPECT_EQ(FittingZoom(c.wanted, c.area, c.extra), c.zoom)
+        << c.wanted << " in " << c.area.width() << "x" << c.area.height();
+}
+
+TEST_F(ZoomWindow, DrawingIsThe100PercentLayoutTimesTheZoom) {
+  WritePack("default.kvx", BlockPack(1, 1, 1));  // 4 x 4 with a countdown
+  TForm1& form = Start();
+  BlankLeftOfCorner();  // the blank in cell (2, 3)
+  const int tile = form.TileSize, left = form.BoardLeft, top = form.BoardTop;
+
+  // The overlays by state, as ink boxes in layout pixels at 100 %.
+  struct Overlay { const char* what; TGameState state; std::function<bool(QRgb)> ink; QRect area; };
+  const std::vector<Overlay> overlays = {
+      {"screen title", gsPlaying, Shade(0, 255, 255), QRect(0, 0, 315, 18)},
+      {"music line", gsPlaying, Shade(255, 255, 0), QRect(0, 18, 200, 30)},
+      {"countdown", gsPlaying, Shade(0, 255, 0), QRect(200, 0, 115, 40)},
+      {"pause notice", gsPaused, Shade(255, 0, 255), QRect(0, 0, 315, 50)},
+      {"Very Good!", gsLevelComplete, Shade(255, 255, 255), QRect(0, 0, 315, 50)},
+      {"Loading...", gsLoading, Shade(255, 255, 0), QRect(0, 0, 315, 305)},
+      {"Game Over", gsGameOver, Shade(0, 0, 255), QRect(0, 0, 315, 305)},
+  };
+  auto inkAt = [&](const Overlay& o, int zoom) {
+    form.GameState = o.state;
+    const QImage frame = Frame();
+    const QRect box = InkBox(frame, QRect(o.area.topLeft() * zoom, o.area.size() * zoom), o.ink);
+    form.GameState = gsPlaying;
+    return box;
+  };
+  std::vector<QRect> at100;
+  for (const Overlay& o : overlays) {
+    at100.push_back(inkAt(o, 1));
+    ASSERT_FALSE(at100.back().isEmpty()) << o.what;
+  }
+
+  for (int zoom : {2, 3}) {
+    form.ChooseZoom(zoom);
+    const QImage frame = Frame();
+    ASSERT_EQ(frame.size(), QSize(315, 305) * zoom);
+    std::uint8_t colour[3];
+    BlockColour(0, 0, colour);
+    auto tileColour = [&](QRgb p) { return Near(p, colour); };
+    auto black = [](QRgb p) { return p == qRgb(0, 0, 0); };
+    auto white = [](QRgb p) { return p == qRgb(255, 255, 255); };
+    // Tiles, the one-pixel lines (zoom device pixels wide) and the white blank.
+    EXPECT_TRUE(WholeBlock(frame, zoom, left + 30, top + 30, tileColour)) << zoom;
+    EXPECT_TRUE(WholeBlock(frame, zoom, left + tile - 2, top + 30, tileColour)) << zoom;
+    EXPECT_TRUE(WholeBlock(frame, zoom, left + tile - 1, top + 30, black)) << zoom;
+    EXPECT_TRUE(WholeBlock(frame, zoom, left + 30, top + tile - 1, black)) << zoom;
+    EXPECT_TRUE(WholeBlock(frame, zoom, left + tile, top + 30, [](QRgb p) { return p != qRgb(0, 0, 0); }));
+    EXPECT_TRUE(WholeBlock(frame, zoom, left + 2 * tile + 30, top + 3 * tile + 30, white)) << zoom;
+    EXPECT_TRUE(WholeBlock(frame, zoom, left - 1, top + 30, black)) << zoom;
+    // The texts keep exactly their colours: no smoothing at any zoom.
+    for (int y = 0; y < 50 * zoom; ++y)
+      for (int x = 0; x < 315 * zoom; ++x) {
+        const QRgb p = frame.pixel(x, y);
+        ASSERT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(0, 255, 255) || p == qRgb(255, 255, 0) ||
+                    p == qRgb(0, 255, 0))
+            << zoom << ": " << x << "," << y << " " << std::hex << p;
+      }
+    // Every overlay where the 100 % one stands, times the zoom (within a layout pixel, since
+    // the glyphs are drawn at the zoomed size rather than enlarged).
+    for (std::size_t i = 0; i < overlays.size(); ++i) {
+      const QRect box = inkAt(overlays[i], zoom);
+      const QRect want(at100[i].topLeft() * zoom, at100[i].size() * zoom);
+      EXPECT_NEAR(box.left(), want.left(), zoom + 1) << overlays[i].what << " at " << zoom;
+      EXPECT_NEAR(box.top(), want.top(), zoom + 1) << overlays[i].what << " at " << zoom;
+      EXPECT_NEAR(box.right(), want.right(), zoom + 1) << overlays[i].what << " at " << zoom;
+      EXPECT_NEAR(box.bottom(), want.bottom(), zoom + 1) << overlays[i].what << " at " << zoom;
+    }
+    // The completed picture is seamless at the zoom as well.
+    form.SolveBoard();
+    form.GameState = gsLevelComplete;
+    const QImage complete = Frame();
+    EXPECT_TRUE(WholeBlock(complete, zoom, left + tile - 1, top + 30, tileColour)) << zoom;
+    BlankLeftOfCorner();
+    form.GameState = gsPlaying;
+
+    // A press lands in the cell under it: the layout pixel is the position over the zoom.
+    const QPoint aboveBlank((left + 2 * tile + 30) * zoom, (top + 2 * tile) * zoom);
+    QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, aboveBlank - QPoint(0, 1));
+    EXPECT_FALSE(form.Sliding) << "one device pixel above is the cell above that";
+    QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, aboveBlank);
+    ASSERT_TRUE(form.Sliding) << zoom;
+    EXPECT_EQ(form.SlideFrom, form.CellIndex(2, 2));
+    form.ClearSlide();
+  }
+}
+
+TEST_F(ZoomWindow, SwitchingZoomKeepsTheGameState) {
+  WritePack("default.kvx", BlockPack(1, 1, 1));
+  TForm1& form = Start();
+  const int tile = form.TileSize;
+  struct Situation { const char* what; std::function<void()> enter; };
+  const std::vector<Situation> situations = {
+      {"sliding", [&] {
+         BlankLeftOfCorner();
+         ASSERT_TRUE(form.TryMove(form.CellIndex(3, 3)));
+         form.GameLoop();
+         form.GameLoop();
+       }},
+      {"paused during a slide", [&] {
+         BlankLeftOfCorner();
+         ASSERT_TRUE(form.TryMove(form.CellIndex(3, 3)));
+         form.GameLoop();
+         form.Pause1->trigger();
+       }},
+      {"complete", [&] {
+         form.SolveBoard();
+         ASSERT_TRUE(form.CheckSolved());
+         form.GameLoop();
+       }},
+  };
+  for (const Situation& s : situations) {
+    s.enter();
+    const GameSnapshot before = Snapshot(form);
+    for (int zoom : {3, 2, 1}) {
+      form.ChooseZoom(zoom);
+      const QImage frame = Frame();
+      EXPECT_EQ(Snapshot(form), before) << s.what << " at " << zoom;
+      if (form.Sliding && form.GameState == gsPlaying) {  // a countdown's pause hides the board
+        // The moving tile, the part of column 2, row 3, stands SlideDX layout pixels left of
+        // its cell (3, 3).
+        std::uint8_t colour[3];
+        BlockColour(2, 3, colour);
+        const int x = form.BoardLeft + 3 * tile + form.SlideDX + 1;
+        EXPECT_TRUE(WholeBlock(frame, zoom, x, form.BoardTop + 3 * tile + 30,
+                               [&](QRgb p) { return Near(p, colour); }))
+            << s.what << " at " << zoom;
+      }
+    }
+    // The slide ends as it would have, in the frames it had left.
+    int frames = 0;
+    while (form.Sliding && frames < 100) {
+      form.GameLoop();
+      ++frames;
+    }
+    EXPECT_FALSE(form.Sliding);
+    if (s.what == situations[0].what) {
+      EXPECT_EQ(frames, 7 - 2);  // 61 pixels at 10 a frame, 2 frames run before the change
+    }
+    if (form.Pause1->isChecked()) form.Pause1->trigger();
+    if (form.GameState == gsLevelComplete) form.GameState = gsPlaying;
+  }
+}
+
+TEST_F(ZoomWindow, FullScreenShowsTheLargestZoomThatFitsCentredOnBlack) {
+  WritePack("default.kvx", BlockPack(1, 1));
+  TForm1& form = Start();
+  form.ChooseZoom(2);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  const QSize windowed = form.size();
+
+  QTest::keyClick(&form, Qt::Key_F11);
+  ASSERT_TRUE(form.isFullScreen());
+  EXPECT_TRUE(WaitFor([&] { return form.size() == QSize(3840, 2160); })) << form.width();
+  EXPECT_EQ(form.ShownZoom, 4);  // 1,304 x 1,260 fits; the zooms stop at 400 %
+  EXPECT_EQ(form.WindowZoom, 2);
+  EXPECT_FALSE(form.MainMenu1->isVisible());
+  EXPECT_TRUE(form.FullScreen1->isChecked());
+  EXPECT_EQ(form.Panel1->mapTo(&form, QPoint(0, 0)),
+            QPoint((3840 - 1304) / 2 + 16, (2160 - 1260) / 2 + 8));
+  EXPECT_EQ(form.PaintBox1->size(), QSize(315, 305) * 4);
+  EXPECT_EQ(form.BackBuffer.size(), QSize(315, 305) * 4);
+  const QImage screen = form.grab().toImage();
+  EXPECT_EQ(screen.pixel(5, 5), qRgb(0, 0, 0));
+  EXPECT_EQ(screen.pixel(3830, 2150), qRgb(0, 0, 0));
+  // The zoom commands wait for the window; the other shortcuts work without the menu bar.
+  form.ZoomOut1->trigger();
+  EXPECT_EQ(form.ShownZoom, 4);
+  QTest::keyClick(&form, Qt::Key_P);
+  EXPECT_EQ(form.GameState, gsPaused);
+
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_FALSE(form.isFullScreen());
+  EXPECT_EQ(form.ShownZoom, 2);
+  EXPECT_TRUE(WaitFor([&] { return form.size() == windowed; })) << form.width();
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  EXPECT_TRUE(form.MainMenu1->isVisible());
+  EXPECT_EQ(form.Panel1->geometry(), QRect(8, 4, 634, 614));
+  EXPECT_EQ(form.GameState, gsPaused);
+  // Escape does nothing more in the window; F11 goes in and out again.
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_FALSE(form.isFullScreen());
+  QTest::keyClick(&form, Qt::Key_F11);
+  EXPECT_TRUE(form.isFullScreen());
+  QTest::keyClick(&form, Qt::Key_F11);
+  EXPECT_FALSE(form.isFullScreen());
+  EXPECT_EQ(form.ShownZoom, 2);
+}
+
+int main(int argc, char** argv) { return RunGuiTests(argc, argv, "zoom-tests", QSize(3840, 2160)); }
