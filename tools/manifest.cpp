@@ -356,9 +356,12 @@ void WarnAboutLookAlikeTiles(std::span<const std::uint8_t> jpeg, int dimension, 
 // key of tens of thousands of parts overflows the stack. No manifest needs more than a few parts.
 constexpr int MaxKeyParts = 64;
 
-// The first line holding a key or table name of more than MaxKeyParts parts, or 0. Dots are
-// counted outside strings and comments; a key never spans lines, so a line's count bounds it.
-int LineWithTooDeepKey(std::string_view text) {
+// What the text holds outside strings and comments that the TOML parser must never see, as a
+// problem with its line, or nothing: a key or table name of more than MaxKeyParts parts, or a
+// character that is not ASCII (the parser's whitespace test is undefined for many of those, and
+// TOML allows them only in strings and comments anyway). A key never spans lines, so a line's
+// count of dots bounds its parts.
+std::optional<ManifestProblem> ProblemBeforeParsing(std::string_view text) {
   int line = 1;
   int dots = 0;
   enum { Plain, Basic, Literal, MultiBasic, MultiLiteral, Comment } state = Plain;
@@ -376,7 +379,12 @@ int LineWithTooDeepKey(std::string_view text) {
         if (c == '#') state = Comment;
         else if (c == '"') { state = triple ? MultiBasic : Basic; if (triple) i += 2; }
         else if (c == '\'') { state = triple ? MultiLiteral : Literal; if (triple) i += 2; }
-        else if (c == '.' && ++dots >= MaxKeyParts) return line;
+        else if (c == '.' && ++dots >= MaxKeyParts)
+          return ManifestProblem{line, "a key or table name has more than " +
+                                           std::to_string(MaxKeyParts) + " dotted parts"};
+        else if (static_cast<unsigned char>(c) >= 0x80)
+          return ManifestProblem{line, "a character that is not ASCII stands outside quotes "
+                                       "(texts go in double quotes)"};
         break;
       case Basic:
         if (c == '\\') ++i;
@@ -396,7 +404,7 @@ int LineWithTooDeepKey(std::string_view text) {
         break;
     }
   }
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -417,9 +425,8 @@ void SortProblems(std::vector<ManifestProblem>& problems) {
 }
 
 std::optional<Manifest> ReadManifest(std::string_view text, std::vector<ManifestProblem>& problems) {
-  if (const int line = LineWithTooDeepKey(text)) {
-    problems.push_back({line, "a key or table name has more than " + std::to_string(MaxKeyParts) +
-                                  " dotted parts"});
+  if (std::optional<ManifestProblem> problem = ProblemBeforeParsing(text)) {
+    problems.push_back(std::move(*problem));
     return std::nullopt;
   }
   toml::table root;

@@ -214,7 +214,7 @@ TEST(Manifest, SyntaxErrorsCarryTheirLine) {
   EXPECT_FALSE(problems[0].Message.empty());
 }
 
-TEST(Manifest, KeysOfThousandsOfPartsAreRefusedBeforeTheParserRecursesIntoThem) {
+TEST(Manifest, WhatTheParserMustNeverSeeIsRefusedBeforeParsing) {
   std::string deep;
   for (int i = 0; i < 30000; ++i) deep += "a.";
   for (const std::string& line : {deep + "a = 1", "[" + deep + "a]"}) {
@@ -224,12 +224,19 @@ TEST(Manifest, KeysOfThousandsOfPartsAreRefusedBeforeTheParserRecursesIntoThem) 
     EXPECT_EQ(problems[0].Line, 6);
     EXPECT_EQ(problems[0].Message, "a key or table name has more than 64 dotted parts");
   }
+  // Outside quotes only ASCII reaches the parser.
+  std::vector<ManifestProblem> accented;
+  EXPECT_FALSE(ParseManifest(Header() + "\n[[level]]\ntit\xc3\xa9 = \"x\"\n", accented));
+  ASSERT_EQ(accented.size(), 1u);
+  EXPECT_EQ(accented[0].Line, 7);
+  EXPECT_NE(accented[0].Message.find("not ASCII stands outside quotes"), std::string::npos);
   // Dots inside strings and comments are no key's parts.
   std::vector<ManifestProblem> problems;
   const std::string dots(200, '.');
-  ParseManifest(Header("4", "\"none\"", "\"Easy\"", "\"" + dots + "\"") + "# " + dots + "\n", problems);
+  ParseManifest(Header("4", "\"none\"", "\"Easy\"", "\"" + dots + " \xc3\xa9t\xc3\xa9\"") + "# " + dots + " \xc3\xa9\n", problems);
   for (const ManifestProblem& problem : problems)
-    EXPECT_EQ(problem.Message.find("dotted parts"), std::string::npos) << problem.Message;
+    EXPECT_TRUE(problem.Message.find("dotted parts") == std::string::npos &&
+                problem.Message.find("not ASCII") == std::string::npos) << problem.Message;
 }
 
 TEST(Manifest, LimitsCountCharactersNotBytesAndAcceptTheTableValues) {
