@@ -12,6 +12,11 @@ namespace {
 const QColor Aqua(0, 255, 255);
 const QColor Lime(0, 255, 0);
 const QColor Fuchsia(255, 0, 255);
+const QColor Silver(192, 192, 192);
+const QColor Orange(255, 165, 0);
+
+// The tally's line: under the music line (at 18) and above the board (at 50).
+constexpr int TallyTop = 36;
 
 QString HeaderText(const auto& field) {
   return QString::fromStdString(Cp1252ToUtf8(RawText(field)));
@@ -35,6 +40,54 @@ int TextWidth(QPainter& painter, const QString& text) {
   return painter.fontMetrics().horizontalAdvance(text);
 }
 
+// The tile's number counted from 1, small, on a black patch in the tile's top-left corner so
+// that it reads on any picture.
+void DrawTileNumber(QPainter& painter, const QRect& tile, std::int32_t number) {
+  painter.save();
+  painter.setFont(ArialFont(7));
+  painter.setBackgroundMode(Qt::OpaqueMode);
+  painter.setBackground(Qt::black);
+  painter.setPen(Qt::white);
+  painter.setClipRect(tile);
+  WriteText(painter, tile.left() + 1, tile.top() + 1, QString::number(number + 1));
+  painter.restore();
+}
+
+// A yellow frame two pixels wide inside the tile, a black line inside that, so that it stands
+// out on light and dark pictures alike.
+void DrawHintFrame(QPainter& painter, const QRect& tile) {
+  if (tile.width() < 8 || tile.height() < 8) return;
+  painter.save();
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(Qt::NoPen);
+  const QRect outer = tile;
+  for (int i = 0; i < 2; ++i) {
+    const QRect ring = outer.adjusted(i, i, -i, -i);
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), Qt::yellow);
+    painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), Qt::yellow);
+    painter.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), Qt::yellow);
+    painter.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), Qt::yellow);
+  }
+  const QRect inner = outer.adjusted(2, 2, -2, -2);
+  painter.fillRect(QRect(inner.left(), inner.top(), inner.width(), 1), Qt::black);
+  painter.fillRect(QRect(inner.left(), inner.bottom(), inner.width(), 1), Qt::black);
+  painter.fillRect(QRect(inner.left(), inner.top(), 1, inner.height()), Qt::black);
+  painter.fillRect(QRect(inner.right(), inner.top(), 1, inner.height()), Qt::black);
+  painter.restore();
+}
+
+// The picture's tiles at the cells' full size, without gaps; `tileAt` gives each cell's tile.
+template <class TileAt>
+void DrawPicture(QPainter& painter, const FrameView& view, TileAt tileAt) {
+  const BoardModel& b = view.Board;
+  for (std::int32_t c = 0; c < b.BoardCols; ++c)
+    for (std::int32_t r = 0; r < b.BoardRows; ++r)
+      DrawTile(painter,
+               QRect(b.BoardLeft + c * b.TileSize, b.BoardTop + r * b.TileSize, b.TileSize,
+                     b.TileSize),
+               TileOf(view.Tiles, tileAt(c, r)));
+}
+
 }  // namespace
 
 // The character height is the size times 96 / 72 rounded to whole pixels (8 points are 11
@@ -51,8 +104,12 @@ void PaintFrame(const FrameView& view, QImage& target) {
   target.fill(Qt::black);
   switch (view.State) {
     case gsPlaying:
-      PaintBoard(view, target);
+      if (view.Peek)
+        PaintWholePicture(view, target);
+      else
+        PaintBoard(view, target);
       PaintStatus(view, target);
+      PaintTally(view, target);
       break;
     case gsPaused:
       PaintBoard(view, target);
@@ -60,6 +117,7 @@ void PaintFrame(const FrameView& view, QImage& target) {
       break;
     case gsLevelComplete:
       PaintComplete(view, target);
+      PaintTally(view, target);
       break;
     case gsGameOver:
       PaintGameOver(target);
@@ -77,17 +135,23 @@ void PaintBoard(const FrameView& view, QImage& target) {
     return QRect(b.BoardLeft + c * b.TileSize, b.BoardTop + r * b.TileSize, b.TileSize - 1,
                  b.TileSize - 1);
   };
+  auto tile = [&](const QRect& rect, std::int32_t number) {
+    DrawTile(painter, rect, TileOf(view.Tiles, number));
+    if (view.TileNumbers && number >= 0 && number < b.Blank()) DrawTileNumber(painter, rect, number);
+  };
   for (std::int32_t c = 0; c < b.BoardCols; ++c)
-    for (std::int32_t r = 0; r < b.BoardRows; ++r)
-      DrawTile(painter, innerRect(c, r), TileOf(view.Tiles, b.Grid[c][r]));
+    for (std::int32_t r = 0; r < b.BoardRows; ++r) tile(innerRect(c, r), b.Grid[c][r]);
   if (b.Sliding) {
     const std::int32_t fc = b.CellCol(b.SlideFrom), fr = b.CellRow(b.SlideFrom);
     const std::int32_t tc = b.CellCol(b.SlideTo), tr = b.CellRow(b.SlideTo);
     if (!b.OnBoard(fc, fr) || !b.OnBoard(tc, tr)) return;
     // The blank's picture under the moving tile's cell, then the tile at its offset.
     const QRect from = innerRect(fc, fr);
-    DrawTile(painter, from, TileOf(view.Tiles, b.Grid[tc][tr]));
-    DrawTile(painter, from.translated(b.SlideDX, b.SlideDY), TileOf(view.Tiles, b.Grid[fc][fr]));
+    tile(from, b.Grid[tc][tr]);
+    tile(from.translated(b.SlideDX, b.SlideDY), b.Grid[fc][fr]);
+  } else if (view.HintCell >= 0) {
+    const std::int32_t hc = b.CellCol(view.HintCell), hr = b.CellRow(view.HintCell);
+    if (b.OnBoard(hc, hr)) DrawHintFrame(painter, innerRect(hc, hr));
   }
 }
 
@@ -130,16 +194,34 @@ void PaintComplete(const FrameView& view, QImage& target) {
   const BoardModel& b = view.Board;
   QPainter painter(&target);
   // Whole tiles without gaps: the picture as one.
-  for (std::int32_t c = 0; c < b.BoardCols; ++c)
-    for (std::int32_t r = 0; r < b.BoardRows; ++r)
-      DrawTile(painter,
-               QRect(b.BoardLeft + c * b.TileSize, b.BoardTop + r * b.TileSize, b.TileSize,
-                     b.TileSize),
-               TileOf(view.Tiles, b.Grid[c][r]));
+  DrawPicture(painter, view, [&b](std::int32_t c, std::int32_t r) { return b.Grid[c][r]; });
   painter.setFont(ArialFont(16));
   painter.setPen(Qt::white);
   const QString text = QStringLiteral("Very Good!");
   WriteText(painter, (target.width() - TextWidth(painter, text)) / 2, 12, text);
+}
+
+void PaintWholePicture(const FrameView& view, QImage& target) {
+  const BoardModel& b = view.Board;
+  QPainter painter(&target);
+  DrawPicture(painter, view, [&b](std::int32_t c, std::int32_t r) { return b.CellIndex(c, r); });
+}
+
+void PaintTally(const FrameView& view, QImage& target) {
+  if (!view.ShowTally) return;
+  QPainter painter(&target);
+  painter.setBackgroundMode(Qt::OpaqueMode);
+  painter.setBackground(Qt::black);
+  painter.setFont(ArialFont(8));
+  painter.setPen(Silver);
+  const QString text = QStringLiteral("Moves: ") + QString::number(view.Moves) +
+                       QStringLiteral("   Time: ") +
+                       QString::fromStdString(FormatTime(view.Seconds));
+  WriteText(painter, target.width() - TextWidth(painter, text) - 10, TallyTop, text);
+  if (view.State == gsLevelComplete && view.NewRecord) {
+    painter.setPen(Orange);
+    WriteText(painter, 10, TallyTop, QStringLiteral("New record!"));
+  }
 }
 
 void PaintGameOver(QImage& target) { PaintCentredNotice(target, QStringLiteral("Game Over"), Qt::blue); }

@@ -25,6 +25,14 @@ struct FrameView {
   std::int32_t Level;  // index of the level in play
   bool TimerOn;        // a countdown runs
   std::int32_t TimeLeft;
+  // The player's aids; their defaults draw the frame without any of them.
+  bool ShowTally = false;      // moves and time, while playing and on the completion view
+  std::int64_t Moves = 0;
+  std::int64_t Seconds = 0;
+  bool NewRecord = false;      // on the completion view, with the tally
+  std::int32_t HintCell = -1;  // cell of the tile to move next, framed
+  bool Peek = false;           // the whole picture in place of the board while playing
+  bool TileNumbers = false;    // each tile's number in its top-left corner
 };
 
 // The whole frame: the target cleared to black, then what the state shows.
@@ -35,6 +43,10 @@ void PaintBoard(const FrameView& view, QImage& target);     // tiles with one-pi
 void PaintStatus(const FrameView& view, QImage& target);    // titles, level, countdown
 void PaintPaused(QImage& target);
 void PaintComplete(const FrameView& view, QImage& target);  // the whole picture, "Very Good!"
+// The whole picture as the completion view shows it, every tile at home, without gaps.
+void PaintWholePicture(const FrameView& view, QImage& target);
+// Moves and time right-aligned on their own line below the music line, "New record!" at its left.
+void PaintTally(const FrameView& view, QImage& target);
 void PaintGameOver(QImage& target);
 void PaintLoading(QImage& target);
 // An 18-point text centred by its measured width, 20 pixels above the middle of the target.

@@ -7,23 +7,30 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QDateTime>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 #include <chrono>
+#include <cstring>
+#include <iostream>
 
 #include "game/level_loader.h"
 #include "game/level_picture.h"
 #include "game/settings_table.h"
+#include "platform/base/fileio.h"
+#include "platform/desktop/gamepack_paths.h"
 #include "platform/desktop/keystate.h"
 #include "platform/desktop/settings.h"
 
 #include "dialogs/about.h"
 #include "dialogs/options.h"
+#include "dialogs/records.h"
 #include "kelvaro/version.h"
 
 static void InitGameResources() {
@@ -73,6 +80,11 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
       // Absolute, so that the pack is opened as given and never looked up on the search path.
       StartPack(startPack.isEmpty() ? QString() : QFileInfo(startPack).absoluteFilePath()),
       SoundOutput(std::move(soundOutput)) {
+  MonotonicMs = [] {
+    return std::int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count());
+  };
   RegisterFonts();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kelvaro!"));
@@ -127,6 +139,7 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
         return widget && widget->window() == this;
       },
       [this] { return isActiveWindow(); });
+  qApp->installEventFilter(this);
 
   adjustSize();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -141,6 +154,7 @@ TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::ShowError(const QString& text) {
   ++ErrorBoxes;
+  UpdateStopwatch();
   QMessageBox::critical(this, QStringLiteral("Kelvaro!"), text);
   --ErrorBoxes;
   TakeFocus();
@@ -153,6 +167,9 @@ void TForm1::FormCreate() {
   Random.seed(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
   ReadSettings();
+  std::string warning;
+  Records = RecordBook::Load(DefaultRecordsFile(), &warning);
+  if (!warning.empty()) std::cerr << "kelvaro: " << warning << '\n';
   LoadSounds();
   GameState = gsLoading;
   ClearSlide();
@@ -200,6 +217,7 @@ void TForm1::LoadSounds() {
 
 void TForm1::FormDestroy() {
   LoopRunning = false;
+  qApp->removeEventFilter(this);
   Keys.reset();
   for (QByteArray& sound : SoundData) sound.clear();
   if (Player) {
@@ -231,6 +249,7 @@ void TForm1::Pause1Click() {
   if (GameState != gsPlaying && GameState != gsPaused) return;
   Pause1->setChecked(!Pause1->isChecked());
   GameState = Pause1->isChecked() ? gsPaused : gsPlaying;
+  UpdateStopwatch();
 }
 
 void TForm1::Exit1Click() { close(); }
@@ -238,6 +257,7 @@ void TForm1::Exit1Click() { close(); }
 template <class Dialog, class... Args>
 void TForm1::RunDialog(Args&&... args) {
   LoopRunning = false;
+  UpdateStopwatch();
   const QString saved = GamepackName;
   {
     Dialog dialog(std::forward<Args>(args)...);
@@ -254,6 +274,21 @@ void TForm1::RunDialog(Args&&... args) {
 void TForm1::Settings1Click() { RunDialog<TForm2>(*this, this); }
 
 void TForm1::About1Click() { RunDialog<TForm3>(VersionText, this); }
+
+void TForm1::Records1Click() {
+  const std::optional<PackIdentity> current = PackInPlayIdentity;
+  RunDialog<TRecordsDialog>(Records, current, this);
+}
+
+void TForm1::ShowTally1Click() {
+  ShowTally1->setChecked(!ShowTally1->isChecked());
+  ShowMovesAndTime = ShowTally1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void TForm1::TileNumbers1Click() {
+  TileNumbers1->setChecked(!TileNumbers1->isChecked());
+  ShowTileNumbers = TileNumbers1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 void TForm1::ApplyOnTop(bool on) {
   const Qt::WindowFlags flags = on ? windowFlags() | Qt::WindowStaysOnTopHint
@@ -323,8 +358,10 @@ void TForm1::NextLevel() {
 void TForm1::GameLoop() {
   if (!LoopRunning || EndRequested || ErrorBoxes > 0) return;
   Guarded([this] {
+    UpdateStopwatch();
     DrawFrame();
     AnimateSlide();
+    RunPendingHistory();
     PollKeys();
   });
 }
@@ -353,9 +390,133 @@ void TForm1::PlayEffect(SoundIndex sound) {
 }
 
 bool TForm1::TryMove(std::int32_t i) {
-  if (!Board.TryMove(i)) return false;
+  if (Peeking() || !Board.TryMove(i)) return false;
+  History.Record(SlideFrom, SlideTo);
+  ++Tally.Moves;
+  HintCell = -1;
   if (PlaySoundFX != QLatin1String("0")) PlayEffect(sndSlide);
   return true;
+}
+
+bool TForm1::StartHistorySlide(std::optional<std::int32_t> cell) {
+  if (!cell || !Board.TryMove(*cell)) return false;
+  ++Tally.Moves;
+  HintCell = -1;
+  if (PlaySoundFX != QLatin1String("0")) PlayEffect(sndSlide);
+  return true;
+}
+
+void TForm1::Undo1Click() {
+  if (GameState != gsPlaying || Peeking()) return;
+  if (Sliding) {
+    --PendingHistory;
+    return;
+  }
+  StartHistorySlide(History.Undo());
+}
+
+void TForm1::Redo1Click() {
+  if (GameState != gsPlaying || Peeking()) return;
+  if (Sliding) {
+    ++PendingHistory;
+    return;
+  }
+  StartHistorySlide(History.Redo());
+}
+
+void TForm1::RunPendingHistory() {
+  if (GameState != gsPlaying) PendingHistory = 0;
+  if (Sliding) return;
+  if (HintWanted) {
+    HintWanted = false;
+    ShowHint();
+  }
+  if (PendingHistory == 0) return;
+  // Steps asked for during a slide run one slide at a time; one that has nothing to take back
+  // or redo drops the rest.
+  const bool undo = PendingHistory < 0;
+  PendingHistory += undo ? 1 : -1;
+  if (!StartHistorySlide(undo ? History.Undo() : History.Redo())) PendingHistory = 0;
+}
+
+void TForm1::Restart1Click() {
+  if (GameState != gsPlaying && GameState != gsPaused) return;
+  ClearSlide();
+  std::memcpy(Grid, StartGrid, sizeof Grid);
+  if (Header.TimerIndex != 0) TimeLeft = CountdownSecondsOf(Header.TimerIndex).value();
+  StartLevelProgress();
+}
+
+void TForm1::StartLevelProgress() {
+  std::memcpy(StartGrid, Grid, sizeof Grid);
+  History.Clear();
+  Tally.Reset();
+  UpdateStopwatch();
+  HintCell = -1;
+  HintWanted = false;
+  PendingHistory = 0;
+  PeekLatched = false;
+  NewRecordSet = false;
+}
+
+void TForm1::Hint1Click() {
+  if (GameState != gsPlaying) return;
+  PeekLatched = false;
+  if (Sliding) {
+    HintWanted = true;
+    return;
+  }
+  ShowHint();
+}
+
+void TForm1::ShowHint() {
+  if (GameState != gsPlaying || IsSolvedOrder()) return;
+  const std::optional<std::int32_t> cell = Hints.NextMove(Board);
+  if (!cell) return;
+  HintCell = *cell;
+  Tally.Hinted = true;
+}
+
+void TForm1::Peek1Click() {
+  if (GameState != gsPlaying) return;
+  PeekLatched = true;
+  HintCell = -1;
+}
+
+bool TForm1::Peeking() const {
+  return GameState == gsPlaying && (PeekLatched || (Keys && Keys->IsDown(Qt::Key_Q)));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (widget && widget->window() == this && !key->isAutoRepeat()) {
+      switch (key->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+          break;
+        case Qt::Key_H:
+          PeekLatched = false;
+          break;
+        default:
+          // Any other key ends the hint and the peek shown by the menu command.
+          HintCell = -1;
+          HintWanted = false;
+          PeekLatched = false;
+      }
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::UpdateStopwatch() {
+  const bool playing =
+      GameState == gsPlaying && LoopRunning && ErrorBoxes == 0 && !EndRequested;
+  Tally.Time.Report(playing, MonotonicMs());
 }
 
 void TForm1::Shuffle() { Board.Shuffle(Random); }
@@ -364,10 +525,38 @@ bool TForm1::CheckSolved() {
   if (!IsSolvedOrder()) return false;
   if (PlaySoundFX != QLatin1String("0")) PlayEffect(sndGood);
   GameState = gsLevelComplete;
+  UpdateStopwatch();
+  HintCell = -1;
+  PeekLatched = false;
+  PendingHistory = 0;
+  SubmitRecord();
   return true;
 }
 
+void TForm1::SubmitRecord() {
+  NewRecordSet = false;
+  if (Tally.SolveUsed || !PackInPlayIdentity) return;
+  CompletedLevel result;
+  result.Level = Level + 1;
+  result.Moves = Tally.Moves;
+  result.Seconds = Tally.Time.ElapsedSeconds();
+  result.Hinted = Tally.Hinted;
+  result.Date = TodayDate();
+  NewRecordSet = Records.Submit(*PackInPlayIdentity, result).Any();
+  SaveRecords();
+}
+
+void TForm1::SaveRecords() {
+  std::string error;
+  if (!Records.Save(&error)) std::cerr << "kelvaro: the records could not be saved: " << error << '\n';
+}
+
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, int X, int Y) {
+  if (PeekLatched) {
+    // The click that ends the peek moves nothing: the board was not in sight.
+    PeekLatched = false;
+    return;
+  }
   if (GameState == gsLevelComplete) NextLevel();
   if (EndRequested || GameState != gsPlaying || Sliding) return;
   const std::int32_t i = CellAt(X, Y);
@@ -398,8 +587,10 @@ void TForm1::PollKeys() {
     if (OnBoard(c, r)) TryMove(CellIndex(c, r));
   }
   if (Keys->IsDown(Qt::Key_Tab) && Keys->IsDown(Qt::Key_Control) && Keys->IsDown(Qt::Key_End) &&
-      Keys->IsDown(Qt::Key_Insert))
+      Keys->IsDown(Qt::Key_Insert)) {
     SolveBoard();
+    Tally.SolveUsed = true;
+  }
   CheckSolved();
 }
 
@@ -414,7 +605,15 @@ void TForm1::AnimateSlide() { Board.AnimateSlide(SlideSpeedValue()); }
 // ---- drawing ----
 
 FrameView TForm1::View() const {
-  return {GameState, Board, Tiles, Header, Level, TimerOn, TimeLeft};
+  FrameView view{GameState, Board, Tiles, Header, Level, TimerOn, TimeLeft};
+  view.ShowTally = ShowTally1->isChecked();
+  view.Moves = Tally.Moves;
+  view.Seconds = Tally.Time.ElapsedSeconds();
+  view.NewRecord = NewRecordSet;
+  view.HintCell = HintCell;
+  view.Peek = Peeking();
+  view.TileNumbers = TileNumbers1->isChecked();
+  return view;
 }
 
 void TForm1::ClearBuffer() { BackBuffer.fill(Qt::black); }
@@ -489,6 +688,7 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
                   .arg(FileName, QString::fromStdString(read.PictureError)));
     return false;
   }
+  IdentifyPackInPlay(read.UsedDefault ? QString::fromLatin1(DefaultGamepack) : FileName);
   StretchPicture(BackBuffer, *read.Picture, BoardSize);
   read.Picture.reset();
   Header = read.Header;
@@ -515,5 +715,29 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
   ClearSlide();  // a slide of the previous board must not run on over this one
   Shuffle();
   GameState = gsPlaying;
+  Hints.Forget();
+  StartLevelProgress();
   return true;
+}
+
+void TForm1::IdentifyPackInPlay(const QString& name) {
+  const QFileInfo file(ResolveGamepack(name));
+  const QString path = file.absoluteFilePath();
+  const qint64 time = file.lastModified().toMSecsSinceEpoch();
+  if (PackInPlayIdentity && path == IdentifiedPath && file.size() == IdentifiedSize &&
+      time == IdentifiedTime)
+    return;
+  IdentifiedPath = path;
+  IdentifiedSize = file.size();
+  IdentifiedTime = time;
+  std::string error;
+  const std::optional<std::vector<std::uint8_t>> bytes =
+      ReadFileBytes(QFile::encodeName(path).toStdString(), error);
+  if (!bytes) {
+    // Without the pack's bytes its records can't be told from another's: none are kept.
+    PackInPlayIdentity.reset();
+    std::cerr << "kelvaro: no records for this gamepack: " << error << '\n';
+    return;
+  }
+  PackInPlayIdentity = IdentifyPack(file.fileName().toStdString(), *bytes);
 }

@@ -19,15 +19,21 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "board/board.h"
+#include "board/history.h"
 #include "game/frame_painter.h"
+#include "game/hint_source.h"
 #include "game/paint_box.h"
 #include "game/sound_output.h"
 #include "gamepack/gamepack.h"
+#include "progress/level_tally.h"
+#include "progress/records.h"
 
 class QAction;
 class QFrame;
@@ -58,7 +64,15 @@ class TForm1 : public QMainWindow {
   QTimer* Timer1 = nullptr;
   QMenu* File1 = nullptr;
   QAction* NewGame1 = nullptr;
+  QAction* Restart1 = nullptr;
   QAction* Pause1 = nullptr;
+  QAction* N4 = nullptr;
+  QAction* Undo1 = nullptr;
+  QAction* Redo1 = nullptr;
+  QAction* Hint1 = nullptr;
+  QAction* Peek1 = nullptr;
+  QAction* N5 = nullptr;
+  QAction* Records1 = nullptr;
   QAction* N1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Options1 = nullptr;
@@ -68,6 +82,9 @@ class TForm1 : public QMainWindow {
   QAction* N3 = nullptr;
   QAction* Music1 = nullptr;
   QAction* SoundFX1 = nullptr;
+  QAction* N6 = nullptr;
+  QAction* ShowTally1 = nullptr;
+  QAction* TileNumbers1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* About1 = nullptr;
 
@@ -105,6 +122,8 @@ class TForm1 : public QMainWindow {
   QString MusicVolume;
   QString SlideSpeed;
   QString OnTop;
+  QString ShowMovesAndTime;
+  QString ShowTileNumbers;
   std::int32_t Level = 0;
   // The gamepack given at start-up, while it is being played; empty once the player picks a
   // gamepack in the settings dialog, or when it can't be loaded.
@@ -129,6 +148,14 @@ class TForm1 : public QMainWindow {
   void OnTop1Click();
   void Music1Click();
   void SoundFX1Click();
+  void Restart1Click();   // the level's starting position again, moves and time reset
+  void Undo1Click();      // takes the last move back (after the slide in progress)
+  void Redo1Click();
+  void Hint1Click();      // frames the tile to move next
+  void Peek1Click();      // the whole picture until the next key or click
+  void Records1Click();
+  void ShowTally1Click();
+  void TileNumbers1Click();
   void Timer1Timer();
   void PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y);
 
@@ -163,6 +190,30 @@ class TForm1 : public QMainWindow {
   void SolveBoard() { Board.SolveBoard(); }
   bool IsSolvedOrder() const { return Board.IsSolvedOrder(); }
   void ClearSlide() { Board.ClearSlide(); }
+
+  // The player's progress in the level in play. Tally.Time runs on MonotonicMs, which tests
+  // may replace.
+  LevelTally Tally;
+  MoveHistory History;
+  std::function<std::int64_t()> MonotonicMs;
+  // The cell of the tile framed as the hint, -1 for none; cleared when a tile moves or another
+  // key is pressed.
+  std::int32_t HintCell = -1;
+  // The whole picture is shown: Q held, or the peek command until the next key or click.
+  bool PeekLatched = false;
+  bool Peeking() const;
+  HintSource Hints;
+  // The records, and the identity of the gamepack in play (none when its file can't be read).
+  RecordBook Records;
+  std::optional<PackIdentity> PackInPlayIdentity;
+  bool NewRecordSet = false;  // the completed level set a record
+  // The grid the level started from, for Restart level.
+  std::int32_t StartGrid[GridCapacity][GridCapacity] = {};
+
+  // Undo or redo steps, or a hint, waiting for the slide in progress to end.
+  bool StepsPending() const { return PendingHistory != 0 || HintWanted; }
+  // Reports to the stopwatch whether the level is being played right now.
+  void UpdateStopwatch();
 
   // What the frame painter draws: a read-only view of the state.
   FrameView View() const;
@@ -201,6 +252,14 @@ class TForm1 : public QMainWindow {
   template <class Action>
   void Guarded(Action&& action);
   void ConnectAction(QAction* action, void (TForm1::*handler)());
+  bool eventFilter(QObject* watched, QEvent* event) override;  // keys that end a hint or peek
+  void StartLevelProgress();  // a fresh tally and history for the board just shuffled
+  bool StartHistorySlide(std::optional<std::int32_t> cell);
+  void RunPendingHistory();
+  void ShowHint();
+  void SubmitRecord();
+  void IdentifyPackInPlay(const QString& name);
+  void SaveRecords();
 
   std::unique_ptr<SoundEffectOutput> SoundOutput;
   std::unique_ptr<KeyState> Keys;
@@ -209,6 +268,12 @@ class TForm1 : public QMainWindow {
   bool EndRequested = false;
   bool FramePacing = true;
   int ErrorBoxes = 0;  // message boxes of errors open: no frame runs meanwhile
+  int PendingHistory = 0;  // undo (negative) or redo steps asked for during a slide
+  bool HintWanted = false; // a hint asked for during a slide, shown when it ends
+  // The file the pack identity was made from, with its size and time, to make it only once.
+  QString IdentifiedPath;
+  qint64 IdentifiedSize = -1;
+  qint64 IdentifiedTime = -1;
 };
 
 template <class Action>

@@ -41,6 +41,8 @@ const SettingRow Rows[] = {
        return Number(s, MinSlideSpeed, MaxSlideSpeed, QString::number(DefaultSlideSpeed));
      },
      &TForm1::SlideSpeed, nullptr},
+    {"ShowMovesAndTime", FlagOn, &TForm1::ShowMovesAndTime, &TForm1::ShowTally1},
+    {"ShowTileNumbers", FlagOff, &TForm1::ShowTileNumbers, &TForm1::TileNumbers1},
 };
 
 }  // namespace

@@ -154,6 +154,7 @@ int RunGuiTests(int argc, char** argv, const char* name) {
   setenv("HOME", (base + "/home").constData(), 1);
   setenv("XDG_CONFIG_HOME", (base + "/config").constData(), 1);
   setenv("XDG_DATA_HOME", (base + "/data").constData(), 1);
+  setenv("XDG_CACHE_HOME", (base + "/cache").constData(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   QDir().mkpath(QString::fromLocal8Bit(base + "/home"));
   // The installed gamepacks' folder of this run only, never the one beside the executable,

@@ -513,6 +513,7 @@ TEST_F(GameWindow, BoardAndTileSizesOverLoadsOfDifferentDimensions) {
 
 TEST_F(GameWindow, RenderedFramesShowLinesTextsAndTheSeamlessCompletedPicture) {
   WritePack("default.kvx", BlockPack(2, 1));  // 4 x 4, tiles of 61, no song
+  WriteSettingsFile({"ShowMovesAndTime=0"});  // the frame without the moves and time line
   TForm1& form = Start();
   PlaceBlank(2, 3);
   form.Level = 1;
