@@ -66,41 +66,22 @@ class Progress : public ::testing::Test {
     Form->Hints.SetDatabaseLoader(nullptr);
     return *Form;
   }
-  void ShowActive() {
-    Form->show();
-    Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) Form->GameLoop();
-  }
+  void ShowActive() { ::ShowActive(*Form); }
+  void Frames(int count) { RunFrames(*Form, count); }
   // Frame passes until the slide in progress and any steps queued behind it are over.
   void Settle() {
     for (int pass = 0; pass < 1000 && (Form->Sliding || Form->StepsPending()); ++pass)
       Frames(1);
     ASSERT_FALSE(Form->Sliding);
   }
-  QImage Frame() {
-    Form->DrawFrame();
-    return Form->PaintBox1->Frame();
-  }
+  QImage Frame() { return DrawnFrame(*Form); }
   Cells Grid() const {
     Cells cells;
     for (int c = 0; c < Form->BoardCols; ++c)
       for (int r = 0; r < Form->BoardRows; ++r) cells.push_back(Form->Grid[c][r]);
     return cells;
   }
-  // Solved order with the blank moved from the bottom-right corner up its column to row r, then
-  // left along that row to column c: (n - 1 - r) + (n - 1 - c) moves from complete.
-  void PlaceBlank(int c, int r) {
-    TForm1& f = *Form;
-    const int n = f.BoardCols;
-    f.SolveBoard();
-    f.Grid[n - 1][n - 1] = f.Blank();
-    int bc = n - 1, br = n - 1;
-    while (br > r) { std::swap(f.Grid[bc][br], f.Grid[bc][br - 1]); --br; }
-    while (bc > c) { std::swap(f.Grid[bc][br], f.Grid[bc - 1][br]); --bc; }
-  }
+  void PlaceBlank(int c, int r) { ::PlaceBlank(*Form, c, r); }
   // Moves the tile in (c, r) and lets the slide end and the frame loop look at the board.
   void Move(int c, int r) {
     ASSERT_TRUE(Form->TryMove(Form->CellIndex(c, r)));

@@ -12,10 +12,12 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
 #include <QWidget>
 #include <cstdio>
 #include <stdexcept>
 
+#include "game/main.h"
 #include "platform/desktop/gamepack_paths.h"
 #include "platform/desktop/settings.h"
 #include "tests/support/jpeg_writer.h"
@@ -59,6 +61,30 @@ void WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes) {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
     throw std::runtime_error("can't write " + path.toStdString());
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+}
+
+void ShowActive(TForm1& form) {
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+}
+
+void RunFrames(TForm1& form, int count) {
+  for (int i = 0; i < count; ++i) form.GameLoop();
+}
+
+QImage DrawnFrame(TForm1& form) {
+  form.DrawFrame();
+  return form.PaintBox1->Frame();
+}
+
+void PlaceBlank(TForm1& f, int c, int r) {
+  const int n = f.BoardCols;
+  f.SolveBoard();
+  f.Grid[n - 1][n - 1] = f.Blank();
+  int bc = n - 1, br = n - 1;
+  while (br > r) { std::swap(f.Grid[bc][br], f.Grid[bc][br - 1]); --br; }
+  while (bc > c) { std::swap(f.Grid[bc][br], f.Grid[bc - 1][br]); --bc; }
 }
 
 void WriteSettingsFile(const QStringList& lines) {

@@ -2,6 +2,7 @@
 // a player and an effect output that record their calls, and a watcher for message boxes.
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,18 @@ void BlockColour(int c, int r, std::uint8_t rgb[3]);
 GamepackContent BlockPack(int levels, int dimensionIndex, int timerIndex = 0,
                           std::vector<std::uint8_t> songBytes = {});
 void WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes);
+
+class TForm1;
+// Shows the window and waits until it has the keyboard focus.
+void ShowActive(TForm1& form);
+// `count` passes of the frame loop.
+void RunFrames(TForm1& form, int count);
+// Draws the frame of the state as it is and returns what the paint box shows.
+QImage DrawnFrame(TForm1& form);
+// A board in solved order with the blank moved from the bottom-right corner up its column to
+// row r, then left along that row to column c, so that it is not complete:
+// (n - 1 - r) + (n - 1 - c) moves from complete.
+void PlaceBlank(TForm1& form, int c, int r);
 
 // The INI file of the settings, written before the window starts.
 void WriteSettingsFile(const QStringList& lines);
