@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <future>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -564,4 +566,30 @@ TEST_F(Progress, RecordsDialogShowsEveryPackAndForgetsTheShownOne) {
   dialog.ForgetButton->click();
   EXPECT_FALSE(dialog.ForgetButton->isEnabled());
   EXPECT_TRUE(dialog.NoRecords->isVisibleTo(&dialog));
+}
+
+TEST(HintSource, LoadsTheDatabaseOnAWorkerOnlyForLargerBoardsAndNeverWaitsForIt) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> loads = 0;
+  HintSource hints([&] {
+    ++loads;
+    released.wait();  // a database that takes its time
+    return PatternDatabaseLoad{nullptr, true, ""};
+  });
+  BoardModel board;
+  board.FixGeometry(315, 305);
+  for (int n : {3, 4}) {
+    board.SetDimension(n);
+    std::mt19937 random{unsigned(n)};
+    board.Shuffle(random);
+    // The hint comes at once, without the database; only the larger board starts a load.
+    EXPECT_TRUE(hints.NextMove(board)) << n;
+    EXPECT_FALSE(hints.HasDatabase());
+  }
+  release.set_value();
+  hints.WaitForDatabase();
+  EXPECT_TRUE(hints.HasDatabase());
+  EXPECT_TRUE(hints.NextMove(board));
+  EXPECT_EQ(loads, 1);
 }
