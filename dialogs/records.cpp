@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -45,6 +46,9 @@ QTableWidget* RecordsTable(const PackRecords& pack, QWidget* parent) {
     ++row;
   }
   table->resizeColumnsToContents();
+  // Wide enough for every column, the room of a vertical scroll bar included.
+  table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                         table->verticalScrollBar()->sizeHint().width());
   return table;
 }
 
