@@ -2,6 +2,7 @@
 #include "game/frame_painter.h"
 
 #include <QFontMetrics>
+#include <QStringList>
 #include <QPainter>
 #include <QRect>
 
@@ -88,6 +89,30 @@ void DrawPicture(QPainter& painter, const FrameView& view, TileAt tileAt) {
                TileOf(view.Tiles, tileAt(c, r)));
 }
 
+// The text broken at spaces into lines no wider than `width`, at most `maxLines` of them; the
+// last one ends in an ellipsis when text is left over, as does a word wider than a line.
+QStringList WrapText(const QFontMetrics& metrics, const QString& text, int width, int maxLines) {
+  QStringList lines;
+  QString line;
+  const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    const QString joined = line.isEmpty() ? words[i] : line + QLatin1Char(' ') + words[i];
+    if (line.isEmpty() || metrics.horizontalAdvance(joined) <= width) {
+      line = joined;
+      continue;
+    }
+    if (lines.size() + 1 == maxLines) {
+      // No room for another line: what is left goes into this one, elided.
+      line += QLatin1Char(' ') + words.mid(i).join(QLatin1Char(' '));
+      break;
+    }
+    lines << metrics.elidedText(line, Qt::ElideRight, width);
+    line = words[i];
+  }
+  if (!line.isEmpty()) lines << metrics.elidedText(line, Qt::ElideRight, width);
+  return lines;
+}
+
 }  // namespace
 
 // The character height is the size times 96 / 72 rounded to whole pixels (8 points are 11
@@ -112,15 +137,18 @@ void PaintFrame(const FrameView& view, QImage& target) {
       PaintTally(view, target);
       break;
     case gsPaused:
-      PaintBoard(view, target);
+      // A timed board stays hidden, so that a pause can't be used to study it.
+      if (!view.TimerOn) PaintBoard(view, target);
       PaintPaused(target);
       break;
     case gsLevelComplete:
       PaintComplete(view, target);
       PaintTally(view, target);
+      if (view.Level + 1 >= view.Header.LevelCount) PaintPackComplete(view, target);
       break;
     case gsGameOver:
       PaintGameOver(target);
+      if (view.RetryOffered) PaintRetryHint(target);
       break;
     case gsLoading:
       PaintLoading(target);
@@ -222,6 +250,51 @@ void PaintTally(const FrameView& view, QImage& target) {
     painter.setPen(Orange);
     WriteText(painter, 10, TallyTop, QStringLiteral("New record!"));
   }
+}
+
+void PaintPackComplete(const FrameView& view, QImage& target) {
+  const BoardModel& b = view.Board;
+  QPainter painter(&target);
+  const QFont titleFont = ArialFont(14), textFont = ArialFont(8);
+  const int margin = 8, gap = 4;
+  const int width = b.BoardSize - 2 * margin;
+  painter.setFont(textFont);
+  const QStringList description =
+      WrapText(painter.fontMetrics(), HeaderText(view.Header.Description), width, 4);
+  const int titleHeight = QFontMetrics(titleFont).height();
+  const int lineHeight = painter.fontMetrics().height();
+  const int textLines = static_cast<int>(description.size()) + 1;  // the description and the hint
+  const int height = margin + titleHeight + gap + textLines * lineHeight +
+                     (description.isEmpty() ? 0 : gap) + margin;
+  // A dark band across the middle of the picture, which still shows around and through it.
+  const QRect band(b.BoardLeft, b.BoardTop + (b.BoardSize - height) / 2, b.BoardSize, height);
+  painter.fillRect(band, QColor(0, 0, 0, 200));
+  auto centred = [&](int y, const QString& text) {
+    WriteText(painter, band.left() + (band.width() - TextWidth(painter, text)) / 2, y, text);
+  };
+  int y = band.top() + margin;
+  painter.setFont(titleFont);
+  painter.setPen(Qt::white);
+  centred(y, QStringLiteral("Gamepack complete!"));
+  y += titleHeight + gap;
+  painter.setFont(textFont);
+  painter.setPen(Aqua);
+  for (const QString& line : description) {
+    centred(y, line);
+    y += lineHeight;
+  }
+  if (!description.isEmpty()) y += gap;
+  painter.setPen(Qt::yellow);
+  centred(y, QStringLiteral("Space or a click plays it again"));
+}
+
+void PaintRetryHint(QImage& target) {
+  QPainter painter(&target);
+  painter.setFont(ArialFont(10));
+  painter.setPen(Qt::white);
+  const QString text = QStringLiteral("Press Space or click to try this level again");
+  WriteText(painter, (target.width() - TextWidth(painter, text)) / 2, target.height() / 2 + 16,
+            text);
 }
 
 void PaintGameOver(QImage& target) { PaintCentredNotice(target, QStringLiteral("Game Over"), Qt::blue); }

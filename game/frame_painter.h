@@ -23,8 +23,9 @@ struct FrameView {
   const std::array<QImage, TileCapacity>& Tiles;  // tile pictures by tile number
   const GamepackHeader& Header;
   std::int32_t Level;  // index of the level in play
-  bool TimerOn;        // a countdown runs
+  bool TimerOn;        // a countdown runs; its pause hides the board
   std::int32_t TimeLeft;
+  bool RetryOffered;   // game over from the countdown: Space or a click plays the level again
   // The player's aids; their defaults draw the frame without any of them.
   bool ShowTally = false;      // moves and time, while playing and on the completion view
   std::int64_t Moves = 0;
@@ -43,11 +44,16 @@ void PaintBoard(const FrameView& view, QImage& target);     // tiles with one-pi
 void PaintStatus(const FrameView& view, QImage& target);    // titles, level, countdown
 void PaintPaused(QImage& target);
 void PaintComplete(const FrameView& view, QImage& target);  // the whole picture, "Very Good!"
+// Over the completed picture of a gamepack's last level: that the pack is complete, its
+// description and how to start it again.
+void PaintPackComplete(const FrameView& view, QImage& target);
 // The whole picture as the completion view shows it, every tile at home, without gaps.
 void PaintWholePicture(const FrameView& view, QImage& target);
 // Moves and time right-aligned on their own line below the music line, "New record!" at its left.
 void PaintTally(const FrameView& view, QImage& target);
 void PaintGameOver(QImage& target);
+// Below "Game Over": how to play the level again.
+void PaintRetryHint(QImage& target);
 void PaintLoading(QImage& target);
 // An 18-point text centred by its measured width, 20 pixels above the middle of the target.
 void PaintCentredNotice(QImage& target, const QString& text, const QColor& colour);

@@ -32,16 +32,29 @@ LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t boardS
   std::ifstream file;
   if (!OpenGamepack(name, file)) {
     read.UsedDefault = true;
-    if (!OpenGamepack(QString::fromLatin1(DefaultGamepack), file)) return read;
+    if (!OpenGamepack(QString::fromLatin1(DefaultGamepack), file)) {
+      read.GamepackError = "the file can't be opened";
+      return read;
+    }
   }
   const std::optional<GamepackHeader> header = ReadHeader(file);
+  if (!header) {
+    read.GamepackError = "its header can't be read";
+    return read;
+  }
   // A header whose values lie outside their tables is refused like an unreadable one.
-  if (!header || !HeaderUsable(*header, HeaderUse::Play, level)) return read;
+  if (!HeaderUsable(*header, HeaderUse::Play, level)) {
+    read.GamepackError = "its header holds values outside their ranges";
+    return read;
+  }
   read.Header = *header;
 
   // The picture is read in whole 2,048-byte blocks and unscrambled as one unit.
   std::optional<LevelBlobs> blobs = ReadLevelBlobs(file, read.Header, level);
-  if (!blobs) return read;
+  if (!blobs) {
+    read.GamepackError = "the level's place in the file can't be worked out";
+    return read;
+  }
   read.Song = std::move(blobs->Song);
   if (blobs->PictureCut)
     read.PictureError = "the picture is cut short by the end of the file";

@@ -27,6 +27,7 @@ struct LevelRead {
   GamepackHeader Header{};
   std::optional<RgbImage> Picture;
   std::string PictureError;
+  std::string GamepackError;          // NoGamepack: why the gamepack can't be played
   std::vector<std::uint8_t> Song;     // as stored, with the trailing bytes of its last block
 };
 

@@ -29,6 +29,7 @@
 #include "platform/desktop/settings.h"
 
 #include "dialogs/about.h"
+#include "dialogs/how_to_play.h"
 #include "dialogs/options.h"
 #include "dialogs/records.h"
 #include "kelvaro/version.h"
@@ -59,6 +60,28 @@ void RegisterFonts() {
   if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf")) >= 0)
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
+
+// Every key pressed in the window, seen before shortcuts and widgets take it, for
+// TForm1::KeyPressed. Auto-repeat is not a new press.
+class KeyPressFilter : public QObject {
+ public:
+  explicit KeyPressFilter(TForm1* window) : Window(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    // A key bound to a shortcut reaches the filter only as ShortcutOverride; other keys come
+    // as both, which does no harm.
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (widget && widget->window() == Window && !key->isAutoRepeat()) Window->KeyPressed(key->key());
+    return false;
+  }
+
+ private:
+  TForm1* Window;
+};
 
 // The hourglass while a level loads; the previous cursor comes back however the load ends.
 class BusyCursor {
@@ -138,8 +161,16 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
         auto* widget = qobject_cast<QWidget*>(object);
         return widget && widget->window() == this;
       },
-      [this] { return isActiveWindow(); });
-  qApp->installEventFilter(this);
+      // An open popup (a menu) has the keyboard, though the window stays active.
+      [this] { return isActiveWindow() && !QApplication::activePopupWidget(); });
+
+  // Another application took the focus (the game's own dialogs keep it active).
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive && isVisible()) PauseByItself();
+          });
+  KeyPressWatcher = std::make_unique<KeyPressFilter>(this);
+  qApp->installEventFilter(KeyPressWatcher.get());
 
   adjustSize();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -188,7 +219,10 @@ void TForm1::FormCreate() {
     StartPack.clear();
     ShowCantLoad();
   }
-  const bool loaded = LoadLevel(PackInPlay(), 0);
+  bool loaded = false;
+  // Only the saved gamepack gives way to the default one when it fails; a gamepack given at
+  // start-up has been checked above.
+  Guarded([&] { loaded = LoadLevelSteps(PackInPlay(), 0, StartPack.isEmpty()); });
   if (EndRequested) return;
   ApplyOnTop(OnTop != QLatin1String("0"));
   LoopRunning = true;
@@ -217,7 +251,7 @@ void TForm1::LoadSounds() {
 
 void TForm1::FormDestroy() {
   LoopRunning = false;
-  qApp->removeEventFilter(this);
+  KeyPressWatcher.reset();
   Keys.reset();
   for (QByteArray& sound : SoundData) sound.clear();
   if (Player) {
@@ -238,6 +272,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) PauseByItself();
+  QMainWindow::changeEvent(event);
+}
+
 // ---- menu ----
 
 void TForm1::NewGame1Click() {
@@ -249,6 +288,15 @@ void TForm1::Pause1Click() {
   if (GameState != gsPlaying && GameState != gsPaused) return;
   Pause1->setChecked(!Pause1->isChecked());
   GameState = Pause1->isChecked() ? gsPaused : gsPlaying;
+  AutoPaused = false;
+  UpdateStopwatch();
+}
+
+void TForm1::PauseByItself() {
+  if (!TimerOn || GameState != gsPlaying || EndRequested) return;
+  Pause1->setChecked(true);
+  GameState = gsPaused;
+  AutoPaused = true;
   UpdateStopwatch();
 }
 
@@ -288,6 +336,11 @@ void TForm1::ShowTally1Click() {
 void TForm1::TileNumbers1Click() {
   TileNumbers1->setChecked(!TileNumbers1->isChecked());
   ShowTileNumbers = TileNumbers1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void TForm1::HowToPlay1Click() {
+  RunDialog<QMessageBox>(QMessageBox::Information, QStringLiteral("How to play"), HowToPlayText(),
+                         QMessageBox::Ok, this);
 }
 
 void TForm1::ApplyOnTop(bool on) {
@@ -342,7 +395,9 @@ void TForm1::SwitchMusic(bool On) {
 }
 
 void TForm1::Timer1Timer() {
-  if (CountdownTick(GameState, TimerOn, TimeLeft)) PlayEffect(sndAppl);
+  if (!CountdownTick(GameState, TimerOn, TimeLeft)) return;
+  CountdownRanOut = true;
+  PlayEffect(sndAppl);
 }
 
 void TForm1::NextLevel() {
@@ -352,6 +407,8 @@ void TForm1::NextLevel() {
   else
     NewGame1Click();
 }
+
+void TForm1::RetryLevel() { LoadLevel(GamepackName, Level); }
 
 // ---- frame loop ----
 
@@ -427,6 +484,12 @@ void TForm1::Redo1Click() {
 void TForm1::RunPendingHistory() {
   if (GameState != gsPlaying) PendingHistory = 0;
   if (Sliding) return;
+  if (IsSolvedOrder()) {
+    // The slide that just ended finished the picture: nothing queued may undo it.
+    PendingHistory = 0;
+    HintWanted = false;
+    return;
+  }
   if (HintWanted) {
     HintWanted = false;
     ShowHint();
@@ -487,30 +550,22 @@ bool TForm1::Peeking() const {
   return GameState == gsPlaying && (PeekLatched || (Keys && Keys->IsDown(Qt::Key_Q)));
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (widget && widget->window() == this && !key->isAutoRepeat()) {
-      switch (key->key()) {
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_Meta:
-          break;
-        case Qt::Key_H:
-          PeekLatched = false;
-          break;
-        default:
-          // Any other key ends the hint and the peek shown by the menu command.
-          HintCell = -1;
-          HintWanted = false;
-          PeekLatched = false;
-      }
-    }
+void TForm1::KeyPressed(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+      break;
+    case Qt::Key_H:
+      PeekLatched = false;
+      break;
+    default:
+      // Any other key ends the hint and the peek shown by the menu command.
+      HintCell = -1;
+      HintWanted = false;
+      PeekLatched = false;
   }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::UpdateStopwatch() {
@@ -557,9 +612,22 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, int X, int Y) {
     PeekLatched = false;
     return;
   }
+  if (GameState == gsGameOver && CountdownRanOut) {
+    RetryLevel();
+    return;
+  }
+  if (GameState == gsPaused && AutoPaused) {
+    // The click only brings the player back; it moves nothing.
+    Pause1Click();
+    return;
+  }
   if (GameState == gsLevelComplete) NextLevel();
-  if (EndRequested || GameState != gsPlaying || Sliding) return;
+  if (EndRequested || GameState != gsPlaying) return;
   const std::int32_t i = CellAt(X, Y);
+  if (Sliding) {
+    if (i >= 0) PendingMoves.Push(QueuedMove::CellMove(i));
+    return;
+  }
   if (i >= 0) TryMove(i);
   CheckSolved();
 }
@@ -571,7 +639,11 @@ void TForm1::PollKeys() {
     ~PollEnd() { keys.EndPoll(); }
   } pollEnd{*Keys};
   if (GameState == gsLevelComplete && Keys->IsDown(Qt::Key_Space)) NextLevel();
-  if (EndRequested || GameState != gsPlaying || Sliding) return;
+  if (GameState == gsGameOver && CountdownRanOut && Keys->IsDown(Qt::Key_Space)) RetryLevel();
+  if (EndRequested || GameState != gsPlaying) {
+    PendingMoves.Clear();  // taps made before a pause or a load don't act after it
+    return;
+  }
   // An arrow moves the tile on the arrow's far side of the blank towards it: Left moves the
   // tile right of the blank to the left.
   struct Arrow {
@@ -580,6 +652,26 @@ void TForm1::PollKeys() {
   };
   static constexpr Arrow Arrows[] = {
       {Qt::Key_Left, 1, 0}, {Qt::Key_Right, -1, 0}, {Qt::Key_Up, 0, 1}, {Qt::Key_Down, 0, -1}};
+  // Taps since the last poll wait their turn behind a running slide and the taps before them.
+  auto queueTaps = [this] {
+    for (int key : Keys->PressesSincePoll())
+      for (const Arrow& arrow : Arrows)
+        if (arrow.Key == key) PendingMoves.Push(QueuedMove::ArrowMove(arrow.DC, arrow.DR));
+  };
+  if (Sliding) {
+    queueTaps();
+    return;
+  }
+  // The slide that just ended may have finished the picture: no move starts on a finished board.
+  if (CheckSolved()) {
+    PendingMoves.Clear();
+    return;
+  }
+  if (!PendingMoves.Empty()) {
+    queueTaps();
+    // A queued move takes this frame; a key still held acts again only when it ends.
+    if (PendingMoves.PerformNext(Board, [this](std::int32_t cell) { return TryMove(cell); })) return;
+  }
   for (const Arrow& arrow : Arrows) {
     if (!Keys->IsDown(arrow.Key)) continue;
     const std::int32_t b = FindBlank();
@@ -605,7 +697,7 @@ void TForm1::AnimateSlide() { Board.AnimateSlide(SlideSpeedValue()); }
 // ---- drawing ----
 
 FrameView TForm1::View() const {
-  FrameView view{GameState, Board, Tiles, Header, Level, TimerOn, TimeLeft};
+  FrameView view{GameState, Board, Tiles, Header, Level, TimerOn, TimeLeft, CountdownRanOut};
   view.ShowTally = ShowTally1->isChecked();
   view.Moves = Tally.Moves;
   view.Seconds = Tally.Time.ElapsedSeconds();
@@ -662,10 +754,12 @@ void TForm1::ShowCantLoad() {
 
 bool TForm1::StartPackUsable() { return GamepackPlayable(StartPack); }
 
-bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
+bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex, bool savedAtStartUp) {
   const std::int32_t k = LevelIndex;
   std::optional<BusyCursor> cursor(std::in_place);
   GameState = gsLoading;
+  CountdownRanOut = false;
+  AutoPaused = false;
 
   LevelRead read = ReadLevel(FileName, k, BoardSize);
   if (read.UsedDefault && !StartPack.isEmpty() && FileName == StartPack) {
@@ -674,6 +768,18 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
     read = ReadLevel(GamepackName, k, BoardSize);
   }
   if (read.UsedDefault) GamepackName = QString::fromLatin1(DefaultGamepack);
+  if (savedAtStartUp && read.Result != LevelRead::Loaded && !read.UsedDefault &&
+      FileName != QLatin1String(DefaultGamepack)) {
+    // A saved gamepack that went bad would otherwise stop every later start the same way.
+    cursor.reset();
+    const std::string& reason = read.Result == LevelRead::PictureUnusable
+                                    ? "the picture of its first level can't be shown: " + read.PictureError
+                                    : read.GamepackError;
+    ShowError(QStringLiteral("The gamepack \"%1\" can't be played: %2. The game goes on with \"%3\".")
+                  .arg(FileName, QString::fromStdString(reason), QLatin1String(DefaultGamepack)));
+    GamepackName = QString::fromLatin1(DefaultGamepack);
+    return LoadLevelSteps(GamepackName, LevelIndex);
+  }
   if (read.Result == LevelRead::NoGamepack) {
     FailurePath();
     return false;
@@ -713,6 +819,7 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
 
   ClearBuffer();
   ClearSlide();  // a slide of the previous board must not run on over this one
+  PendingMoves.Clear();
   Shuffle();
   GameState = gsPlaying;
   Hints.Forget();

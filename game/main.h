@@ -27,6 +27,7 @@
 
 #include "board/board.h"
 #include "board/history.h"
+#include "board/move_queue.h"
 #include "game/frame_painter.h"
 #include "game/hint_source.h"
 #include "game/paint_box.h"
@@ -86,6 +87,7 @@ class TForm1 : public QMainWindow {
   QAction* ShowTally1 = nullptr;
   QAction* TileNumbers1 = nullptr;
   QMenu* Help1 = nullptr;
+  QAction* HowToPlay1 = nullptr;
   QAction* About1 = nullptr;
 
   // The board: grid, geometry and the slide in progress.
@@ -130,6 +132,13 @@ class TForm1 : public QMainWindow {
   QString StartPack;
   // The gamepack whose levels New game and the next level load.
   const QString& PackInPlay() const { return StartPack.isEmpty() ? GamepackName : StartPack; }
+  // Taps and clicks made during a slide, made one by one as each slide ends.
+  MoveQueue PendingMoves;
+  // The pause was made by the game itself (the window was minimised or another application took
+  // the focus on a countdown pack): a click on the board ends it as well as P.
+  bool AutoPaused = false;
+  // Game over came from the countdown: Space or a click plays the level again.
+  bool CountdownRanOut = false;
 
   // Loads one level; a bare name is looked up along the gamepack search path. False when the
   // level could not be loaded: either the application has been told to end (an unreadable
@@ -145,6 +154,7 @@ class TForm1 : public QMainWindow {
   void Exit1Click();
   void Settings1Click();
   void About1Click();
+  void HowToPlay1Click();
   void OnTop1Click();
   void Music1Click();
   void SoundFX1Click();
@@ -161,6 +171,9 @@ class TForm1 : public QMainWindow {
 
   void SwitchMusic(bool On);
   void NextLevel();
+  void RetryLevel();  // the level in play again: a fresh shuffle and the full countdown
+  // Pauses a countdown pack while nobody can play it; nothing on packs without a countdown.
+  void PauseByItself();
   // One pass of the frame loop (draw, slide step, keys), unless LoopRunning is false or the
   // end was asked for. The pacing timer calls it; tests may call it directly after
   // StopFramePacing().
@@ -212,6 +225,8 @@ class TForm1 : public QMainWindow {
 
   // Undo or redo steps, or a hint, waiting for the slide in progress to end.
   bool StepsPending() const { return PendingHistory != 0 || HintWanted; }
+  // A key pressed in the window (not an auto-repeat): it ends a hint or a peek.
+  void KeyPressed(int key);
   // Reports to the stopwatch whether the level is being played right now.
   void UpdateStopwatch();
 
@@ -230,6 +245,9 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // FormClose
+  void changeEvent(QEvent* event) override;      // minimised: PauseByItself
+  // Keeps the menu bar out of keyboard navigation (see BuildMenu).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
@@ -247,12 +265,14 @@ class TForm1 : public QMainWindow {
   void FailurePath();
   void ShowCantLoad();      // the "Can't load gamepack!" message box
   bool StartPackUsable();   // StartPack opens and its first level's header is usable
-  bool LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex);
+  // With `savedAtStartUp`, a gamepack that opens but can't be played gives way to the default
+  // one after its message.
+  bool LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex, bool savedAtStartUp = false);
+  void LeaveMenuBarKeyboardMode();
   void ShowError(const QString& text);
   template <class Action>
   void Guarded(Action&& action);
   void ConnectAction(QAction* action, void (TForm1::*handler)());
-  bool eventFilter(QObject* watched, QEvent* event) override;  // keys that end a hint or peek
   void StartLevelProgress();  // a fresh tally and history for the board just shuffled
   bool StartHistorySlide(std::optional<std::int32_t> cell);
   void RunPendingHistory();
@@ -263,6 +283,7 @@ class TForm1 : public QMainWindow {
 
   std::unique_ptr<SoundEffectOutput> SoundOutput;
   std::unique_ptr<KeyState> Keys;
+  std::unique_ptr<QObject> KeyPressWatcher;  // calls KeyPressed
   QTimer* FrameTimer = nullptr;
   std::mt19937 Random;
   bool EndRequested = false;

@@ -1,6 +1,8 @@
 // menu.cpp: the game window's menu: every command with its caption, shortcut, check mark and
 // handler, built in one place.
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
@@ -55,6 +57,7 @@ void TForm1::BuildMenu() {
   N1 = separator(File1, "N1");
   Exit1 = command(File1, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X),
                   &TForm1::Exit1Click);
+  Exit1->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
   Options1 = MainMenu1->addMenu(QStringLiteral("&Options"));
   Options1->setObjectName(QStringLiteral("Options1"));
@@ -81,8 +84,45 @@ void TForm1::BuildMenu() {
 
   Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
+  HowToPlay1 = command(Help1, "HowToPlay1", QStringLiteral("&How to play"), QKeySequence(Qt::Key_F1),
+                       &TForm1::HowToPlay1Click);
   About1 = command(Help1, "About1", QStringLiteral("&About"), QKeySequence(Qt::ALT | Qt::Key_F1),
                    &TForm1::About1Click);
+
+  // The arrow keys and Space belong to the board: a lone Alt, or Escape out of a menu opened
+  // with the mouse, must not leave the menu bar holding the keyboard, where the arrows would
+  // open menus and their releases go astray. Menus still open with the mouse and with their
+  // Alt+letter accelerators, and navigate with the keys while open.
+  MainMenu1->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == MainMenu1 && !QApplication::activePopupWidget()) {
+    if (event->type() == QEvent::FocusIn) {
+      // The menu bar takes the focus only to navigate with the keys; it is handed back once the
+      // menu bar has finished entering that mode.
+      QMetaObject::invokeMethod(this, &TForm1::LeaveMenuBarKeyboardMode, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::KeyPress && MainMenu1->hasFocus()) {
+      // A key that came before the focus was handed back: the menu bar does not act on it.
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() != Qt::Key_Escape && !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+        LeaveMenuBarKeyboardMode();
+        return true;
+      }
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::LeaveMenuBarKeyboardMode() {
+  if (!MainMenu1->hasFocus() || QApplication::activePopupWidget()) return;
+  // Escape is the menu bar's own way out of keyboard navigation: its highlight goes and the
+  // focus returns to where it was.
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent escape(type, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(MainMenu1, &escape);
+  }
+  if (MainMenu1->hasFocus()) MainMenu1->clearFocus();
 }
 
 void TForm1::ConnectAction(QAction* action, void (TForm1::*handler)()) {

@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
@@ -139,11 +137,9 @@ RecordBook RecordBook::Load(const std::filesystem::path& file, std::string* warn
   if (!std::filesystem::exists(file, error)) return book;
   std::string problem;
   try {
-    Require(std::filesystem::is_regular_file(file, error), "it is not a regular file");
-    Require(std::filesystem::file_size(file, error) <= MaxRecordsFileBytes, "it is too large");
-    std::ifstream in(file, std::ios::binary);
-    Require(in.good(), "it cannot be opened");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(file, problem, MaxRecordsFileBytes);
+    if (!bytes) throw Damaged(problem);
+    const std::string text(bytes->begin(), bytes->end());
     book.ByKey = ParseBook(text);
     return book;
   } catch (const json::exception& e) {

@@ -17,7 +17,7 @@ struct ComposeOptions {
 
 void RunCompose(const ComposeOptions& options) {
   std::string error;
-  std::optional<std::vector<std::uint8_t>> text = ReadFileBytes(options.Score, error);
+  std::optional<std::vector<std::uint8_t>> text = ReadFileBytes(options.Score, error, MaxScoreFileBytes);
   if (!text) throw CommandFailed(2, error);
   ScoreError scoreError;
   std::optional<ComposedSong> song = CompileScore(
@@ -25,7 +25,9 @@ void RunCompose(const ComposeOptions& options) {
   if (!song)
     throw CommandFailed(1, options.Score + ":" + std::to_string(scoreError.Line) + ":" +
                                std::to_string(scoreError.Column) + ": " + scoreError.Message);
-  if (!WriteFileAtomically(options.Output, WriteYmSong(*song), error)) throw CommandFailed(2, error);
+  const std::filesystem::path inputs[] = {options.Score};
+  if (!WriteFileAtomically(options.Output, WriteYmSong(*song), error, inputs))
+    throw CommandFailed(2, error);
   std::cout << options.Output << ": " << (song->Ym5 ? "YM5!" : "YM6!") << " song, "
             << song->Frames.size() << " frames (" << std::fixed << std::setprecision(2)
             << static_cast<double>(song->Frames.size()) / ScoreFrameRate << " s), loops to frame " << song->LoopFrame << "\n";

@@ -40,7 +40,7 @@ bool ReportProblems(const CreateOptions& options, std::vector<ManifestProblem>& 
 
 void RunCreate(const CreateOptions& options) {
   std::string error;
-  std::optional<std::vector<std::uint8_t>> text = ReadFileBytes(options.Manifest, error);
+  std::optional<std::vector<std::uint8_t>> text = ReadFileBytes(options.Manifest, error, MaxManifestFileBytes);
   if (!text) throw CommandFailed(2, error);
   std::vector<ManifestProblem> problems;
   std::optional<Manifest> manifest = ReadManifest(
@@ -60,7 +60,14 @@ void RunCreate(const CreateOptions& options) {
     }
   }
   if (!ReportProblems(options, problems) || !content) throw CommandFailed(1, "");
-  if (!WriteFileAtomically(options.Output, pack, error)) throw CommandFailed(2, error);
+  // Neither the manifest nor any file it names may be overwritten by the pack.
+  std::vector<std::filesystem::path> inputs = {options.Manifest};
+  const std::filesystem::path base = std::filesystem::path(options.Manifest).parent_path();
+  for (const ManifestLevel& level : manifest->Levels) {
+    inputs.push_back(base / level.Picture);
+    if (!level.Song.empty()) inputs.push_back(base / level.Song);
+  }
+  if (!WriteFileAtomically(options.Output, pack, error, inputs)) throw CommandFailed(2, error);
   std::size_t songs = 0;
   for (const GamepackLevel& level : content->Levels) songs += level.Song.empty() ? 0 : 1;
   std::cout << options.Output << ": " << Counted(content->Levels.size(), "level", "levels") << ", "

@@ -1,8 +1,14 @@
 // extract.cpp: kvx extract PACK.kvx DIR, a gamepack's pictures, songs and a manifest for
 // kvx create.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <regex>
 
 #include "picture/picture.h"
 #include "platform/base/fileio.h"
@@ -94,9 +100,96 @@ std::vector<std::string> LostDetails(const GamepackHeader& header, std::int64_t 
   return lost;
 }
 
+namespace fs = std::filesystem;
+
+struct OutputFile {
+  std::string Name;
+  std::vector<std::uint8_t> Bytes;
+};
+
+// Whether a folder holds only files an extract writes, so that --force may replace it whole.
+std::optional<std::string> ForeignEntry(const fs::path& folder) {
+  static const std::regex extracted(R"(manifest\.toml|level-[0-9]+\.(jpg|lzh))");
+  std::error_code code;
+  for (const auto& entry : fs::directory_iterator(folder, code)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file(code) || entry.is_symlink(code) || !std::regex_match(name, extracted))
+      return entry.path().string();
+  }
+  if (code) return folder.string();
+  return std::nullopt;
+}
+
+// Writes every file into a new temporary folder beside `directory`, then renames it into place,
+// so that a failure leaves nothing half-made. An existing folder must be empty, or with `force`
+// hold nothing but an earlier extract, which is then replaced whole.
+void WriteFolderInPlace(const fs::path& directory, const std::vector<OutputFile>& outputs, bool force) {
+  std::error_code code;
+  const fs::file_status status = fs::symlink_status(directory, code);
+  const bool exists = fs::exists(status);
+  if (exists && fs::is_symlink(status))
+    throw CommandFailed(2, "cannot extract into " + QuotePath(directory.string()) +
+                               ": it is a symbolic link; name the folder itself");
+  if (exists && !fs::is_directory(status))
+    throw CommandFailed(2, "cannot extract into " + QuotePath(directory.string()) +
+                               ": it exists and is not a folder");
+  if (exists && !fs::is_empty(directory, code)) {
+    if (!force) {
+      for (const OutputFile& output : outputs)
+        if (fs::exists(directory / output.Name, code))
+          std::cerr << "kvx: " << (directory / output.Name).string() << " exists\n";
+      throw CommandFailed(1, "nothing extracted: " + QuotePath(directory.string()) +
+                                 " is not empty; use --force to replace it");
+    }
+    if (std::optional<std::string> foreign = ForeignEntry(directory))
+      throw CommandFailed(1, "nothing extracted: " + QuotePath(directory.string()) + " holds " +
+                                 QuotePath(*foreign) +
+                                 ", which kvx extract did not write; --force replaces only an "
+                                 "earlier extract");
+  }
+  const fs::path absolute = fs::absolute(directory, code).lexically_normal();
+  const fs::path parent = absolute.parent_path();
+  fs::create_directories(parent, code);
+  if (code) throw CommandFailed(2, "cannot create " + QuotePath(parent.string()) + ": " + code.message());
+  const std::string stem = (parent / ("." + absolute.filename().string())).string();
+  std::string pattern = stem + ".partial-XXXXXX";
+  if (!mkdtemp(pattern.data()))
+    throw CommandFailed(2, "cannot create a folder beside " + QuotePath(directory.string()) + ": " +
+                               std::strerror(errno));
+  const fs::path temporary = pattern;
+  struct RemoveOnFailure {
+    fs::path Path;
+    ~RemoveOnFailure() {
+      std::error_code ignored;
+      if (!Path.empty()) fs::remove_all(Path, ignored);
+    }
+  } cleanup{temporary};
+  std::string error;
+  for (const OutputFile& output : outputs)
+    if (!WriteFileAtomically(temporary / output.Name, output.Bytes, error)) throw CommandFailed(2, error);
+  fs::permissions(temporary, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec, code);
+  if (!exists) {
+    if (::rename(temporary.c_str(), absolute.c_str()) != 0)
+      throw CommandFailed(2, "cannot create " + QuotePath(directory.string()) + ": " + std::strerror(errno));
+    cleanup.Path.clear();
+    return;
+  }
+  // The old folder goes aside first, so that it can come back if the new one cannot take its place.
+  std::string asidePattern = stem + ".old-XXXXXX";
+  if (!mkdtemp(asidePattern.data()) || ::rename(absolute.c_str(), asidePattern.c_str()) != 0)
+    throw CommandFailed(2, "cannot replace " + QuotePath(directory.string()) + ": " + std::strerror(errno));
+  if (::rename(temporary.c_str(), absolute.c_str()) != 0) {
+    const int reason = errno;
+    ::rename(asidePattern.c_str(), absolute.c_str());
+    throw CommandFailed(2, "cannot replace " + QuotePath(directory.string()) + ": " + std::strerror(reason));
+  }
+  cleanup.Path = asidePattern;  // the old extract goes now
+}
+
 void RunExtract(const ExtractOptions& options) {
   std::string error;
-  std::optional<std::vector<std::uint8_t>> file = ReadFileBytes(options.Pack, error);
+  std::optional<std::vector<std::uint8_t>> file = ReadFileBytes(options.Pack, error, MaxGamepackFileBytes);
   if (!file) throw CommandFailed(2, error);
   std::optional<GamepackHeader> header = ParseHeader(*file);
   if (!header)
@@ -111,10 +204,6 @@ void RunExtract(const ExtractOptions& options) {
   }
 
   // The files to write, named and filled before anything touches the folder.
-  struct OutputFile {
-    std::string Name;
-    std::vector<std::uint8_t> Bytes;
-  };
   std::vector<OutputFile> outputs;
   std::vector<std::string> warnings;
   Manifest manifest;
@@ -164,28 +253,12 @@ void RunExtract(const ExtractOptions& options) {
   for (const std::string& lost : LostDetails(*header, fileSize, content))
     warnings.push_back(lost);
 
-  std::filesystem::path directory(options.Directory);
-  std::error_code code;
-  if (!options.Force) {
-    std::vector<std::string> existing;
-    for (const OutputFile& output : outputs)
-      if (std::filesystem::exists(directory / output.Name, code))
-        existing.push_back((directory / output.Name).string());
-    if (!existing.empty()) {
-      for (const std::string& name : existing) std::cerr << "kvx: " << name << " exists\n";
-      throw CommandFailed(1, "nothing extracted; use --force to overwrite");
-    }
-  }
-  std::filesystem::create_directories(directory, code);
-  if (code) throw CommandFailed(2, "cannot create " + directory.string() + ": " + code.message());
-  for (const OutputFile& output : outputs)
-    if (!WriteFileAtomically(directory / output.Name, output.Bytes, error))
-      throw CommandFailed(2, error);
+  WriteFolderInPlace(options.Directory, outputs, options.Force);
   for (const std::string& warning : warnings)
     std::cerr << "kvx: warning: " << options.Pack << ": " << warning << "\n";
-  std::cout << "extracted " << header->LevelCount << (header->LevelCount == 1 ? " level" : " levels") << " of " << options.Pack << " into "
-            << directory.string() << "; rebuild with: kvx create "
-            << (directory / ManifestFileName).string() << " -o PACK.kvx\n";
+  std::cout << "extracted " << header->LevelCount << (header->LevelCount == 1 ? " level" : " levels")
+            << " of " << options.Pack << " into " << options.Directory << "; rebuild with: kvx create "
+            << (fs::path(options.Directory) / ManifestFileName).string() << " -o PACK.kvx\n";
 }
 
 }  // namespace
@@ -196,6 +269,6 @@ void RegisterExtractCommand(CLI::App& app) {
       "extract", "Write a gamepack's pictures, songs and a manifest that kvx create rebuilds it from");
   command->add_option("PACK", options->Pack, "the gamepack (PACK.kvx)")->required();
   command->add_option("DIR", options->Directory, "the folder to write into")->required();
-  command->add_flag("-f,--force", options->Force, "overwrite files that exist");
+  command->add_flag("-f,--force", options->Force, "replace the folder of an earlier extract");
   command->callback([options] { RunExtract(*options); });
 }

@@ -11,6 +11,7 @@
 #include "picture/picture.h"
 #include "platform/base/time_text.h"
 #include "picture/tiles.h"
+#include "platform/base/fileio.h"
 #include "tools/commands.h"
 
 namespace {
@@ -153,6 +154,11 @@ void RegisterInfoCommand(CLI::App& app) {
       "Exit status: 0 for a sound gamepack, 1 when problems were found, 2 when the file "
       "cannot be read as a gamepack.");
   command->callback([path, json] {
+    // Only regular files: a FIFO or a device would block or never end.
+    if (!IsRegularFile(*path))
+      throw CommandFailed(2, "cannot open " + *path + ": " +
+                                 (std::filesystem::exists(*path) ? "it is not a regular file"
+                                                                 : "no such file"));
     std::ifstream file(*path, std::ios::binary);
     if (!file) throw CommandFailed(2, "cannot open " + *path);
     auto header = ReadHeader(file);

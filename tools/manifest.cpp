@@ -340,6 +340,53 @@ void WarnAboutLookAlikeTiles(std::span<const std::uint8_t> jpeg, int dimension, 
                         true});
 }
 
+// The TOML parser follows each part of a dotted key or table name with a nested call, so that a
+// key of tens of thousands of parts overflows the stack. No manifest needs more than a few parts.
+constexpr int MaxKeyParts = 64;
+
+// The first line holding a key or table name of more than MaxKeyParts parts, or 0. Dots are
+// counted outside strings and comments; a key never spans lines, so a line's count bounds it.
+int LineWithTooDeepKey(std::string_view text) {
+  int line = 1;
+  int dots = 0;
+  enum { Plain, Basic, Literal, MultiBasic, MultiLiteral, Comment } state = Plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool triple = i + 2 < text.size() && text[i + 1] == c && text[i + 2] == c;
+    if (c == '\n') {
+      ++line;
+      dots = 0;
+      if (state == Comment || state == Basic || state == Literal) state = Plain;
+      continue;
+    }
+    switch (state) {
+      case Plain:
+        if (c == '#') state = Comment;
+        else if (c == '"') { state = triple ? MultiBasic : Basic; if (triple) i += 2; }
+        else if (c == '\'') { state = triple ? MultiLiteral : Literal; if (triple) i += 2; }
+        else if (c == '.' && ++dots >= MaxKeyParts) return line;
+        break;
+      case Basic:
+        if (c == '\\') ++i;
+        else if (c == '"') state = Plain;
+        break;
+      case MultiBasic:
+        if (c == '\\') ++i;
+        else if (c == '"' && triple) { state = Plain; i += 2; }
+        break;
+      case Literal:
+        if (c == '\'') state = Plain;
+        break;
+      case MultiLiteral:
+        if (c == '\'' && triple) { state = Plain; i += 2; }
+        break;
+      case Comment:
+        break;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 void SortProblems(std::vector<ManifestProblem>& problems) {
@@ -358,6 +405,11 @@ void SortProblems(std::vector<ManifestProblem>& problems) {
 }
 
 std::optional<Manifest> ReadManifest(std::string_view text, std::vector<ManifestProblem>& problems) {
+  if (const int line = LineWithTooDeepKey(text)) {
+    problems.push_back({line, "a key or table name has more than " + std::to_string(MaxKeyParts) +
+                                  " dotted parts"});
+    return std::nullopt;
+  }
   toml::table root;
   try {
     root = toml::parse(text);
@@ -412,7 +464,7 @@ std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
     std::string error;
     if (!source.Picture.empty()) {
       std::filesystem::path picturePath = baseDirectory / source.Picture;
-      if (auto bytes = ReadFileBytes(picturePath, error)) {
+      if (auto bytes = ReadFileBytes(picturePath, error, MaxPictureFileBytes)) {
         if (std::optional<std::vector<std::uint8_t>> stored =
                 StoredPicture(manifest, source, std::move(*bytes), problems)) {
           if (dimension) WarnAboutLookAlikeTiles(*stored, *dimension, k, source, problems);

@@ -21,15 +21,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void RefuseSameFile(const std::string& in, const std::string& out) {
-  std::error_code code;
-  if (fs::exists(out, code) && fs::equivalent(in, out, code))
-    throw CommandFailed(1, QuotePath(out) + " is the input file; choose another output");
+// Refused before any work: an output that is the input, or that is not a regular file.
+void CheckOutput(const std::string& in, const std::string& out) {
+  const fs::path inputs[] = {in};
+  AtomicFileWriter probe;
+  std::string error;
+  if (!probe.Open(out, inputs, error)) throw CommandFailed(1, error);
 }
 
-void WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
+void WriteOutput(const std::string& in, const std::string& out, std::span<const std::uint8_t> bytes) {
+  const fs::path inputs[] = {in};
   std::string error;
-  if (!WriteFileAtomically(path, bytes, error)) throw CommandFailed(1, error);
+  if (!WriteFileAtomically(out, bytes, error, inputs)) throw CommandFailed(1, error);
 }
 
 std::vector<std::uint8_t> ReadInput(const std::string& path) {
@@ -53,7 +56,7 @@ std::uint32_t DosTimeOfFile(const std::string& path) {
 }
 
 void RunPack(const std::string& in, const std::string& out) {
-  RefuseSameFile(in, out);
+  CheckOutput(in, out);
   const std::vector<std::uint8_t> data = ReadInput(in);
   std::vector<std::uint8_t> archive = PackLh5Member(data, fs::path(in).filename().string(), DosTimeOfFile(in));
   // The packer's own output must unpack to the input; anything else is a bug worth stopping on.
@@ -63,13 +66,13 @@ void RunPack(const std::string& in, const std::string& out) {
     throw CommandFailed(1, "internal error: the packed data of " + QuotePath(in) + " does not unpack to it");
   const std::size_t packedBytes = archive.size();
   archive.push_back(0);  // end of archive
-  WriteOutput(out, archive);
+  WriteOutput(in, out, archive);
   std::printf("%s: %zu bytes packed into %zu (%.1f%%)\n", in.c_str(), data.size(), packedBytes,
               data.empty() ? 100.0 : 100.0 * double(packedBytes) / double(data.size()));
 }
 
 void RunUnpack(const std::string& in, const std::string& out) {
-  RefuseSameFile(in, out);
+  CheckOutput(in, out);
   std::string error;
   std::optional<SongFile> song = ReadSongFile(in, error);
   if (!song) throw CommandFailed(1, error);
@@ -95,7 +98,7 @@ void RunUnpack(const std::string& in, const std::string& out) {
                                                            *member->Crc != LhaCrc16(unpacked))
     std::cerr << "kvx: warning: " << QuotePath(in)
               << ": the unpacked data does not match the member's CRC (damaged archive?)\n";
-  WriteOutput(out, unpacked);
+  WriteOutput(in, out, unpacked);
 }
 
 }  // namespace

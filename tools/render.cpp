@@ -1,7 +1,10 @@
 // render.cpp: kvx render SONG OUT.wav: renders a song exactly as the player streams it.
 #include <cmath>
-#include <fstream>
+#include <filesystem>
 #include <memory>
+#include <vector>
+
+#include "platform/base/fileio.h"
 
 #include "tools/commands.h"
 #include "tools/song_load.h"
@@ -24,15 +27,20 @@ struct RenderOptions {
   int Bits = 16;
 };
 
-void PutLittle(std::ofstream& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(value >> (8 * i) & 0xFF));
+void PutLittle(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i) & 0xFF));
 }
 
-void WriteWavHeader(std::ofstream& out, int channels, int bits, std::uint32_t dataBytes) {
+void PutText(std::vector<std::uint8_t>& out, const char* text) {
+  for (; *text; ++text) out.push_back(static_cast<std::uint8_t>(*text));
+}
+
+std::vector<std::uint8_t> WavHeader(int channels, int bits, std::uint32_t dataBytes) {
   const std::uint32_t blockAlign = std::uint32_t(channels * bits / 8);
-  out.write("RIFF", 4);
+  std::vector<std::uint8_t> out;
+  PutText(out, "RIFF");
   PutLittle(out, 36 + dataBytes, 4);
-  out.write("WAVEfmt ", 8);
+  PutText(out, "WAVEfmt ");
   PutLittle(out, 16, 4);
   PutLittle(out, 1, 2);  // PCM
   PutLittle(out, std::uint32_t(channels), 2);
@@ -40,8 +48,9 @@ void WriteWavHeader(std::ofstream& out, int channels, int bits, std::uint32_t da
   PutLittle(out, OutputRate * blockAlign, 4);
   PutLittle(out, blockAlign, 2);
   PutLittle(out, std::uint32_t(bits), 2);
-  out.write("data", 4);
+  PutText(out, "data");
   PutLittle(out, dataBytes, 4);
+  return out;
 }
 
 void Render(const RenderOptions& o) {
@@ -66,9 +75,12 @@ void Render(const RenderOptions& o) {
   if (buffers > MaxBuffers)
     throw CommandFailed(1, "at most " + std::to_string(MaxBuffers) + " buffers can be rendered");
 
-  std::ofstream out(o.Output, std::ios::binary | std::ios::trunc);
-  if (!out) throw CommandFailed(1, "cannot write \"" + o.Output + "\"");
-  if (!o.Raw) WriteWavHeader(out, o.Channels, o.Bits, 0);
+  // The samples go to a temporary file that replaces OUT only when the render is complete.
+  const std::filesystem::path inputs[] = {o.Song};
+  AtomicFileWriter out;
+  std::string error;
+  if (!out.Open(o.Output, inputs, error)) throw CommandFailed(1, error);
+  if (!o.Raw && !out.Write(WavHeader(o.Channels, o.Bits, 0), error)) throw CommandFailed(1, error);
 
   core->ResetChip(false);
   const int bytesPerValue = o.Bits / 8;
@@ -78,15 +90,13 @@ void Render(const RenderOptions& o) {
     core->SelectOutBuffer(int(b & 1));
     core->FrameStepper();
     const std::size_t bytes = std::size_t(core->OutCount()) * bytesPerValue;
-    out.write(reinterpret_cast<const char*>(core->BufferData(int(b & 1))), std::streamsize(bytes));
+    const auto* samples = reinterpret_cast<const std::uint8_t*>(core->BufferData(int(b & 1)));
+    if (!out.Write({samples, bytes}, error)) throw CommandFailed(1, error);
     dataBytes += bytes;
   }
-  if (!o.Raw) {
-    out.seekp(0);
-    WriteWavHeader(out, o.Channels, o.Bits, static_cast<std::uint32_t>(dataBytes));
-  }
-  out.flush();
-  if (!out) throw CommandFailed(1, "cannot write \"" + o.Output + "\"");
+  if (!o.Raw && !out.WriteAt(0, WavHeader(o.Channels, o.Bits, static_cast<std::uint32_t>(dataBytes)), error))
+    throw CommandFailed(1, error);
+  if (!out.Commit(error)) throw CommandFailed(1, error);
 }
 
 }  // namespace

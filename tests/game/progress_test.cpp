@@ -285,6 +285,20 @@ TEST_F(Progress, UndoGoesBackToTheStartAndRedoForwardOnEveryDimension) {
   }
 }
 
+TEST_F(Progress, AnUndoAskedForDuringTheFinishingSlideLeavesThePictureWhole) {
+  WritePack(BlockPack(1, 0));
+  TForm1& form = Start();
+  PlaceBlank(1, 2);
+  ASSERT_TRUE(form.TryMove(form.CellIndex(2, 2)));
+  form.Undo1->trigger();
+  form.Hint1->trigger();
+  Settle();
+  Frames(1);
+  EXPECT_EQ(form.GameState, gsLevelComplete);
+  EXPECT_EQ(form.Tally.Moves, 1);
+  EXPECT_FALSE(form.Tally.Hinted);
+}
+
 TEST_F(Progress, RestartGoesBackToTheSameShuffleWithMovesAndTimeReset) {
   WritePack(BlockPack(1, 1, 1));  // 4 x 4 with a countdown
   WriteSettingsFile({"SlideSpeed=16"});

@@ -314,10 +314,12 @@ TEST_F(GameWindow, CountdownRunsOnlyWhilePlayingAndEndsTheGame) {
   form.Timer1Timer();
   EXPECT_EQ(form.TimeLeft, 0) << "the countdown stands after game over";
 
+  // "Game Over" on black, no board and no status line; below it only the line on how to go on.
   const QImage frame = Frame();
-  const QRect ink = InkBox(frame, frame.rect(), [](QRgb p) { return p != qRgb(0, 0, 0); });
   const QRect blue = InkBox(frame, frame.rect(), Shade(0, 0, 255));
-  EXPECT_EQ(ink, blue) << "only \"Game Over\" on black";
+  const QRect ink = InkBox(frame, QRect(0, 0, 315, blue.bottom() + 1),
+                           [](QRgb p) { return p != qRgb(0, 0, 0); });
+  EXPECT_EQ(ink, blue);
   EXPECT_NEAR((blue.left() + blue.right()) / 2.0, 157, 3);
   EXPECT_GE(blue.top(), 132);
   EXPECT_LE(blue.top(), 142);
@@ -807,6 +809,313 @@ TEST_F(GameWindow, StartPackThatGoesAwayDuringPlayHandsOverToTheSavedPack) {
   EXPECT_EQ(form.BoardCols, 5);
   EXPECT_TRUE(form.StartPack.isEmpty());
   EXPECT_EQ(form.GamepackName, "saved.kvx");
+}
+
+// Keys as the window system delivers them: to the window's focus widget, or to an open popup.
+void PressKey(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyPress(form.windowHandle(), key, modifiers);
+}
+void ReleaseKey(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyRelease(form.windowHandle(), key, modifiers);
+}
+void TapKey(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  PressKey(form, key, modifiers);
+  ReleaseKey(form, key, modifiers);
+}
+// The offscreen platform leaves the keyboard with a menu after it has closed (a window manager
+// gives it back to the window at once); QWidget::activateWindow does nothing then.
+void TakeBackKeyboard(TForm1& form) {
+  QCoreApplication::processEvents();
+  form.windowHandle()->requestActivate();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.isActiveWindow(); }));
+}
+void OpenMenuWithMouse(TForm1& form, QMenu* menu) {
+  QTest::mouseClick(form.MainMenu1, Qt::LeftButton, {},
+                    form.MainMenu1->actionGeometry(menu->menuAction()).center());
+}
+
+TEST_F(GameWindow, MenusNeverTakeTheArrowKeysNorKeepAKeyHeld) {
+  WritePack("default.kvx", BlockPack(1, 0));  // 3 x 3
+  WriteSettingsFile({"SlideSpeed=16"});
+  TForm1& form = Start();
+  ShowActive();
+  // After each way into the menu bar, one arrow tap moves one tile and opens no menu.
+  const std::function<void()> ways[] = {
+      [&] {  // a menu opened with the mouse, closed with Escape
+        OpenMenuWithMouse(form, form.File1);
+        ASSERT_EQ(QApplication::activePopupWidget(), form.File1);
+        QTest::keyClick(form.File1, Qt::Key_Escape);
+      },
+      [&] { TapKey(form, Qt::Key_Alt); },  // a lone Alt
+  };
+  for (const auto& way : ways) {
+    PlaceBlank(1, 1);
+    Effects->Played.clear();
+    way();
+    TakeBackKeyboard(form);
+    PressKey(form, Qt::Key_Up);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    Frames(1);
+    ReleaseKey(form, Qt::Key_Up);
+    for (int i = 0; i < 20; ++i) Frames(1);
+    EXPECT_EQ(SlideSounds(), 1);
+    EXPECT_EQ(form.FindBlank(), form.CellIndex(1, 2));
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  }
+
+  // A key held when a menu opens and let go in the menu counts as up.
+  PlaceBlank(1, 1);
+  Effects->Played.clear();
+  PressKey(form, Qt::Key_Right);
+  OpenMenuWithMouse(form, form.Options1);
+  ReleaseKey(form, Qt::Key_Right);
+  QTest::keyClick(form.Options1, Qt::Key_Escape);
+  TakeBackKeyboard(form);
+  Frames(10);
+  EXPECT_EQ(SlideSounds(), 0);
+
+  // The Alt+letter accelerators still open their menus.
+  TapKey(form, Qt::Key_H, Qt::AltModifier);
+  EXPECT_EQ(QApplication::activePopupWidget(), form.Help1);
+  QTest::keyClick(form.Help1, Qt::Key_Escape);
+}
+
+TEST_F(GameWindow, TapsAndClicksDuringASlideAreQueuedUpToThree) {
+  WritePack("default.kvx", BlockPack(1, 1));  // 4 x 4, tiles of 61: 7 frames a slide
+  TForm1& form = Start();
+  ShowActive();
+  auto settle = [&] {
+    for (int i = 0; i < 100 && form.Sliding; ++i) Frames(1);
+  };
+  // Three Left taps a few frames apart give three moves.
+  PlaceBlank(0, 1);
+  Effects->Played.clear();
+  for (int tap = 0; tap < 3; ++tap) {
+    TapKey(form, Qt::Key_Left);
+    Frames(4);
+  }
+  settle();
+  EXPECT_EQ(form.FindBlank(), form.CellIndex(3, 1));
+  EXPECT_EQ(SlideSounds(), 3);
+
+  // Five taps during one slide: three are kept, in order.
+  PlaceBlank(1, 1);
+  Effects->Played.clear();
+  TapKey(form, Qt::Key_Left);
+  Frames(1);
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down})
+    TapKey(form, key);
+  settle();
+  EXPECT_EQ(SlideSounds(), 4);
+  EXPECT_EQ(form.FindBlank(), form.CellIndex(2, 2));
+
+  // Two quick clicks give two moves.
+  PlaceBlank(3, 1);
+  auto cellCentre = [&](int c, int r) {
+    return QPoint(form.BoardLeft + c * form.TileSize + 30, form.BoardTop + r * form.TileSize + 30);
+  };
+  QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, cellCentre(2, 1));
+  Frames(1);
+  QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, cellCentre(1, 1));
+  settle();
+  EXPECT_EQ(form.FindBlank(), form.CellIndex(1, 1));
+
+  // A key pressed during a slide and still held when it ends moves once, as a held key does.
+  PlaceBlank(0, 1);
+  Effects->Played.clear();
+  TapKey(form, Qt::Key_Left);
+  Frames(1);
+  PressKey(form, Qt::Key_Left);
+  while (form.SlideFrom != form.CellIndex(2, 1)) {
+    Frames(1);
+    ASSERT_LT(SlideSounds(), 3);
+  }
+  ReleaseKey(form, Qt::Key_Left);
+  settle();
+  Frames(3);
+  EXPECT_EQ(SlideSounds(), 2);
+  EXPECT_EQ(form.FindBlank(), form.CellIndex(2, 1));
+}
+
+TEST_F(GameWindow, ASavedGamepackThatFailsAtStartUpGivesWayToTheDefault) {
+  WritePack("default.kvx", BlockPack(1, 1));
+  GamepackContent garbage = BlockPack(1, 0);
+  garbage.Levels[0].Picture = std::vector<std::uint8_t>(5000, 0x33);
+  std::vector<std::uint8_t> cut = WriteGamepack(BlockPack(1, 0));
+  cut.resize(cut.size() - 200);
+  struct Case { const char* what; std::vector<std::uint8_t> file; };
+  const Case cases[] = {
+      {"a damaged picture", WriteGamepack(garbage)},
+      {"cut short", cut},
+      {"no usable header", std::vector<std::uint8_t>(1382, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(PathOf("saved.kvx"), c.file);
+    WriteSettingsFile({"GamepackName=saved.kvx"});
+    ModalWatcher watcher;
+    TForm1& form = Start();
+    ASSERT_EQ(watcher.Texts.size(), 1);
+    EXPECT_TRUE(watcher.Texts[0].contains("saved.kvx")) << watcher.Texts[0].toStdString();
+    EXPECT_FALSE(form.QuitRequested());
+    EXPECT_EQ(form.GameState, gsPlaying);
+    EXPECT_EQ(form.BoardCols, 4) << "the default gamepack is played";
+    EXPECT_EQ(form.GamepackName, "default.kvx");
+    Form.reset();
+    EXPECT_EQ(ReadSettingsValue("GamepackName"), "default.kvx");
+  }
+}
+
+TEST_F(GameWindow, GameOverSaysHowToGoOnAndSpaceOrAClickRetriesTheLevel) {
+  WritePack("default.kvx", BlockPack(2, 1, 1));  // 30 seconds
+  TForm1& form = Start();
+  ShowActive();
+  ASSERT_TRUE(form.LoadLevel(form.GamepackName, 1));
+  form.Level = 1;
+  for (int way = 0; way < 2; ++way) {
+    SCOPED_TRACE(way == 0 ? "Space" : "click");
+    form.TimeLeft = 1;
+    form.Timer1Timer();
+    ASSERT_EQ(form.GameState, gsGameOver);
+    // "Game Over" in blue as before, and a smaller line below in a readable colour.
+    const QImage frame = Frame();
+    const QRect blue = InkBox(frame, frame.rect(), Shade(0, 0, 255));
+    EXPECT_GE(blue.top(), 132);
+    const QRect below = InkBox(frame, QRect(0, blue.bottom() + 1, 315, 305 - blue.bottom() - 1),
+                               [](QRgb p) { return qGray(p) >= 150; });
+    ASSERT_FALSE(below.isEmpty());
+    EXPECT_LT(below.height(), blue.height());
+    EXPECT_TRUE(InkBox(frame, QRect(0, 0, 315, blue.top()), [](QRgb p) { return p != qRgb(0, 0, 0); })
+                    .isEmpty());
+
+    const int loads = Players->LoadSongs;
+    Form->Shuffle();
+    if (way == 0) {
+      TapKey(form, Qt::Key_Space);
+      Frames(1);
+    } else {
+      QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, QPoint(150, 150));
+    }
+    EXPECT_EQ(form.GameState, gsPlaying);
+    EXPECT_EQ(form.Level, 1);
+    EXPECT_EQ(form.TimeLeft, 30);
+    EXPECT_EQ(Players->LoadSongs, loads + 1) << "the level is loaded afresh";
+  }
+  form.TimeLeft = 1;
+  form.Timer1Timer();
+  form.NewGame1->trigger();
+  EXPECT_EQ(form.Level, 0);
+  EXPECT_EQ(form.GameState, gsPlaying);
+}
+
+TEST_F(GameWindow, TheLastLevelShowsThatThePackIsCompleteOverThePicture) {
+  // The frame of a completed level, by pack description and level.
+  auto completed = [&](const char* description, int level) {
+    GamepackContent content = BlockPack(2, 1);
+    content.Description = description;
+    WritePack("default.kvx", content);
+    TForm1& form = Start();
+    if (level > 0) {
+      form.Level = level;
+      EXPECT_TRUE(form.LoadLevel(form.GamepackName, level));
+    }
+    form.SolveBoard();
+    EXPECT_TRUE(form.CheckSolved());
+    QImage frame = Frame();
+    return frame;
+  };
+  const QRect picture(35, 50, 244, 244);
+  const QImage first = completed("A pack of blocks", 0);
+  Form.reset();
+  const QImage other = completed("Something else entirely", 1);
+  Form.reset();
+  const QImage last = completed("A pack of blocks", 1);
+  // "Very Good!" stays as it is; the notice covers part of the picture and shows the description.
+  EXPECT_EQ(last.copy(0, 0, 315, 50), first.copy(0, 0, 315, 50));
+  EXPECT_NE(last.copy(picture), first.copy(picture));
+  EXPECT_NE(last.copy(picture), other.copy(picture));
+  // One press starts the pack again at its first level.
+  TForm1& form = *Form;
+  ShowActive();
+  TapKey(form, Qt::Key_Space);
+  Frames(1);
+  EXPECT_EQ(form.Level, 0);
+  EXPECT_EQ(form.GameState, gsPlaying);
+}
+
+TEST_F(GameWindow, CountdownPacksPauseThemselvesWhenNobodyCanPlay) {
+  WritePack("default.kvx", BlockPack(1, 1, 1));
+  WritePack("untimed.kvx", BlockPack(1, 1));
+  TForm1& form = Start();
+  ShowActive();
+  ModalWatcher watcher;
+  const QPoint onBoard(form.BoardLeft + 30, form.BoardTop + 30);
+  auto boardCovered = [&] {
+    const QImage frame = Frame();
+    return InkBox(frame, QRect(form.BoardLeft, form.BoardTop, form.BoardSize, form.BoardSize),
+                  [](QRgb p) { return p != qRgb(0, 0, 0); })
+        .isEmpty();
+  };
+
+  // Minimised: paused with the check mark, the board covered; a click on it plays on.
+  form.showMinimized();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.GameState, gsPaused);
+  EXPECT_TRUE(form.Pause1->isChecked());
+  EXPECT_TRUE(boardCovered());
+  form.showNormal();
+  ShowActive();
+  QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, onBoard);
+  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_FALSE(form.Pause1->isChecked());
+  EXPECT_FALSE(form.Sliding) << "the click only resumes";
+
+  // Another application takes the focus: paused; P resumes.
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  EXPECT_EQ(form.GameState, gsPaused);
+  TapKey(form, Qt::Key_P);
+  EXPECT_EQ(form.GameState, gsPlaying);
+
+  // A pause of the player's own is not ended by a click; the board is covered all the same.
+  TapKey(form, Qt::Key_P);
+  EXPECT_TRUE(boardCovered());
+  QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, onBoard);
+  EXPECT_EQ(form.GameState, gsPaused);
+  TapKey(form, Qt::Key_P);
+
+  // The game's own dialogs do not pause it.
+  QTest::keySequence(&form, QKeySequence("Alt+F1"));
+  EXPECT_EQ(watcher.Dialogs.size(), 1);
+  EXPECT_EQ(form.GameState, gsPlaying);
+
+  // Without a countdown nothing changes: no pause, and the board shows while paused.
+  ASSERT_TRUE(form.LoadLevel("untimed.kvx", 0));
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  form.showMinimized();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.GameState, gsPlaying);
+  form.showNormal();
+  form.Pause1->trigger();
+  EXPECT_FALSE(boardCovered());
+}
+
+TEST_F(GameWindow, DesktopShortcutsQuitAndExplainTheGame) {
+  WritePack("default.kvx", BlockPack(1, 1));
+  TForm1& form = Start();
+  ShowActive();
+  ModalWatcher watcher;
+  TapKey(form, Qt::Key_F1);
+  ASSERT_EQ(watcher.Texts.size(), 1);
+  const QString help = watcher.Texts[0];
+  for (const char* word : {"picture", "mouse", "arrow", "Space", "pause", "countdown"})
+    EXPECT_TRUE(help.contains(word, Qt::CaseInsensitive)) << word;
+  for (const char* secret : {"Tab", "Insert", "End"}) EXPECT_FALSE(help.contains(secret)) << secret;
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+  TapKey(form, Qt::Key_F1, Qt::AltModifier);
+  EXPECT_EQ(watcher.Dialogs.size(), 1) << "Alt+F1 is still About";
+  TapKey(form, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form.LoopRunning);
 }
 
 int main(int argc, char** argv) { return RunGuiTests(argc, argv, "game-tests"); }

@@ -1,8 +1,9 @@
 // Broken gamepacks and settings against the real game window on the offscreen platform, with the
-// program's own music player: every pack is either played soundly or refused with
-// "Can't load gamepack!" and the end of the program; the settings dialog never describes a pack
-// from outside its tables; settings with garbage in every value, or a store that can't be
-// written, give the defaults and lose nothing else.
+// program's own music player: every pack is either played soundly or refused (at start-up with
+// a message and the default pack instead, later with "Can't load gamepack!" and the end of the
+// program); the settings dialog never describes a pack from outside its tables; settings with
+// garbage in every value, or a store that can't be written, give the defaults and lose nothing
+// else.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,22 +77,25 @@ TEST_F(Hostile, EveryPackIsPlayedSoundlyOrEndsTheGameWithTheMessage) {
     WriteSettingsFile({"GamepackName=hostile.kvx"});
     ModalWatcher watcher;
     TForm1& form = Start();
+    // A saved pack that can't be played at start-up gives way to the default one after one
+    // message naming it.
+    const bool gaveWay = form.GamepackName != QStringLiteral("hostile.kvx");
     if (pack.Kind == hostile::Damage::NotAGamepack) {
-      EXPECT_TRUE(form.QuitRequested());
+      EXPECT_TRUE(gaveWay);
     }
-    if (form.QuitRequested()) {
-      EXPECT_EQ(watcher.Texts, QStringList{CantLoad});
-      EXPECT_FALSE(form.LoopRunning);
-      Stop();
-      continue;
+    EXPECT_FALSE(form.QuitRequested());
+    if (gaveWay) {
+      ASSERT_EQ(watcher.Texts.size(), 1);
+      EXPECT_TRUE(watcher.Texts[0].contains("hostile.kvx")) << watcher.Texts[0].toStdString();
     }
-    // Loaded, or the level's picture was refused with a message of its own and the game waits.
-    ASSERT_TRUE(form.GameState == gsPlaying || form.GameState == gsGameOver) << form.GameState;
+    EXPECT_EQ(form.GameState, gsPlaying);
     EXPECT_FALSE(watcher.Texts.contains(CantLoad));
     Frames(3);
-    // Every other level of the pack, as NextLevel would reach it.
-    const int levels = std::clamp<int>(form.Header.LevelCount, 1, MaxLevels);
-    for (int k = 1; k < levels && !form.QuitRequested(); ++k) {
+    // Every level of the pack not played yet, as NextLevel would reach it.
+    std::ifstream file(Path("hostile.kvx"), std::ios::binary);
+    const std::optional<GamepackHeader> header = ReadHeader(file);
+    const int levels = std::clamp<int>(header ? header->LevelCount : 1, 1, MaxLevels);
+    for (int k = gaveWay ? 0 : 1; k < levels && !form.QuitRequested(); ++k) {
       form.Level = k;
       const bool loaded = form.LoadLevel(QStringLiteral("hostile.kvx"), k);
       EXPECT_TRUE(loaded || form.QuitRequested() || form.GameState == gsGameOver) << k;
@@ -99,7 +104,7 @@ TEST_F(Hostile, EveryPackIsPlayedSoundlyOrEndsTheGameWithTheMessage) {
     if (form.QuitRequested()) {
       EXPECT_EQ(watcher.Texts.count(CantLoad), 1);
     }
-    EXPECT_LE(watcher.Texts.size(), levels);
+    EXPECT_LE(watcher.Texts.size(), levels + (gaveWay ? 1 : 0));
     Stop();
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -211,6 +212,24 @@ TEST(Manifest, SyntaxErrorsCarryTheirLine) {
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].Line, 7);
   EXPECT_FALSE(problems[0].Message.empty());
+}
+
+TEST(Manifest, KeysOfThousandsOfPartsAreRefusedBeforeTheParserRecursesIntoThem) {
+  std::string deep;
+  for (int i = 0; i < 30000; ++i) deep += "a.";
+  for (const std::string& line : {deep + "a = 1", "[" + deep + "a]"}) {
+    std::vector<ManifestProblem> problems;
+    EXPECT_FALSE(ParseManifest(Header() + "\n" + line + "\n", problems));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].Line, 6);
+    EXPECT_EQ(problems[0].Message, "a key or table name has more than 64 dotted parts");
+  }
+  // Dots inside strings and comments are no key's parts.
+  std::vector<ManifestProblem> problems;
+  const std::string dots(200, '.');
+  ParseManifest(Header("4", "\"none\"", "\"Easy\"", "\"" + dots + "\"") + "# " + dots + "\n", problems);
+  for (const ManifestProblem& problem : problems)
+    EXPECT_EQ(problem.Message.find("dotted parts"), std::string::npos) << problem.Message;
 }
 
 TEST(Manifest, LimitsCountCharactersNotBytesAndAcceptTheTableValues) {
@@ -530,6 +549,84 @@ TEST(CreateExtract, ForeignPackKeepsItsContentAndWarnsAboutTheRest) {
   KvxRun create = RunKvx("create " + Quote(dir / "out/manifest.toml") + " -o " + Quote(dir / "again.kvx"));
   ASSERT_EQ(create.Status, 0) << create.Err;
   EXPECT_EQ(ReadBytes(dir / "again.kvx"), WriteGamepack(content));
+}
+
+TEST(SafeFiles, NoCommandOverwritesItsInputOrASpecialFileOrWaitsOnAFifo) {
+  TempFolder dir;
+  WriteBytes(dir / "a.jpg", SmallJpeg());
+  WriteBytes(dir / "tune.ym", TinySong());
+  WriteText(dir / "tune.mml", "A t200 l8 o4 c d e f g\n");
+  WriteText(dir / "pack.toml", Header("3") + "[[level]]\ntitle = \"t\"\npicture = \"a.jpg\"\nfit = \"stretch\"\n");
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  const std::vector<std::uint8_t> manifest = ReadBytes(dir / "pack.toml");
+  const std::vector<std::uint8_t> picture = ReadBytes(dir / "a.jpg");
+  const std::vector<std::uint8_t> song = ReadBytes(dir / "tune.ym");
+  const std::vector<std::uint8_t> score = ReadBytes(dir / "tune.mml");
+  struct Case { std::string arguments; std::string reason; };
+  const Case cases[] = {
+      {"create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "pack.toml"), "it is the input"},
+      {"create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "a.jpg"), "it is the input"},
+      {"compose " + Quote(dir / "tune.mml") + " -o " + Quote(dir / "tune.mml"), "it is the input"},
+      {"render " + Quote(dir / "tune.ym") + " " + Quote(dir / "tune.ym"), "it is the input"},
+      {"render " + Quote(dir / "tune.ym") + " " + Quote(dir / "fifo"), "is not a regular file"},
+      {"compose " + Quote(dir / "tune.mml") + " -o /dev/null", "is not a regular file"},
+      {"create " + Quote(dir / "fifo") + " -o " + Quote(dir / "x.kvx"), "is not a regular file"},
+      {"compose " + Quote(dir / "fifo") + " -o " + Quote(dir / "x.ym"), "is not a regular file"},
+      {"info " + Quote(dir / "fifo"), "is not a regular file"},
+      {"extract " + Quote(dir / "fifo") + " " + Quote(dir / "x"), "is not a regular file"},
+      {"create /dev/zero -o " + Quote(dir / "x.kvx"), "is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    KvxRun run = RunKvx(c.arguments);
+    EXPECT_NE(run.Status, 0);
+    EXPECT_NE(run.Err.find(c.reason), std::string::npos) << run.Err;
+  }
+  EXPECT_EQ(ReadBytes(dir / "pack.toml"), manifest);
+  EXPECT_EQ(ReadBytes(dir / "a.jpg"), picture);
+  EXPECT_EQ(ReadBytes(dir / "tune.ym"), song);
+  EXPECT_EQ(ReadBytes(dir / "tune.mml"), score);
+  EXPECT_FALSE(fs::exists(dir / "x.kvx"));
+  EXPECT_FALSE(fs::exists(dir / "x"));
+
+  // A render that fails keeps the WAV that was there, and leaves no partial file beside it.
+  WriteText(dir / "old.wav", "an earlier rendering");
+  WriteText(dir / "broken.ym", "YM6!LeOnArD! and nothing more");
+  KvxRun failed = RunKvx("render " + Quote(dir / "broken.ym") + " " + Quote(dir / "old.wav"));
+  EXPECT_NE(failed.Status, 0);
+  EXPECT_EQ(ReadText(dir / "old.wav"), "an earlier rendering");
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".partial"), std::string::npos) << entry.path();
+}
+
+TEST(Extract, WritesAWholeNewFolderAndForceReplacesOnlyAnEarlierExtract) {
+  TempFolder dir;
+  WriteBytes(dir / "a.jpg", SmallJpeg());
+  WriteText(dir / "pack.toml", Header("3") + "[[level]]\ntitle = \"t\"\npicture = \"a.jpg\"\nfit = \"stretch\"\n");
+  ASSERT_EQ(RunKvx("create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "p.kvx")).Status, 0);
+  fs::create_directory(dir / "empty");
+  EXPECT_EQ(RunKvx("extract " + Quote(dir / "p.kvx") + " " + Quote(dir / "empty")).Status, 0);
+  EXPECT_TRUE(fs::exists(dir / "empty/manifest.toml"));
+
+  // An earlier extract with a stale file: refused without --force, replaced whole with it.
+  WriteText(dir / "empty/level-7.jpg", "stale");
+  KvxRun refused = RunKvx("extract " + Quote(dir / "p.kvx") + " " + Quote(dir / "empty"));
+  EXPECT_EQ(refused.Status, 1);
+  EXPECT_NE(refused.Err.find("use --force"), std::string::npos) << refused.Err;
+  EXPECT_EQ(RunKvx("extract --force " + Quote(dir / "p.kvx") + " " + Quote(dir / "empty")).Status, 0);
+  EXPECT_FALSE(fs::exists(dir / "empty/level-7.jpg"));
+  EXPECT_TRUE(fs::exists(dir / "empty/level-0.jpg"));
+
+  // A folder holding anything else is never replaced, not even with --force.
+  WriteText(dir / "empty/notes.txt", "mine");
+  KvxRun foreign = RunKvx("extract --force " + Quote(dir / "p.kvx") + " " + Quote(dir / "empty"));
+  EXPECT_EQ(foreign.Status, 1);
+  EXPECT_NE(foreign.Err.find("notes.txt"), std::string::npos) << foreign.Err;
+  EXPECT_EQ(ReadText(dir / "empty/notes.txt"), "mine");
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir.path())) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"a.jpg", "empty", "p.kvx", "pack.toml"}));
 }
 
 TEST(Extract, DamagedPacksGetAClearErrorAndNothingIsWritten) {

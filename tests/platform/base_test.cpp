@@ -1,5 +1,7 @@
 // The Qt-free basics: "m:ss" texts, bounded whole-file reads, atomic writes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -63,6 +65,67 @@ TEST_F(FileIo, AtomicWriteReplacesAFileAndAFailureKeepsTheOldOneWithNoLeftovers)
   for (const auto& entry : fs::directory_iterator(Dir)) left.push_back(entry.path().filename());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<fs::path>{"out", "taken"}));
+}
+
+TEST_F(FileIo, ReadsRefuseFifosAndDevicesAtOnce) {
+  ASSERT_EQ(mkfifo((Dir / "fifo").c_str(), 0600), 0);
+  std::string error;
+  // A FIFO with no writer would block an ordinary open for ever; /dev/zero would never end.
+  for (const fs::path& path : {Dir / "fifo", fs::path("/dev/zero")}) {
+    EXPECT_FALSE(ReadFileBytes(path, error, 1 << 20));
+    EXPECT_EQ(error, "cannot read " + QuotePath(path.string()) + ": it is not a regular file");
+  }
+  EXPECT_FALSE(IsRegularFile(Dir / "fifo"));
+}
+
+TEST_F(FileIo, WritesRefuseSpecialOutputsAndTheirOwnInputsAndLeaveThemAlone) {
+  std::string error;
+  const std::vector<std::uint8_t> input = {1, 2, 3};
+  ASSERT_TRUE(WriteFileAtomically(Dir / "input", input, error));
+  ASSERT_EQ(mkfifo((Dir / "fifo").c_str(), 0600), 0);
+  ASSERT_EQ(link((Dir / "input").c_str(), (Dir / "hard-link").c_str()), 0);
+  fs::create_symlink(Dir / "input", Dir / "soft-link");
+  const fs::path inputs[] = {Dir / "input"};
+  struct Case { fs::path output; std::string reason; };
+  const std::string in = QuotePath((Dir / "input").string());
+  for (const Case& c : {Case{Dir / "fifo", "it exists and is not a regular file"},
+                        Case{"/dev/null", "it exists and is not a regular file"},
+                        Case{Dir / "input", "it is the input " + in + "; choose another output"},
+                        Case{Dir / "hard-link", "it is the input " + in + "; choose another output"},
+                        Case{Dir / "soft-link", "it is the input " + in + "; choose another output"}}) {
+    SCOPED_TRACE(c.output.string());
+    EXPECT_FALSE(WriteFileAtomically(c.output, std::vector<std::uint8_t>{9}, error, inputs));
+    EXPECT_EQ(error, "cannot write " + QuotePath(c.output.string()) + ": " + c.reason);
+  }
+  struct stat info {};
+  ASSERT_EQ(stat((Dir / "fifo").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  ASSERT_EQ(stat("/dev/null", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
+  EXPECT_EQ(ReadFileBytes(Dir / "input", error), input);
+}
+
+TEST_F(FileIo, AnUnfinishedWriteKeepsTheOldOutputAndAReplacedFileItsPermissions) {
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(Dir / "out", std::vector<std::uint8_t>{1}, error));
+  fs::permissions(Dir / "out", fs::perms::owner_read | fs::perms::owner_write);
+  {
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.Open(Dir / "out", {}, error)) << error;
+    ASSERT_TRUE(writer.Write(std::vector<std::uint8_t>{5, 6}, error));
+    EXPECT_EQ(ReadFileBytes(Dir / "out", error), (std::vector<std::uint8_t>{1}));
+  }  // gone without Commit: the temporary file goes with it
+  EXPECT_EQ(ReadFileBytes(Dir / "out", error), (std::vector<std::uint8_t>{1}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 1);
+
+  AtomicFileWriter writer;
+  ASSERT_TRUE(writer.Open(Dir / "out", {}, error));
+  ASSERT_TRUE(writer.Write(std::vector<std::uint8_t>{5, 6, 7}, error));
+  ASSERT_TRUE(writer.WriteAt(0, std::vector<std::uint8_t>{4}, error));
+  ASSERT_TRUE(writer.Commit(error)) << error;
+  EXPECT_EQ(ReadFileBytes(Dir / "out", error), (std::vector<std::uint8_t>{4, 6, 7}));
+  EXPECT_EQ(fs::status(Dir / "out").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace
