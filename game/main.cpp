@@ -569,8 +569,9 @@ void TForm1::KeyPressed(int key) {
 }
 
 void TForm1::UpdateStopwatch() {
-  const bool playing =
-      GameState == gsPlaying && LoopRunning && ErrorBoxes == 0 && !EndRequested;
+  // A minimised window is not being played either.
+  const bool playing = GameState == gsPlaying && LoopRunning && ErrorBoxes == 0 &&
+                       !EndRequested && !isMinimized();
   Tally.Time.Report(playing, MonotonicMs());
 }
 

@@ -153,6 +153,13 @@ TEST_F(Progress, MovesAndTimeCountOnlyWhileTheLevelIsPlayed) {
   Clock += 500;
   Frames(1);
   EXPECT_EQ(form.Tally.Time.ElapsedMs(), 7'000) << "time with a dialog open does not count";
+  form.showMinimized();
+  Frames(1);
+  Clock += 20'000;
+  Frames(1);
+  form.showNormal();
+  Frames(1);
+  EXPECT_EQ(form.Tally.Time.ElapsedMs(), 7'000) << "nor does time with the window minimised";
 
   // Slides count, undo slides too; a tile that can't move and a hint add nothing.
   PlaceBlank(0, 2);
