@@ -54,27 +54,21 @@ void DrawTileNumber(QPainter& painter, const QRect& tile, std::int32_t number) {
   painter.restore();
 }
 
+// The one-pixel outline just inside `rect`.
+void Outline(QPainter& painter, const QRect& rect, const QColor& colour) {
+  painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+  painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+  painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
+  painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+}
+
 // A yellow frame two pixels wide inside the tile, a black line inside that, so that it stands
 // out on light and dark pictures alike.
 void DrawHintFrame(QPainter& painter, const QRect& tile) {
   if (tile.width() < 8 || tile.height() < 8) return;
-  painter.save();
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(Qt::NoPen);
-  const QRect outer = tile;
-  for (int i = 0; i < 2; ++i) {
-    const QRect ring = outer.adjusted(i, i, -i, -i);
-    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), Qt::yellow);
-    painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), Qt::yellow);
-    painter.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), Qt::yellow);
-    painter.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), Qt::yellow);
-  }
-  const QRect inner = outer.adjusted(2, 2, -2, -2);
-  painter.fillRect(QRect(inner.left(), inner.top(), inner.width(), 1), Qt::black);
-  painter.fillRect(QRect(inner.left(), inner.bottom(), inner.width(), 1), Qt::black);
-  painter.fillRect(QRect(inner.left(), inner.top(), 1, inner.height()), Qt::black);
-  painter.fillRect(QRect(inner.right(), inner.top(), 1, inner.height()), Qt::black);
-  painter.restore();
+  Outline(painter, tile, Qt::yellow);
+  Outline(painter, tile.adjusted(1, 1, -1, -1), Qt::yellow);
+  Outline(painter, tile.adjusted(2, 2, -2, -2), Qt::black);
 }
 
 // The picture's tiles at the cells' full size, without gaps; `tileAt` gives each cell's tile.
