@@ -41,16 +41,16 @@ int TextWidth(QPainter& painter, const QString& text) {
   return painter.fontMetrics().horizontalAdvance(text);
 }
 
-// The tile's number counted from 1, small, on a black patch in the tile's top-left corner so
-// that it reads on any picture.
-void DrawTileNumber(QPainter& painter, const QRect& tile, std::int32_t number) {
+// The tile's label, small, on a black patch in the tile's top-left corner so that it reads on
+// any picture.
+void DrawTileNumber(QPainter& painter, const QRect& tile, std::int32_t label) {
   painter.save();
   painter.setFont(ArialFont(7));
   painter.setBackgroundMode(Qt::OpaqueMode);
   painter.setBackground(Qt::black);
   painter.setPen(Qt::white);
   painter.setClipRect(tile);
-  WriteText(painter, tile.left() + 1, tile.top() + 1, QString::number(number + 1));
+  WriteText(painter, tile.left() + 1, tile.top() + 1, QString::number(label));
   painter.restore();
 }
 
@@ -119,6 +119,11 @@ QFont ArialFont(int pointSize) {
   return font;
 }
 
+std::int32_t TileLabel(std::int32_t tile, std::int32_t n) {
+  if (n <= 0) return tile + 1;
+  return (tile % n) * n + tile / n + 1;  // home row, then home column
+}
+
 void PaintFrame(const FrameView& view, QImage& target) {
   target.fill(Qt::black);
   switch (view.State) {
@@ -159,7 +164,8 @@ void PaintBoard(const FrameView& view, QImage& target) {
   };
   auto tile = [&](const QRect& rect, std::int32_t number) {
     DrawTile(painter, rect, TileOf(view.Tiles, number));
-    if (view.TileNumbers && number >= 0 && number < b.Blank()) DrawTileNumber(painter, rect, number);
+    if (view.TileNumbers && number >= 0 && number < b.Blank())
+      DrawTileNumber(painter, rect, TileLabel(number, b.BoardCols));
   };
   for (std::int32_t c = 0; c < b.BoardCols; ++c)
     for (std::int32_t r = 0; r < b.BoardRows; ++r) tile(innerRect(c, r), b.Grid[c][r]);

@@ -58,5 +58,10 @@ void PaintLoading(QImage& target);
 // An 18-point text centred by its measured width, 20 pixels above the middle of the target.
 void PaintCentredNotice(QImage& target, const QString& text, const QColor& colour);
 
+// The number a tile shows with tile numbers on: its home cell counted from 1 in reading order,
+// across the top row first, as players number a sliding puzzle (tiles themselves are numbered
+// down each column).
+std::int32_t TileLabel(std::int32_t tile, std::int32_t n);
+
 // "Arial" at a size in points as a 96-dpi screen gives it, without smoothing.
 QFont ArialFont(int pointSize);

@@ -534,6 +534,11 @@ TEST_F(Progress, TileNumbersAreDrawnInTheCornerAndSaved) {
   BlockColour(0, 0, colour);
   const QRgb middle = frame.pixel(form.BoardLeft + 30, form.BoardTop + 30);
   EXPECT_NEAR(qRed(middle), colour[0], 24);
+  // Numbered as players read a board: across the top row first.
+  struct Label { int tile, n, shown; };
+  for (Label label : {Label{0, 4, 1}, Label{4, 4, 2}, Label{1, 4, 5}, Label{14, 4, 12},
+                      Label{15, 4, 16}, Label{3, 3, 2}, Label{47, 7, 42}})
+    EXPECT_EQ(TileLabel(label.tile, label.n), label.shown) << label.tile << " of " << label.n;
   Form.reset();
   EXPECT_EQ(ReadSettingsValue("ShowTileNumbers"), "1");
   TForm1& again = Start();
