@@ -15,8 +15,10 @@ else()
   set(KELVARO_INSTALL_DATADIR ${CMAKE_INSTALL_DATAROOTDIR}/kelvaro)
 endif()
 set(KELVARO_INSTALL_GAMEPACKDIR ${KELVARO_INSTALL_DATADIR}/gamepacks)
+# Programs that only kvx runs (kvx-play): not commands of their own, so not on the PATH.
+set(KELVARO_INSTALL_HELPERDIR ${CMAKE_INSTALL_LIBEXECDIR}/kelvaro)
 set(KELVARO_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/kelvaro)
-foreach(dir KELVARO_INSTALL_GAMEDIR KELVARO_INSTALL_DATADIR)
+foreach(dir KELVARO_INSTALL_GAMEDIR KELVARO_INSTALL_DATADIR KELVARO_INSTALL_HELPERDIR)
   if(IS_ABSOLUTE "${${dir}}")
     message(FATAL_ERROR "${dir} must be relative to the install prefix, not ${${dir}}")
   endif()
@@ -26,6 +28,8 @@ endforeach()
 # package unpacked anywhere, finds its packs without knowing its root.
 file(RELATIVE_PATH KELVARO_GAMEPACKS_FROM_PROGRAM
   /${KELVARO_INSTALL_GAMEDIR} /${KELVARO_INSTALL_GAMEPACKDIR})
+file(RELATIVE_PATH KELVARO_HELPERS_FROM_PROGRAM
+  /${KELVARO_INSTALL_GAMEDIR} /${KELVARO_INSTALL_HELPERDIR})
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in
   ${CMAKE_BINARY_DIR}/generated/kelvaro/version.h @ONLY)

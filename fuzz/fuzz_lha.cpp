@@ -10,7 +10,7 @@
 
 #include "fuzz/fuzz_inputs.h"
 #include "music/decruncher.h"
-#include "music/lha.h"
+#include "lha/lha.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> archive(data, size);

@@ -16,8 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SongControl control = SongControl::Decode(data[0]);
   const std::span<const std::uint8_t> song(data + 1, size - 1);
 
-  if (control.Packed && TooSlowToFuzz(song, CYmDecruncher::MaxUnpackedSize)) return -1;
-
   CYmCore core;
   if (control.Output != 0)
     core.ConfigureOutput(control.Direct() ? rmDirect : rmAveraged, control.Channels(),

@@ -1,21 +1,25 @@
 // make_seeds.cpp: writes the seed corpus of every fuzz target, made with our own code.
 //
-//   make_seeds DIR   ->  DIR/gamepack, DIR/decrunch, DIR/lha, DIR/song, DIR/picture,
-//                        DIR/convert
+//   make_seeds DIR   ->  DIR/<target> for every fuzz target
 //
 // Run by the build; the seeds are small so that the fuzzers start fast.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "fuzz/fuzz_inputs.h"
 #include "fuzz/seed_songs.h"
 #include "gamepack/gamepack.h"
-#include "music/lh5packer.h"
+#include "lha/lh5packer.h"
+#include "tests/lh5/lh5_stream.h"
+#include "tests/support/hostile_jpeg.h"
 #include "tests/support/jpeg_writer.h"
 #include "tests/support/png_writer.h"
+#include "tools/manifest.h"
 
 namespace {
 
@@ -58,17 +62,47 @@ std::vector<NamedPicture> Pictures() {
       // Large enough to be decoded with DCT scaling for a board of 245 pixels.
       {"scaled", EncodeJpeg(GradientPicture(1000, 520), false, 20)},
       {"wide", EncodeJpeg(GradientPicture(300, 8), true, 40)},
+      // Coding the decoder refuses or budgets: arithmetic, progressive CMYK and 4:4:4 photos,
+      // and headers whose scans hold no data.
+      {"arithmetic", MakePhotoJpeg({48, 32, false, false, false, true, 60})},
+      {"arithmetic-progressive", MakePhotoJpeg({48, 32, true, false, false, true, 60})},
+      {"progressive-cmyk", MakePhotoJpeg({40, 24, true, false, true, false, 60})},
+      {"progressive-444", MakePhotoJpeg({40, 24, true, true, false, false, 60})},
+      {"headers-progressive-cmyk", MakeHeaderOnlyJpeg({64, 48, 4, true, false, 20})},
+      {"headers-sequential", MakeHeaderOnlyJpeg({64, 48, 3, false, false, 20})},
+      {"headers-arithmetic", MakeHeaderOnlyJpeg({64, 48, 4, true, true, 20})},
   };
+}
+
+// Bytes whose frequencies follow the Fibonacci numbers, in a scrambled order: an unrestricted
+// Huffman code for them is deeper than 16 bits, so our packer must limit its code lengths.
+Bytes FibonacciBytes() {
+  std::vector<std::uint32_t> counts = {1, 1};
+  while (counts.size() < 21) counts.push_back(counts[counts.size() - 1] + counts[counts.size() - 2]);
+  Bytes bytes;
+  for (std::size_t b = 0; b < counts.size(); ++b) bytes.insert(bytes.end(), counts[b], std::uint8_t(b * 11));
+  std::uint32_t state = 1;
+  for (std::size_t i = bytes.size() - 1; i > 0; --i) {
+    state = state * 1103515245u + 12345u;
+    std::swap(bytes[i], bytes[(state >> 8) % (i + 1)]);
+  }
+  return bytes;
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_seeds DIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: make_seeds DIR [SOURCE_DIR]\n");
     return 2;
   }
   const fs::path root = argv[1];
+  const fs::path source = argc > 2 ? fs::path(argv[2]) : fs::path();
   try {
     auto songs = fuzzseeds::RawSongs();
     auto pictures = Pictures();
@@ -84,6 +118,12 @@ int main(int argc, char** argv) {
       Write(root / "decrunch", song.Name, fuzzseeds::PackLiteralsLh5(song.Bytes));
       Write(root / "decrunch", song.Name + "-lh5", PackLh5Member(song.Bytes, song.Name + ".ym"));
     }
+
+    // Codes longer than the unpacker's lookup tables: a hand-built block, and our packer on
+    // bytes whose best code is deeper than the format allows.
+    const lh5test::Stream longCodes = lh5test::LongCodesStream();
+    Write(root / "decrunch", "long-codes", lh5test::Member(longCodes.Packed, longCodes.UnpackedSize));
+    Write(root / "decrunch", "fibonacci-lh5", PackLh5Member(FibonacciBytes(), "fibonacci.bin"));
 
     // LHA member headers: the same members (level 0; the fuzzer finds the other levels' fields).
     fs::create_directories(root / "lha");
@@ -164,6 +204,78 @@ int main(int argc, char** argv) {
     std::vector<Bytes> damagedPictures{pictures[0].Jpeg};
     Write(root / "gamepack", "damaged",
           WriteGamepackLayout(damaged, damagedSongs, damagedPictures));
+
+    // The same gamepacks for kvx info and extract, and for the game's header check.
+    for (const char* target : {"tool_pack", "header_check"}) {
+      fs::create_directories(root / target);
+      for (const auto& entry : fs::directory_iterator(root / "gamepack"))
+        fs::copy_file(entry.path(), root / target / entry.path().filename());
+    }
+
+    // Manifests: what extract writes for packs like the ones above, and a hand-written one with
+    // every key, comments and escapes.
+    Manifest manifest;
+    manifest.Description = "Three levels \u00e9t\u00e9 \"quoted\"";
+    manifest.Difficulty = 4;
+    manifest.TimerIndex = 12;
+    manifest.DimensionIndex = 4;
+    for (int k = 0; k < 3; ++k) {
+      ManifestLevel level;
+      level.Title = "Level " + std::to_string(k);
+      level.Picture = "level-" + std::to_string(k) + ".jpg";
+      if (k > 0) {
+        level.SongTitle = "Tune";
+        level.Song = "level-" + std::to_string(k) + ".lzh";
+      }
+      manifest.Levels.push_back(level);
+    }
+    const std::string formatted = FormatManifest(manifest);
+    Write(root / "manifest", "formatted", Bytes(formatted.begin(), formatted.end()));
+    const std::string handWritten =
+        "# a pack\ndescription = 'literal \\ string'\ndifficulty = \"Hard\"\ncountdown = \"5:00\"\n"
+        "dimension = 7\n\n[[level]]\ntitle = \"\"\"multi\nline\"\"\"\npicture = \"a.jpg\"\n"
+        "song_title = \"T\\u00fcne\"\nsong = \"a.ym\"  # comment\n[[level]]\npicture = \"b.jpg\"\n";
+    Write(root / "manifest", "hand-written", Bytes(handWritten.begin(), handWritten.end()));
+
+    // Scores: the shipped songs' scores (when the build names the source folder) and a small
+    // one with every command.
+    const std::string everyCommand =
+        "#title Every command\n#author kvx\n#format YM5\nA t140 l8 o4 v12 c d+ e- f# g4. a8.. b\n"
+        "B s8 m300 q6 k3 w5 y3 n40 n0 r & [c > c <]3 $\nC <c2 &c4 [[d e]2 f]2 ; comment\n";
+    Write(root / "score", "every-command", Bytes(everyCommand.begin(), everyCommand.end()));
+    if (!source.empty() && fs::is_directory(source / "gamepacks" / "songs"))
+      for (const auto& entry : fs::directory_iterator(source / "gamepacks" / "songs"))
+        if (entry.path().extension() == ".mml") {
+          const std::string text = ReadText(entry.path());
+          Write(root / "score", entry.path().stem().string(), Bytes(text.begin(), text.end()));
+        }
+
+    // Song files named on the command line: raw and packed songs, strict and forced, and a
+    // member cut short.
+    for (const auto& song : songs) {
+      Write(root / "song_file", song.Name + "-raw", WithControl(0, song.Bytes));
+      const Bytes packed = PackLh5Member(song.Bytes, song.Name + ".ym");
+      Write(root / "song_file", song.Name + "-lh5", WithControl(0, packed));
+      Write(root / "song_file", song.Name + "-cut-forced",
+            WithControl(1, Bytes(packed.begin(), packed.begin() + long(packed.size() / 2))));
+    }
+
+    // The packer: songs, the long-code bytes, text and runs.
+    for (const auto& song : songs) Write(root / "packer", song.Name, song.Bytes);
+    Write(root / "packer", "fibonacci", FibonacciBytes());
+    Write(root / "packer", "text", Bytes(everyCommand.begin(), everyCommand.end()));
+    Write(root / "packer", "zeros", Bytes(3000, 0));
+    Write(root / "packer", "empty", {});
+
+    // Settings files: what the game writes, and odd ones.
+    const std::string settings =
+        "[General]\nPlayMusic=1\nPlaySoundFX=0\nOnTop=1\nMusicVolume=128\nSlideSpeed=10\n"
+        "GamepackName=/home/player/packs/sunday.kvx\n";
+    Write(root / "settings", "written", Bytes(settings.begin(), settings.end()));
+    const std::string oddSettings =
+        "[General]\nGamepackName=\"quoted, with \\\"escapes\\\" and \\x41\"\nMusicVolume=@Variant(\\0\\0\\0\\x2)\n"
+        "SlideSpeed=1, 2, 3\n[Other%20Group]\nkey\\with=value\n";
+    Write(root / "settings", "odd", Bytes(oddSettings.begin(), oddSettings.end()));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_seeds: %s\n", e.what());
     return 1;

@@ -5,21 +5,14 @@
 #include <array>
 #include <string_view>
 
+#include "music/ym_writer.h"
+
 namespace fuzzseeds {
 namespace {
-
-void PutBe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-  for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
 
 // Appends the characters (one by one: GCC 12 warns falsely about inserting a short literal's range).
 void PutChars(std::vector<std::uint8_t>& out, std::string_view text) {
   for (char c : text) out.push_back(static_cast<std::uint8_t>(c));
-}
-
-void PutText(std::vector<std::uint8_t>& out, const char* text) {
-  PutChars(out, text);
-  out.push_back(0);
 }
 
 using Frame = std::array<std::uint8_t, 16>;
@@ -106,33 +99,25 @@ Frame Ym6Frame(int f) {
   return b;
 }
 
-std::vector<std::uint8_t> EffectSong(const char* magic, int frameCount, std::uint32_t attributes,
-                                     bool ym6) {
-  std::vector<std::uint8_t> out(magic, magic + 4);
-  PutChars(out, "LeOnArD!");
-  PutBe(out, static_cast<std::uint32_t>(frameCount), 4);
-  PutBe(out, attributes, 4);
-  PutBe(out, 2, 2);          // digidrums
-  PutBe(out, 2000000, 4);    // chip clock
-  PutBe(out, 50, 2);         // player rate
-  PutBe(out, 3, 4);          // loop frame
-  PutBe(out, 2, 2);          // additional data
-  out.push_back(0xAA);
-  out.push_back(0x55);
+std::vector<std::uint8_t> EffectSong(bool ym6, int frameCount, std::uint32_t attributes) {
   const std::array<int, 2> drumSizes = {48, 20};
+  std::vector<std::vector<std::uint8_t>> drums;
   for (int d = 0; d < 2; ++d) {
-    PutBe(out, static_cast<std::uint32_t>(drumSizes[d]), 4);
+    auto& drum = drums.emplace_back();
     for (int i = 0; i < drumSizes[d]; ++i)
-      out.push_back(static_cast<std::uint8_t>((attributes & 4) ? i % 16 : i * 37 + d * 101));
+      drum.push_back(static_cast<std::uint8_t>((attributes & 4) ? i % 16 : i * 37 + d * 101));
   }
-  PutText(out, ym6 ? "Seed six" : "Seed five");
-  PutText(out, "Kelvaro");
-  PutText(out, "  a comment with blanks  ");
   std::vector<Frame> frames;
   for (int f = 0; f < frameCount; ++f) frames.push_back(ym6 ? Ym6Frame(f) : Ym5Frame(f));
-  PutFrames(out, frames, 16, attributes & 1);
-  PutChars(out, "End!");
-  return out;
+  return WriteYm56Song({.Ym6 = ym6,
+                        .Attributes = attributes,
+                        .LoopFrame = 3,
+                        .Extra = {0xAA, 0x55},
+                        .Drums = drums,
+                        .Name = ym6 ? "Seed six" : "Seed five",
+                        .Author = "Kelvaro",
+                        .Comment = "  a comment with blanks  ",
+                        .Frames = frames});
 }
 
 // MSB-first bit writer, the order in which the unpacker reads.
@@ -167,10 +152,10 @@ std::vector<NamedBytes> RawSongs() {
       {"ym2", PlainSong("YM2!", 12, false)},
       {"ym3", PlainSong("YM3!", 16, false)},
       {"ym3b", PlainSong("YM3b", 10, true)},
-      {"ym5-interleaved", EffectSong("YM5!", 24, 1, false)},
-      {"ym5-frames", EffectSong("YM5!", 24, 2, false)},
-      {"ym6-interleaved", EffectSong("YM6!", 24, 1 | 4, true)},
-      {"ym6-frames", EffectSong("YM6!", 24, 0, true)},
+      {"ym5-interleaved", EffectSong(false, 24, 1)},
+      {"ym5-frames", EffectSong(false, 24, 2)},
+      {"ym6-interleaved", EffectSong(true, 24, 1 | 4)},
+      {"ym6-frames", EffectSong(true, 24, 0)},
   };
 }
 

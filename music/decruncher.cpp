@@ -6,16 +6,44 @@
 
 namespace {
 
-constexpr int HeaderBytes = 22;  // the fixed start of an LHA level-0/1 header that is read
-constexpr int MethodOffset = 2;
-constexpr int PackedSizeOffset = 7;
-constexpr int UnpackedSizeOffset = 11;
-constexpr int MaxCodeLength = 16;
+using namespace lh5;
 
 std::int32_t ReadInt32(const std::uint8_t* bytes) {
   const std::uint32_t value = std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
                               std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24;
   return static_cast<std::int32_t>(value);
+}
+
+// Copies a match of `length` bytes from `distance` (1..8,192) back to `out`, cut at `end`;
+// bytes before `begin` read as zeros. Returns the new write position.
+std::uint8_t* CopyMatch(std::uint8_t* out, const std::uint8_t* begin, const std::uint8_t* end,
+                        std::size_t distance, std::size_t length) {
+  // Wide copies may write up to 15 bytes past the match; those bytes are produced again later.
+  constexpr std::size_t Slack = 16;
+  const std::size_t room = std::size_t(end - out);
+  if (distance <= std::size_t(out - begin) && room >= length + Slack) {
+    const std::uint8_t* from = out - distance;
+    std::uint8_t* const stop = out + length;
+    if (distance >= 16) {
+      for (std::uint8_t* to = out; to < stop; to += 16, from += 16) std::memcpy(to, from, 16);
+    } else if (distance >= 8) {
+      for (std::uint8_t* to = out; to < stop; to += 8, from += 8) std::memcpy(to, from, 8);
+    } else if (distance == 1) {
+      std::memset(out, out[-1], length);
+    } else {
+      // A period of 2..7 bytes: each byte needs the one just written.
+      for (std::size_t i = 0; i < length; ++i) out[i] = from[i];
+    }
+    return stop;
+  }
+  // Near the start or the end of the buffer, byte by byte.
+  const std::size_t n = std::min(length, room);
+  const std::ptrdiff_t at = (out - begin) - std::ptrdiff_t(distance);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::ptrdiff_t source = at + std::ptrdiff_t(i);
+    out[i] = source >= 0 ? begin[source] : 0;
+  }
+  return out + n;
 }
 
 }  // namespace
@@ -28,219 +56,177 @@ std::uint8_t* CYmDecruncher::UnpackedData() { return UnpackedData_.get(); }
 std::int32_t CYmDecruncher::UnpackedSize() const { return UnpackedData_ ? UnpackedSize_ : 0; }
 
 bool CYmDecruncher::Decrunch(std::span<const std::uint8_t> levelStream) {
-  Failed = false;
-  PackedRemaining = 0;
   UnpackedSize_ = 0;
-  LhaHeader.fill(0);
   // Whatever happens next, the previous song's data is not kept: a failed call leaves none.
   UnpackedData_.reset();
 
-  Stream = levelStream;
-  const std::size_t headerRead = std::min<std::size_t>(Stream.size(), HeaderBytes);
-  if (headerRead > 0) std::memcpy(LhaHeader.data(), Stream.data(), headerRead);
-  if (std::memcmp(LhaHeader.data() + MethodOffset, "-lh5-", 5) != 0) return false;
+  std::uint8_t header[BaseHeaderBytes] = {};
+  const std::size_t headerRead = std::min<std::size_t>(levelStream.size(), BaseHeaderBytes);
+  if (headerRead > 0) std::memcpy(header, levelStream.data(), headerRead);
+  if (std::memcmp(header + MethodOffset, Method, MethodBytes) != 0) return false;
 
-  StreamPos = std::size_t(LhaHeader[0]) + 2;
-  PackedRemaining = ReadInt32(LhaHeader.data() + PackedSizeOffset);
-  UnpackedSize_ = ReadInt32(LhaHeader.data() + UnpackedSizeOffset);
-  if (UnpackedSize_ < 0 || UnpackedSize_ > MaxUnpackedSize) {
-    UnpackedSize_ = 0;
-    return false;
-  }
+  const std::int32_t packedSize = ReadInt32(header + PackedSizeOffset);
+  const std::int32_t unpackedSize = ReadInt32(header + UnpackedSizeOffset);
+  if (unpackedSize < 0 || unpackedSize > MaxUnpackedSize) return false;
 
+  // The packed data starts at the header size byte + 2 and ends at the packed size or the
+  // stream's end, whichever comes first; a negative packed size holds no bytes.
+  const std::size_t dataStart = std::min<std::size_t>(std::size_t(header[0]) + 2, levelStream.size());
+  const std::size_t available = levelStream.size() - dataStart;
+  const std::size_t packed = packedSize > 0 ? std::min<std::size_t>(std::size_t(packedSize), available) : 0;
+  Bits = {0, 0, levelStream.data() + dataStart, levelStream.data() + dataStart + packed};
+  Bits.Refill();
+
+  UnpackedSize_ = unpackedSize;
   // Every byte is written by UnpackAll before it is read, so no clearing is needed.
-  UnpackedData_ = std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(UnpackedSize_));
-  UnpackAll();
-  Stream = {};
-  if (Failed) {
+  UnpackedData_ = std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(unpackedSize));
+  const bool ok = UnpackAll();
+  Bits = {};
+  if (!ok) {
     UnpackedData_.reset();
     UnpackedSize_ = 0;
-    return false;
+  }
+  return ok;
+}
+
+bool CYmDecruncher::UnpackAll() {
+  std::uint8_t* const begin = UnpackedData_.get();
+  std::uint8_t* const end = begin + UnpackedSize_;
+  std::uint8_t* out = begin;
+  // Local copies: stores through `out` could alias the members, which would make the compiler
+  // reload them for every symbol.
+  BitReader bits = Bits;
+  std::uint16_t remaining = 0;
+  while (out != end) {
+    if (remaining == 0) {
+      Bits = bits;
+      if (!ReadBlockTables()) return false;
+      bits = Bits;
+      remaining = BlockRemaining;
+    }
+    --remaining;  // from 0 this wraps: a block size of 0 lasts 65,536 symbols
+    // One refill covers a symbol, an offset class and its extra bits (at most 44 bits).
+    bits.Refill();
+    unsigned s;
+    if (const unsigned entry = SymbolEntries[bits.Buffer >> (64 - SymbolTableBits)]; entry != NoEntry) {
+      s = entry & 511;
+      bits.Drop(int(entry >> 9));
+    } else {
+      s = WalkTree(SymbolTable[bits.Buffer >> (64 - SymbolTableBits)], SymbolCount,
+                   1u << (15 - SymbolTableBits), bits.Peek16());
+      if (s >= unsigned(SymbolCount)) return false;  // unreachable for a table BuildTable accepted
+      bits.Drop(SymbolLengths[s]);
+    }
+    if (s < unsigned(LiteralCount)) {
+      *out++ = static_cast<std::uint8_t>(s);
+      continue;
+    }
+    unsigned k;
+    if (const unsigned entry = OffsetEntries[bits.Buffer >> (64 - ShortTableBits)]; entry != NoEntry) {
+      k = entry & 511;
+      bits.Drop(int(entry >> 9));
+    } else {
+      k = WalkTree(ShortTable[bits.Buffer >> (64 - ShortTableBits)], OffsetCount,
+                   1u << (15 - ShortTableBits), bits.Peek16());
+      if (k >= unsigned(OffsetCount)) return false;
+      bits.Drop(ShortLengths[k]);
+    }
+    unsigned offset = k;  // classes 0 and 1 are the offsets 0 and 1
+    if (k > 1) {
+      offset = (1u << (k - 1)) + unsigned(bits.Buffer >> (65 - k));
+      bits.Drop(int(k) - 1);
+    }
+    out = CopyMatch(out, begin, end, std::size_t(offset) + 1, s - MatchSymbolBias);
   }
   return true;
 }
 
-void CYmDecruncher::UnpackAll() {
-  Failed = false;
-  InputPos = 0;
-  OutputPos = 0;
-  // Bytes a match reaches back to before the first byte produced read as zeros.
-  auto window = std::make_unique<std::uint8_t[]>(WindowSize);
-  StartBits();
-  BlockRemaining = 0;
-  CopyRemaining = 0;
-  std::int32_t remaining = UnpackedSize_;
-  while (remaining > 0) {
-    const int n = static_cast<int>(std::min<std::int32_t>(remaining, WindowSize));
-    UnpackChunk(n, window.get());
-    if (Failed) break;
-    std::memcpy(UnpackedData_.get() + OutputPos, window.get(), std::size_t(n));
-    OutputPos += n;
-    remaining -= n;
+bool CYmDecruncher::ReadBlockTables() {
+  BlockRemaining = static_cast<std::uint16_t>(GetBits(BlockSizeBits));
+  if (!ReadShortLengths(LengthCodeCount, LengthCodeCountBits, LengthCodeZeroRunAt) ||
+      !ReadSymbolLengths() || !ReadShortLengths(OffsetCount, OffsetCountBits, -1))
+    return false;
+  FillEntries(SymbolEntries, SymbolTable.data(), SymbolLengths.data(), SymbolCount);
+  FillEntries(OffsetEntries, ShortTable.data(), ShortLengths.data(), OffsetCount);
+  return true;
+}
+
+template <std::size_t N>
+void CYmDecruncher::FillEntries(std::array<std::uint16_t, N>& entries, const std::uint16_t* table,
+                                const std::uint8_t* lengths, unsigned symbols) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const unsigned s = table[i];
+    entries[i] = s < symbols ? static_cast<std::uint16_t>(unsigned(lengths[s]) << 9 | s) : NoEntry;
   }
 }
 
-void CYmDecruncher::UnpackChunk(int n, std::uint8_t* window) {
-  constexpr unsigned Mask = WindowSize - 1;
-  int w = 0;
-  // A match cut off by the end of the previous chunk resumes here.
-  unsigned from = CopyPos;
-  int copy = CopyRemaining;
-  for (;;) {
-    while (--copy >= 0) {
-      window[w] = window[from];
-      from = (from + 1) & Mask;
-      if (++w == n) {
-        CopyRemaining = static_cast<std::int16_t>(copy);
-        CopyPos = static_cast<std::uint16_t>(from);
-        return;
-      }
-    }
-    for (;;) {
-      const int s = DecodeSymbol();
-      if (Failed) return;
-      if (s <= 255) {
-        window[w] = static_cast<std::uint8_t>(s);
-        if (++w == n) {
-          CopyRemaining = static_cast<std::int16_t>(copy);
-          CopyPos = static_cast<std::uint16_t>(from);
-          return;
-        }
-        continue;
-      }
-      copy = s - 253;
-      const unsigned offset = unsigned(DecodeOffset());
-      if (Failed) return;
-      from = (unsigned(w) - offset - 1u) & Mask;
-      break;
-    }
-  }
+unsigned CYmDecruncher::WalkTree(unsigned node, unsigned symbols, unsigned mask,
+                                 unsigned bits16) const {
+  // One link per code bit below the lookup table's bits; a walk that runs out of bits ends on
+  // a node (>= symbols), which the callers treat as a bad table.
+  do {
+    node = unsigned((bits16 & mask) ? RightChild[node] : LeftChild[node]);
+    mask >>= 1;
+  } while (node >= symbols && mask != 0);
+  return node;
 }
 
-int CYmDecruncher::DecodeSymbol() {
-  if (BlockRemaining == 0) {
-    BlockRemaining = static_cast<std::uint16_t>(GetBits(16));
-    ReadShortLengths(LengthCodeCount, 5, 3);
-    if (Failed) return 0;
-    ReadSymbolLengths();
-    if (Failed) return 0;
-    ReadShortLengths(OffsetCount, 4, -1);
-    if (Failed) return 0;
-  }
-  --BlockRemaining;  // from 0 this wraps: a block size of 0 lasts 65,536 symbols
-  unsigned s = SymbolTable[BitBuffer >> 4];
-  if (s >= unsigned(SymbolCount)) {
-    unsigned mask = 1u << 3;
-    do {
-      s = unsigned((BitBuffer & mask) ? RightChild[s] : LeftChild[s]);
-      mask >>= 1;
-    } while (s >= unsigned(SymbolCount) && mask != 0);
-    if (s >= unsigned(SymbolCount)) {  // unreachable for a table that BuildTable accepted
-      Failed = true;
-      return 0;
-    }
-  }
-  FillBits(SymbolLengths[s]);
-  return static_cast<int>(s);
-}
-
-int CYmDecruncher::DecodeOffset() {
-  unsigned k = ShortTable[BitBuffer >> 8];
-  if (k >= unsigned(OffsetCount)) {
-    unsigned mask = 1u << 7;
-    do {
-      k = unsigned((BitBuffer & mask) ? RightChild[k] : LeftChild[k]);
-      mask >>= 1;
-    } while (k >= unsigned(OffsetCount) && mask != 0);
-    if (k >= unsigned(OffsetCount)) {
-      Failed = true;
-      return 0;
-    }
-  }
-  FillBits(ShortLengths[k]);
-  if (k == 0) return 0;
-  return static_cast<int>((1u << (k - 1)) + GetBits(static_cast<int>(k) - 1));
-}
-
-void CYmDecruncher::ReadShortLengths(int count, int width, int zeroRunIndex) {
+bool CYmDecruncher::ReadShortLengths(int count, int width, int zeroRunIndex) {
   const int m = static_cast<int>(GetBits(width));
   if (m == 0) {
     const unsigned c = GetBits(width);
-    if (c >= unsigned(count)) {
-      Failed = true;  // a single symbol outside the alphabet
-      return;
-    }
+    if (c >= unsigned(count)) return false;  // a single symbol outside the alphabet
     std::fill_n(ShortLengths.begin(), count, std::uint8_t{0});
     ShortTable.fill(static_cast<std::uint16_t>(c));
-    return;
+    return true;
   }
-  if (m > count) {
-    Failed = true;
-    return;
-  }
+  if (m > count) return false;
   int i = 0;
   while (i < m) {
-    int c = BitBuffer >> 13;
+    // A length is 3 bits; 7 goes on with one more for each further 1 bit (and a closing 0).
+    Bits.Refill();
+    const unsigned bits = Bits.Peek16();
+    int c = int(bits >> 13);
     if (c == 7) {
-      for (unsigned mask = 1u << 12; (BitBuffer & mask) != 0 && mask != 0; mask >>= 1) ++c;
-      if (c > MaxCodeLength) {
-        Failed = true;
-        return;
-      }
+      for (unsigned mask = 1u << 12; (bits & mask) != 0 && mask != 0; mask >>= 1) ++c;
+      if (c > MaxCodeLength) return false;
     }
-    FillBits(c < 7 ? 3 : c - 3);
+    Bits.Drop(c < 7 ? 3 : c - 3);
     ShortLengths[std::size_t(i++)] = static_cast<std::uint8_t>(c);
     if (i == zeroRunIndex) {
       const int z = static_cast<int>(GetBits(2));
-      if (i + z > count) {
-        Failed = true;
-        return;
-      }
+      if (i + z > count) return false;
       for (int k = 0; k < z; ++k) ShortLengths[std::size_t(i++)] = 0;
     }
   }
   std::fill(ShortLengths.begin() + i, ShortLengths.begin() + count, std::uint8_t{0});
-  BuildTable(count, ShortLengths.data(), 8, ShortTable.data());
+  return BuildTable(count, ShortLengths.data(), ShortTableBits, ShortTable.data());
 }
 
-void CYmDecruncher::ReadSymbolLengths() {
-  const int m = static_cast<int>(GetBits(9));
+bool CYmDecruncher::ReadSymbolLengths() {
+  const int m = static_cast<int>(GetBits(SymbolCountBits));
   if (m == 0) {
-    const unsigned c = GetBits(9);
-    if (c >= unsigned(SymbolCount)) {
-      Failed = true;
-      return;
-    }
+    const unsigned c = GetBits(SymbolCountBits);
+    if (c >= unsigned(SymbolCount)) return false;
     SymbolLengths.fill(0);
     SymbolTable.fill(static_cast<std::uint16_t>(c));
-    return;
+    return true;
   }
-  if (m > SymbolCount) {
-    Failed = true;
-    return;
-  }
+  if (m > SymbolCount) return false;
   int i = 0;
   while (i < m) {
-    unsigned c = ShortTable[BitBuffer >> 8];
+    Bits.Refill();
+    unsigned c = ShortTable[Bits.Peek16() >> (16 - ShortTableBits)];
     if (c >= unsigned(LengthCodeCount)) {
-      unsigned mask = 1u << 7;
-      do {
-        c = unsigned((BitBuffer & mask) ? RightChild[c] : LeftChild[c]);
-        mask >>= 1;
-      } while (c >= unsigned(LengthCodeCount) && mask != 0);
-      if (c >= unsigned(LengthCodeCount)) {
-        Failed = true;
-        return;
-      }
+      c = WalkTree(c, LengthCodeCount, 1u << (15 - ShortTableBits), Bits.Peek16());
+      if (c >= unsigned(LengthCodeCount)) return false;
     }
-    FillBits(ShortLengths[c]);
+    Bits.Drop(ShortLengths[c]);
     if (c <= 2) {
-      const int zeros = c == 0 ? 1 : c == 1 ? static_cast<int>(GetBits(4)) + 3
-                                            : static_cast<int>(GetBits(9)) + 20;
-      if (i + zeros > SymbolCount) {
-        Failed = true;
-        return;
-      }
+      const int zeros = c == 0   ? 1
+                        : c == 1 ? static_cast<int>(GetBits(ShortRunBits)) + ShortRunBase
+                                 : static_cast<int>(GetBits(LongRunBits)) + LongRunBase;
+      if (i + zeros > SymbolCount) return false;
       std::fill_n(SymbolLengths.begin() + i, zeros, std::uint8_t{0});
       i += zeros;
     } else {
@@ -248,17 +234,14 @@ void CYmDecruncher::ReadSymbolLengths() {
     }
   }
   std::fill(SymbolLengths.begin() + i, SymbolLengths.end(), std::uint8_t{0});
-  BuildTable(SymbolCount, SymbolLengths.data(), 12, SymbolTable.data());
+  return BuildTable(SymbolCount, SymbolLengths.data(), SymbolTableBits, SymbolTable.data());
 }
 
-void CYmDecruncher::BuildTable(int symbols, const std::uint8_t* lengths, int tableBits,
+bool CYmDecruncher::BuildTable(int symbols, const std::uint8_t* lengths, int tableBits,
                                std::uint16_t* table) {
   unsigned count[MaxCodeLength + 1] = {};
   for (int s = 0; s < symbols; ++s) {
-    if (lengths[s] > MaxCodeLength) {
-      Failed = true;
-      return;
-    }
+    if (lengths[s] > MaxCodeLength) return false;
     ++count[lengths[s]];
   }
   // start[L]: the first code of length L, left-aligned in 16 bits (kept wider so that an
@@ -267,10 +250,7 @@ void CYmDecruncher::BuildTable(int symbols, const std::uint8_t* lengths, int tab
   start[1] = 0;
   for (int len = 1; len <= MaxCodeLength; ++len)
     start[len + 1] = start[len] + (count[len] << (MaxCodeLength - len));
-  if (start[MaxCodeLength + 1] != 1u << 16) {
-    Failed = true;
-    return;
-  }
+  if (start[MaxCodeLength + 1] != 1u << 16) return false;
 
   const int shift = MaxCodeLength - tableBits;
   std::uint32_t weight[MaxCodeLength + 1];
@@ -297,10 +277,7 @@ void CYmDecruncher::BuildTable(int symbols, const std::uint8_t* lengths, int tab
       std::uint16_t* link = &table[code >> shift];
       for (int extra = len - tableBits; extra > 0; --extra) {
         if (*link == 0) {
-          if (nextNode >= TreeSize) {  // cannot happen for lengths that fill the code space
-            Failed = true;
-            return;
-          }
+          if (nextNode >= TreeSize) return false;  // cannot happen for lengths that fill the code space
           LeftChild[std::size_t(nextNode)] = RightChild[std::size_t(nextNode)] = 0;
           *link = static_cast<std::uint16_t>(nextNode++);
         }
@@ -312,49 +289,30 @@ void CYmDecruncher::BuildTable(int symbols, const std::uint8_t* lengths, int tab
     }
     start[len] += weight[len];
   }
+  return true;
 }
 
-void CYmDecruncher::StartBits() {
-  BitBuffer = 0;
-  PendingByte = 0;
-  PendingBits = 0;
-  FillBits(16);
-}
-
-void CYmDecruncher::FillBits(int n) {
-  unsigned buffer = unsigned(BitBuffer) << n;  // bits moved past the top are dropped below
-  while (n > PendingBits) {
-    n -= PendingBits;
-    buffer |= unsigned(PendingByte) << n;
-    if (PackedRemaining > 0) {
-      --PackedRemaining;
-      PendingByte = NextByte();
-    } else {
-      PendingByte = 0;  // past the packed size: zero bits for ever
-    }
-    PendingBits = 8;
+void CYmDecruncher::BitReader::Refill() {
+  if (End - Pos >= 8) {
+    // Whole bytes up to 56..63 bits; the part-byte below them is already the next bits.
+    std::uint64_t word;
+    std::memcpy(&word, Pos, 8);
+    Buffer |= __builtin_bswap64(word) >> Count;
+    Pos += (63 - Count) >> 3;
+    Count |= 56;
+    return;
   }
-  PendingBits = static_cast<std::uint16_t>(PendingBits - n);
-  buffer |= unsigned(PendingByte) >> PendingBits;
-  BitBuffer = static_cast<std::uint16_t>(buffer);
+  while (Count < 56) {
+    const std::uint64_t byte = Pos < End ? *Pos++ : 0;  // zero bits past the end
+    Buffer |= byte << (56 - Count);
+    Count += 8;
+  }
 }
 
-unsigned CYmDecruncher::GetBits(int n) {
-  const unsigned bits = n == 0 ? 0u : unsigned(BitBuffer) >> (16 - n);
-  FillBits(n);
+unsigned CYmDecruncher::BitReader::Get(int n) {
+  Refill();
+  if (n == 0) return 0;
+  const unsigned bits = unsigned(Buffer >> (64 - n));
+  Drop(n);
   return bits;
-}
-
-std::uint8_t CYmDecruncher::NextByte() {
-  if (InputPos == 0) {
-    // Past the stream's end the buffer is cleared, so that missing packed bytes read as zeros.
-    const std::size_t available = StreamPos < Stream.size() ? Stream.size() - StreamPos : 0;
-    const std::size_t take = std::min<std::size_t>(available, InputBlockSize);
-    if (take > 0) std::memcpy(InputBuffer.data(), Stream.data() + StreamPos, take);
-    std::fill(InputBuffer.begin() + take, InputBuffer.end(), std::uint8_t{0});
-    StreamPos += take;
-  }
-  const std::uint8_t byte = InputBuffer[InputPos];
-  InputPos = static_cast<std::uint16_t>((InputPos + 1) % InputBlockSize);
-  return byte;
 }

@@ -13,6 +13,9 @@
 // not fill the code space exactly, more lengths than the code has symbols, a length above 16,
 // or a single-symbol code naming a symbol outside its alphabet.
 //
+// The song is decoded straight into its buffer (the buffer is the dictionary); matches that
+// reach back before the first byte read zeros.
+//
 // Main thread only; one object is reused for every song (each Decrunch replaces the data).
 #pragma once
 
@@ -20,6 +23,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+
+#include "lha/lh5_format.h"
 
 class CYmDecruncher {
  public:
@@ -40,46 +45,49 @@ class CYmDecruncher {
   std::int32_t UnpackedSize() const;         // bytes at UnpackedData()
 
  private:
-  static constexpr int WindowSize = 8192;      // dictionary and output chunk size
-  static constexpr int InputBlockSize = 8192;  // packed bytes read from the stream at a time
-  static constexpr int SymbolCount = 510;      // literal-or-length alphabet: 256 bytes + 254 lengths
-  static constexpr int OffsetCount = 14;       // offset classes
-  static constexpr int LengthCodeCount = 19;   // code-length code alphabet
-  static constexpr int TreeSize = 2 * SymbolCount - 1;
+  static constexpr int TreeSize = 2 * lh5::SymbolCount - 1;
 
-  void UnpackAll();
-  void UnpackChunk(int n, std::uint8_t* window);
-  int DecodeSymbol();
-  int DecodeOffset();
-  void ReadShortLengths(int count, int width, int zeroRunIndex);
-  void ReadSymbolLengths();
-  void BuildTable(int symbols, const std::uint8_t* lengths, int tableBits, std::uint16_t* table);
-  void StartBits();
-  void FillBits(int n);
-  unsigned GetBits(int n);
-  std::uint8_t NextByte();
+  bool UnpackAll();
+  bool ReadBlockTables();
+  bool ReadShortLengths(int count, int width, int zeroRunIndex);
+  bool ReadSymbolLengths();
+  bool BuildTable(int symbols, const std::uint8_t* lengths, int tableBits, std::uint16_t* table);
+  // Follows the tree from `node` with the code bits of `bits16` from `mask` down.
+  unsigned WalkTree(unsigned node, unsigned symbols, unsigned mask, unsigned bits16) const;
+  template <std::size_t N>
+  static void FillEntries(std::array<std::uint16_t, N>& entries, const std::uint16_t* table,
+                          const std::uint8_t* lengths, unsigned symbols);
 
-  std::array<std::uint8_t, 22> LhaHeader{};  // the header as read (zeros past a short stream)
-  std::int32_t OutputPos = 0;                // bytes written to UnpackedData so far
-  std::uint16_t BitBuffer = 0;               // next 16 bits of packed data, first bit at the top
-  std::uint16_t PendingByte = 0;             // input byte whose low bits are not yet in BitBuffer
-  std::uint16_t PendingBits = 0;             // how many bits of PendingByte are still pending
-  std::array<std::uint8_t, InputBlockSize> InputBuffer{};
-  std::uint16_t InputPos = 0;                // read position in InputBuffer
+  // Bit reader: Buffer holds the next Count bits of packed data at its top (bits below them
+  // are either zero or the bits that follow). Past the packed data it supplies zero bits for
+  // ever. A plain value, so that the decoding loop can keep a copy in registers.
+  struct BitReader {
+    std::uint64_t Buffer = 0;
+    int Count = 0;
+    const std::uint8_t* Pos = nullptr;  // next packed byte not yet in Buffer
+    const std::uint8_t* End = nullptr;  // end of the packed data (and of the stream)
+
+    void Refill();  // at least 56 bits afterwards
+    unsigned Peek16() const { return unsigned(Buffer >> 48); }
+    void Drop(int n) { Buffer <<= n; Count -= n; }
+    unsigned Get(int n);  // n <= 16
+  };
+  unsigned GetBits(int n) { return Bits.Get(n); }
+
+  BitReader Bits;
   std::array<std::int16_t, TreeSize> LeftChild{};   // tree link taken on a 0 bit
   std::array<std::int16_t, TreeSize> RightChild{};  // tree link taken on a 1 bit
-  std::array<std::uint16_t, 256> ShortTable{};      // 8-bit lookup: code-length code, then offsets
-  std::array<std::uint8_t, LengthCodeCount> ShortLengths{};
-  std::array<std::uint16_t, 4096> SymbolTable{};    // 12-bit lookup of the literal-or-length code
-  std::array<std::uint8_t, SymbolCount> SymbolLengths{};
-  std::uint16_t BlockRemaining = 0;          // symbols left in the current block (0 = 65,536)
-  std::unique_ptr<std::uint8_t[]> UnpackedData_;  // the unpacked song, or none
-  bool Failed = false;                       // a bad code table was met
-  std::int32_t PackedRemaining = 0;          // packed bytes not yet taken from the stream
-  std::int32_t UnpackedSize_ = 0;            // unpacked size from the header
-  std::int16_t CopyRemaining = 0;            // bytes of the current match still to copy, minus 1
-  std::uint16_t CopyPos = 0;                 // window position the match copies from next
+  std::array<std::uint16_t, 1 << lh5::ShortTableBits> ShortTable{};  // code-length code, then offsets
+  std::array<std::uint8_t, lh5::LengthCodeCount> ShortLengths{};
+  std::array<std::uint16_t, 1 << lh5::SymbolTableBits> SymbolTable{};  // literal-or-length code
+  std::array<std::uint8_t, lh5::SymbolCount> SymbolLengths{};
+  // The lookup tables again with each entry's code length beside its symbol (length << 9 |
+  // symbol), so that a short code takes one load; NoEntry where the tree takes over.
+  static constexpr std::uint16_t NoEntry = 0xFFFF;
+  std::array<std::uint16_t, 1 << lh5::SymbolTableBits> SymbolEntries{};
+  std::array<std::uint16_t, 1 << lh5::ShortTableBits> OffsetEntries{};
+  std::uint16_t BlockRemaining = 0;  // symbols in the block whose tables were read last (0 = 65,536)
 
-  std::span<const std::uint8_t> Stream;      // the level stream being unpacked
-  std::size_t StreamPos = 0;                 // read position in Stream
+  std::unique_ptr<std::uint8_t[]> UnpackedData_;  // the unpacked song, or none
+  std::int32_t UnpackedSize_ = 0;                 // unpacked size from the header
 };

@@ -21,15 +21,23 @@ struct DecoderErrors {
   jpeg_error_mgr Base;  // first, so that libjpeg's pointer to it is a pointer to the whole
   std::jmp_buf Escape;
   char Message[JMSG_LENGTH_MAX];
+  bool OverBudget;  // Message is a refusal of ours, not libjpeg's error
   int WarningCount;
   char FirstWarning[JMSG_LENGTH_MAX];
+};
+
+// What the scans read so far have cost; libjpeg's progress monitor keeps it.
+struct ScanCost {
+  jpeg_progress_mgr Base;  // first, so that libjpeg's pointer to it is a pointer to the whole
+  int CountedScans;        // scans whose blocks are in BlockVisits
+  std::int64_t BlockVisits;
 };
 
 // Everything the libjpeg steps share; plain data only (see the file comment).
 struct Decoding {
   jpeg_decompress_struct Info;
   DecoderErrors Errors;
-  jpeg_progress_mgr Progress;
+  ScanCost Progress;
   bool Created;
   const std::uint8_t* Input;
   std::size_t InputSize;
@@ -49,11 +57,14 @@ DecoderErrors& ErrorsOf(j_common_ptr info) {
 [[noreturn]] void OnFatalError(j_common_ptr info) {
   DecoderErrors& errors = ErrorsOf(info);
   const int code = info->err->msg_code;
-  if (code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY)
+  if (code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY) {
     std::snprintf(errors.Message, sizeof errors.Message,
-                  "the picture needs more memory than the decoder may use");
-  else
+                  "the picture needs more memory than the decoder may use (%lld MB)",
+                  static_cast<long long>(DecoderMemoryLimit >> 20));
+    errors.OverBudget = true;
+  } else {
     (*info->err->format_message)(info, errors.Message);
+  }
   std::longjmp(errors.Escape, 1);
 }
 
@@ -65,15 +76,35 @@ void OnMessage(j_common_ptr info, int level) {
   if (errors.WarningCount < std::numeric_limits<int>::max()) ++errors.WarningCount;
 }
 
-// Called while libjpeg reads the scans of a progressive picture.
+[[noreturn]] void Refuse(j_common_ptr info, const char* format, long long limit) {
+  DecoderErrors& errors = ErrorsOf(info);
+  std::snprintf(errors.Message, sizeof errors.Message, format, limit);
+  errors.OverBudget = true;
+  std::longjmp(errors.Escape, 1);
+}
+
+// Blocks of 8 x 8 samples the decoder walks for the scan it has just begun.
+std::int64_t BlocksOfScan(const jpeg_decompress_struct& info) {
+  if (info.comps_in_scan == 1)
+    return std::int64_t{info.cur_comp_info[0]->width_in_blocks} *
+           info.cur_comp_info[0]->height_in_blocks;
+  return std::int64_t{info.MCUs_per_row} * info.MCU_rows_in_scan * info.blocks_in_MCU;
+}
+
+// libjpeg calls this between rows, so each scan is counted before any of its data is read.
 void OnProgress(j_common_ptr info) {
   if (!info->is_decompressor) return;
   auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
-  if (decompress->input_scan_number > MaxProgressiveScans) {
-    DecoderErrors& errors = ErrorsOf(info);
-    std::snprintf(errors.Message, sizeof errors.Message,
-                  "the picture has more than %d scans", MaxProgressiveScans);
-    std::longjmp(errors.Escape, 1);
+  auto* cost = reinterpret_cast<ScanCost*>(decompress->progress);
+  while (cost->CountedScans < decompress->input_scan_number) {
+    ++cost->CountedScans;
+    if (cost->CountedScans > MaxScans)
+      Refuse(info, "the picture has more than %lld scans", MaxScans);
+    cost->BlockVisits += BlocksOfScan(*decompress);
+    if (cost->BlockVisits > MaxBlockVisits)
+      Refuse(info,
+             "the picture's scans would take too long to decode (more than %lld block reads)",
+             MaxBlockVisits);
   }
 }
 
@@ -87,8 +118,8 @@ bool ReadHeader(Decoding& d) {
   jpeg_create_decompress(&d.Info);
   d.Created = true;
   d.Info.mem->max_memory_to_use = static_cast<long>(DecoderMemoryLimit);
-  d.Progress.progress_monitor = OnProgress;
-  d.Info.progress = &d.Progress;
+  d.Progress.Base.progress_monitor = OnProgress;
+  d.Info.progress = &d.Progress.Base;
   jpeg_mem_src(&d.Info, d.Input, static_cast<unsigned long>(d.InputSize));
   jpeg_read_header(&d.Info, TRUE);
 
@@ -104,6 +135,15 @@ bool ReadHeader(Decoding& d) {
                   "the picture is %lld x %lld pixels, more than the %lld pixels allowed",
                   static_cast<long long>(width), static_cast<long long>(height),
                   static_cast<long long>(MaxPicturePixels));
+    return true;
+  }
+
+  // Arithmetic coding is rare (few cameras or editors ever wrote it) and costs several times
+  // more per block than Huffman coding, so it is refused rather than budgeted for.
+  if (d.Info.arith_code) {
+    std::snprintf(d.Refusal, sizeof d.Refusal,
+                  "the picture is arithmetic-coded, which the game does not show; save it again "
+                  "as an ordinary JPEG");
     return true;
   }
 
@@ -218,7 +258,8 @@ std::optional<RgbImage> DecodePicture(std::span<const std::uint8_t> jpeg, int mi
   };
   auto decoderError = [&] {
     fillReport();
-    error = std::string("the picture cannot be decoded: ") + d.Errors.Message;
+    error = d.Errors.OverBudget ? std::string(d.Errors.Message)
+                                : std::string("the picture cannot be decoded: ") + d.Errors.Message;
     return std::nullopt;
   };
 

@@ -14,9 +14,16 @@
 // - Damaged data that the decoder can work around (a picture cut short, where the rest is filled
 //   in grey; stray bytes before a marker) is accepted: the picture is returned and the damage is
 //   counted in PictureReport. Only data the decoder cannot make a picture from is an error.
-// - Besides the pixel cap, the decoder's own working memory is capped (DecoderMemoryLimit) and a
-//   progressive picture may have at most MaxProgressiveScans scans, so that hostile input can
-//   neither take unbounded memory nor keep the decoder busy for long.
+// - The cost of a decoding is bounded, so that a small hostile file can neither take much memory
+//   nor keep the decoder busy for long: a picture is refused before decoding when its header
+//   claims more than MaxPicturePixels or it is arithmetic-coded, and while decoding when it has
+//   more than MaxScans scans, when its scans together would make the decoder visit more than
+//   MaxBlockVisits blocks of 8 x 8 samples, or when the decoder's working memory would pass
+//   DecoderMemoryLimit. Within these, every photograph a camera or an editor writes (up to
+//   30 megapixels, baseline or progressive, any subsampling, grayscale, colour or CMYK) decodes;
+//   the costliest hostile picture inside the bounds decodes in about half a second, the
+//   costliest photograph (24 megapixels, progressive CMYK) in about a second, both in under
+//   260 MB (bench/picture_budget.cpp measures every kind).
 // - Thread-safe: no shared state; each call has its own decoder.
 #pragma once
 
@@ -32,16 +39,25 @@ struct RgbImage {
   std::vector<std::uint8_t> Pixels;  // Height rows of Width x 3 bytes (R, G, B), no padding
 };
 
-// Pictures whose header claims more pixels than this are refused before decoding.
-inline constexpr std::int64_t MaxPicturePixels = std::int64_t{100} * 1000 * 1000;
+// The largest board is about 2,000 pixels square, so a picture needs no more than 4 megapixels;
+// the cap is set by the photographs users pick: 24-megapixel cameras are common, and the cap
+// leaves room for 26 and 30 megapixels.
+inline constexpr std::int64_t MaxPicturePixels = std::int64_t{30} * 1000 * 1000;
 
-// Working memory the decoder may take: a progressive picture keeps every DCT coefficient of the
-// full-size picture (2 bytes per coefficient, up to 4 components per pixel), plus room for the
-// decoder's smaller tables.
-inline constexpr std::int64_t DecoderMemoryLimit = MaxPicturePixels * 4 * 2 + 64 * 1024 * 1024;
+// Working memory the decoder may take: a progressive (or multi-scan) picture keeps every DCT
+// coefficient of the full-size picture (2 bytes per coefficient, up to 4 full-resolution
+// components), plus room for the decoder's smaller tables.
+inline constexpr std::int64_t DecoderMemoryLimit = MaxPicturePixels * 4 * 2 + 16 * 1024 * 1024;
 
-// A real progressive picture has about ten scans; thousands only come from hostile files.
-inline constexpr int MaxProgressiveScans = 1000;
+// A real progressive picture has about ten scans (eighteen for CMYK, a few dozen from tools that
+// search for the smallest file); hundreds only come from hostile files.
+inline constexpr int MaxScans = 100;
+
+// Every scan makes the decoder walk all blocks of its components, even when the scan holds no
+// data, so the scans' blocks are what decoding costs. A real progressive picture visits each
+// block six to ten times; the budget allows sixteen for the largest CMYK picture and bounds the
+// worst case to well under a second.
+inline constexpr std::int64_t MaxBlockVisits = MaxPicturePixels / 64 * 4 * 16;
 
 // What a decoding found besides the pixels.
 struct PictureReport {

@@ -17,24 +17,40 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j "$(nproc)" --target fuzz_all
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
+# A smaller quarantine than AddressSanitizer's 256 MB, so that freed memory it holds back does not
+# count toward the 512 MB each input may take (a picture may take 256 MB itself).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:quarantine_size_mb=32}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 found=0
-printf '%-10s %12s %10s %9s  %s\n' target executions "exec/s" seconds findings
+printf '%-12s %12s %10s %9s  %s\n' target executions "exec/s" seconds findings
 for exe in "$build"/bin/fuzz_*; do
   name=${exe##*/fuzz_}
   run=$build/runs/$name
   mkdir -p "$run/corpus" "$run/findings"
   before=$(find "$run/findings" -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
   # Inputs may grow to 16 KiB (or the largest seed), so that songs and pictures are not held to
-  # the size of the small seeds.
+  # the size of the small seeds; manifests and scores to 128 KiB, where deeply nested keys and
+  # long lines live.
   largest=$(find "$build/fuzz/seeds/$name" -type f -printf '%s\n' | sort -n | tail -1)
-  max_len=$(( ${largest:-0} > 16384 ? largest : 16384 ))
+  floor=16384
+  case $name in manifest|score) floor=131072 ;; esac
+  max_len=$(( ${largest:-0} > floor ? largest : floor ))
+  # -timeout: an input taking more than 2 s is a finding; -rss_limit_mb: so is one needing more
+  # than 512 MB. The targets that unpack songs get 5 s instead, because one legal input, a song
+  # unpacking to the unpacker's 16 MiB cap, takes 1.3 to 2.5 s under the sanitizers (a tenth of
+  # that in a release build; kvx info and extract unpack every level's song, so a pack of such
+  # songs can still pass 5 s there); the unpacker's own target also has a memory budget of its
+  # own, no single allocation above 64 MB (its output is at most 16 MiB).
+  timeout=2
+  extra=()
+  case $name in
+    decrunch) timeout=5 extra=(-malloc_limit_mb=64) ;;
+    song|song_file|tool_pack) timeout=5 ;;
+  esac
   start=$(date +%s)
-  # -timeout: one input may take at most 10 s (a hang); -rss_limit_mb: bounded memory.
-  "$exe" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2560 -print_final_stats=1 \
-    -artifact_prefix="$run/findings/" "$run/corpus" "$build/fuzz/seeds/$name" \
+  "$exe" -max_total_time="$seconds" -max_len="$max_len" -timeout="$timeout" -rss_limit_mb=512 "${extra[@]}" \
+    -print_final_stats=1 -artifact_prefix="$run/findings/" "$run/corpus" "$build/fuzz/seeds/$name" \
     >"$run/last.log" 2>&1 || true
   elapsed=$(( $(date +%s) - start ))
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$run/last.log" | tail -1)
@@ -44,9 +60,9 @@ for exe in "$build"/bin/fuzz_*; do
   if [ "$new" -gt 0 ]; then
     found=1
     what=$(grep -m1 -E 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error|SUMMARY' "$run/last.log" || true)
-    printf '%-10s %12s %10s %9s  %s (%s), see %s\n' "$name" "${execs:-?}" "${rate:-?}" "$elapsed" "$new" "$what" "$run/last.log"
+    printf '%-12s %12s %10s %9s  %s (%s), see %s\n' "$name" "${execs:-?}" "${rate:-?}" "$elapsed" "$new" "$what" "$run/last.log"
   else
-    printf '%-10s %12s %10s %9s  0\n' "$name" "${execs:-?}" "${rate:-?}" "$elapsed"
+    printf '%-12s %12s %10s %9s  0\n' "$name" "${execs:-?}" "${rate:-?}" "$elapsed"
   fi
 done
 exit $found

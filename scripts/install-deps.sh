@@ -14,6 +14,10 @@ packages=(
   fonts-liberation2 fontconfig
   # test tools: X server for window tests, LHA archivers as black-box references
   xvfb xauth xdotool imagemagick lhasa jlha-utils default-jre-headless
+  # a private sound server with a null sink for the end-to-end sound test
+  pulseaudio pulseaudio-utils
+  # benchmark tools: whole-process timing in bench/lha_compare.sh
+  hyperfine
   # clang with its sanitizer and libFuzzer runtimes
   clang libclang-rt-14-dev
   # desktop integration and the Debian package: icon rendering, validators, man pages, lintian

@@ -22,6 +22,13 @@ void RegisterExtractCommand(CLI::App& app);   // kvx extract PACK.kvx DIR
 void RegisterPackCommands(CLI::App& app);     // kvx pack IN OUT.lzh, kvx unpack IN OUT
 void RegisterRenderCommand(CLI::App& app);    // kvx render SONG OUT.wav
 void RegisterSongInfoCommand(CLI::App& app);  // kvx song-info SONG
-void RegisterPlayCommand(CLI::App& app);      // kvx play SONG
+void RegisterPlayCommand(CLI::App& app);      // kvx play SONG, in the kvx-play program
+void RegisterPlayLauncher(CLI::App& app);     // kvx play ...: runs kvx-play, which has the audio
+
+inline constexpr char PlayDescription[] =
+    "Play a YM song (raw or LHA-packed) through the default sound device; Ctrl+C stops";
+
+// Parses the command line into `app`'s commands and runs the chosen one; the exit status.
+int RunCommandLine(CLI::App& app, int argc, char** argv);
 void RegisterCreateCommand(CLI::App& app);    // kvx create MANIFEST -o PACK.kvx
 void RegisterComposeCommand(CLI::App& app);   // kvx compose SCORE -o SONG.ym

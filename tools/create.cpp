@@ -5,6 +5,7 @@
 #include "platform/base/fileio.h"
 #include "tools/commands.h"
 #include "tools/manifest.h"
+#include "tools/visible_text.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ struct CreateOptions {
   std::string Manifest;
   std::string Output;
   bool Strict = false;
+  bool Force = false;
 };
 
 std::string Counted(std::size_t count, const char* one, const char* many) {
@@ -25,7 +27,7 @@ bool ReportProblems(const CreateOptions& options, std::vector<ManifestProblem>& 
   std::size_t errors = 0, warnings = 0;
   for (const ManifestProblem& problem : problems) {
     std::cerr << options.Manifest << ":" << problem.Line << ": "
-              << (problem.Warning ? "warning: " : "") << problem.Message << "\n";
+              << (problem.Warning ? "warning: " : "") << VisibleText(problem.Message) << "\n";
     ++(problem.Warning ? warnings : errors);
   }
   if (errors == 0 && (warnings == 0 || !options.Strict)) return true;
@@ -48,7 +50,7 @@ void RunCreate(const CreateOptions& options) {
   std::optional<GamepackContent> content;
   if (manifest) {
     std::filesystem::path base = std::filesystem::path(options.Manifest).parent_path();
-    content = LoadManifestContent(*manifest, base, problems);
+    content = LoadManifestContent(*manifest, base, problems, options.Force);
   }
   std::vector<std::uint8_t> pack;
   if (content) {
@@ -90,5 +92,6 @@ void RegisterCreateCommand(CLI::App& app) {
       "Every problem of the manifest and of the files it names is reported as FILE:LINE: "
       "message, in line order. Exit status: 0 when the pack was written, 1 when problems kept "
       "it from being written, 2 when a file cannot be read or written.");
+  command->add_flag("-f,--force", options->Force, "pack damaged pictures and songs anyway");
   command->callback([options] { RunCreate(*options); });
 }

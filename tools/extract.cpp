@@ -13,7 +13,9 @@
 #include "picture/picture.h"
 #include "platform/base/fileio.h"
 #include "tools/commands.h"
+#include "tools/visible_text.h"
 #include "tools/manifest.h"
+#include "tools/song_file.h"
 
 namespace {
 
@@ -199,7 +201,8 @@ void RunExtract(const ExtractOptions& options) {
   const std::int64_t fileSize = static_cast<std::int64_t>(file->size());
   std::vector<std::string> problems = ValidateGamepack(*header, fileSize);
   if (!problems.empty()) {
-    for (const std::string& problem : problems) std::cerr << options.Pack << ": " << problem << "\n";
+    for (const std::string& problem : problems)
+      std::cerr << options.Pack << ": " << VisibleText(problem) << "\n";
     throw CommandFailed(1, options.Pack + " is damaged; nothing extracted");
   }
 
@@ -227,9 +230,13 @@ void RunExtract(const ExtractOptions& options) {
     auto pictureAt = file->begin() + *PictureOffset(*header, k);
     std::vector<std::uint8_t> picture(pictureAt, pictureAt + header->PictureSizes[k]);
     Scramble(picture);
-    if (!DecodePicture(picture, 1, error))
+    PictureReport report;
+    if (!DecodePicture(picture, 1, error, report))
       warnings.push_back("the picture of level " + std::to_string(k) +
                          " does not decode (" + error + "); kvx create will refuse it");
+    else if (report.WarningCount > 0)
+      warnings.push_back("the picture of level " + std::to_string(k) + " is damaged (" +
+                         report.FirstWarning + "); kvx create packs it only with --force");
     packLevel.Picture = picture;
     outputs.push_back({level.Picture, std::move(picture)});
     if (header->MusicSizes[k] > 0) {
@@ -241,6 +248,9 @@ void RunExtract(const ExtractOptions& options) {
       if (!CheckPackedSong(song, reason))
         warnings.push_back("the song of level " + std::to_string(k) + " cannot be played (" +
                            reason + "); kvx create will refuse it");
+      else if (const std::string damage = PackedSongDamage(song); !damage.empty())
+        warnings.push_back("the song of level " + std::to_string(k) + " is damaged (" + damage +
+                           "); kvx create packs it only with --force");
       packLevel.Song = song;
       outputs.push_back({level.Song, std::move(song)});
     }
@@ -255,7 +265,7 @@ void RunExtract(const ExtractOptions& options) {
 
   WriteFolderInPlace(options.Directory, outputs, options.Force);
   for (const std::string& warning : warnings)
-    std::cerr << "kvx: warning: " << options.Pack << ": " << warning << "\n";
+    std::cerr << "kvx: warning: " << options.Pack << ": " << VisibleText(warning) << "\n";
   std::cout << "extracted " << header->LevelCount << (header->LevelCount == 1 ? " level" : " levels")
             << " of " << options.Pack << " into " << options.Directory << "; rebuild with: kvx create "
             << (fs::path(options.Directory) / ManifestFileName).string() << " -o PACK.kvx\n";

@@ -7,12 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "gamepack/gamepack.h"
+#include "music/song_check.h"
 #include "music/ymcore.h"
 #include "picture/picture.h"
 #include "platform/base/time_text.h"
 #include "picture/tiles.h"
 #include "platform/base/fileio.h"
 #include "tools/commands.h"
+#include "tools/visible_text.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ nlohmann::json Describe(const GamepackHeader& header, std::int64_t fileSize) {
 void PrintText(const nlohmann::json& pack) {
   auto show = [](const nlohmann::json& value) {
     return value.is_null() ? std::string("(outside the table)")
-                           : value.is_string() ? value.get<std::string>() : value.dump();
+                           : value.is_string() ? VisibleText(value.get<std::string>()) : value.dump();
   };
   std::cout << "LevelCount:     " << pack["level_count"] << "\n"
             << "Difficulty:     " << pack["difficulty"] << " (" << show(pack["difficulty_name"])
@@ -75,16 +77,16 @@ void PrintText(const nlohmann::json& pack) {
     std::cout << pack["dimension"] << "x" << pack["dimension"];
   std::cout << ")\n"
             << "MusicCount:     " << pack["music_count"] << "\n"
-            << "Description:    " << pack["description"].get<std::string>() << "\n";
+            << "Description:    " << show(pack["description"]) << "\n";
   for (const auto& level : pack["levels"]) {
     if (!level["in_use"].get<bool>()) continue;
     std::cout << "Level " << level["index"] << ":\n"
-              << "  picture: \"" << level["picture_title"].get<std::string>() << "\", "
+              << "  picture: \"" << show(level["picture_title"]) << "\", "
               << level["picture_size"] << " bytes at " << show(level["picture_offset"]) << "\n";
     if (level["song_size"] == 0)
       std::cout << "  song:    none\n";
     else
-      std::cout << "  song:    \"" << level["song_title"].get<std::string>() << "\", "
+      std::cout << "  song:    \"" << show(level["song_title"]) << "\", "
                 << level["song_size"] << " bytes at " << show(level["song_offset"]) << "\n";
   }
   const auto& problems = pack["problems"];
@@ -92,7 +94,7 @@ void PrintText(const nlohmann::json& pack) {
     std::cout << "No problems found.\n";
   } else {
     std::cout << "Problems:\n";
-    for (const auto& problem : problems) std::cout << "  " << problem.get<std::string>() << "\n";
+    for (const auto& problem : problems) std::cout << "  " << show(problem) << "\n";
   }
   const auto& warnings = pack["warnings"];
   if (!warnings.empty()) {
@@ -130,12 +132,8 @@ ContentFindings ContentProblems(std::istream& file, const GamepackHeader& header
     }
     if (header.MusicSizes[k] > 0 && !blobs->SongCut) {
       CYmCore core;
-      if (!core.LoadSong(blobs->Song))
-        problems.push_back(level + " song can't be unpacked (not an \"-lh5-\" member, a bad code "
-                           "table, or an unpacked size outside 0 to " +
-                           std::to_string(CYmDecruncher::MaxUnpackedSize) + " bytes)");
-      else if (core.SongFormat() == sfUnknown)
-        problems.push_back(level + " song is not a playable YM song: " + core.SongProblem());
+      if (const SongCheck check = CheckLoadedSong(core.LoadSong(blobs->Song), core); !check.Playable())
+        problems.push_back(level + " song is not a playable YM song: " + check.Reason);
     }
   }
   return findings;
@@ -173,7 +171,7 @@ void RegisterInfoCommand(CLI::App& app) {
     for (auto& problem : findings.Problems) pack["problems"].push_back(problem);
     pack["warnings"] = findings.Warnings;
     if (*json)
-      std::cout << pack.dump(2) << "\n";
+      std::cout << JsonWithVisibleControls(pack.dump(2)) << "\n";
     else
       PrintText(pack);
     if (!pack["problems"].empty()) throw CommandFailed(1, "");

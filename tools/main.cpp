@@ -3,6 +3,7 @@
 
 #include "kelvaro/version.h"
 #include "tools/commands.h"
+#include "tools/visible_text.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"kvx: build, inspect and unpack Kelvaro gamepacks; pack, render and play YM songs"};
@@ -16,17 +17,8 @@ int main(int argc, char** argv) {
   RegisterPackCommands(app);
   RegisterRenderCommand(app);
   RegisterSongInfoCommand(app);
-  RegisterPlayCommand(app);
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    return app.exit(e);
-  } catch (const CommandFailed& e) {
-    if (*e.what()) std::cerr << "kvx: " << e.what() << "\n";
-    return e.status();
-  } catch (const std::exception& e) {
-    std::cerr << "kvx: " << e.what() << "\n";
-    return 1;
-  }
-  return 0;
+  // Playing needs the audio libraries, which the other commands would load for nothing at
+  // every start; kvx play runs the kvx-play program beside this one instead.
+  RegisterPlayLauncher(app);
+  return RunCommandLine(app, argc, argv);
 }

@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <system_error>
 
 #include <toml++/toml.h>
 
-#include "music/lh5packer.h"
+#include "lha/lh5packer.h"
+#include "music/song_check.h"
 #include "music/ymcore.h"
 #include "picture/convert.h"
 #include "picture/picture.h"
@@ -277,10 +279,11 @@ std::string TomlString(std::string_view utf8) {
 
 // The picture of a level as the pack stores it: a JPEG kept as it is when it can be, else the
 // picture (cropped to its centred square when it is to be cropped) encoded anew.
-std::optional<std::vector<std::uint8_t>> StoredPicture(const Manifest& manifest,
-                                                       const ManifestLevel& source,
-                                                       std::vector<std::uint8_t> bytes,
-                                                       std::vector<ManifestProblem>& problems) {
+// `damaged` hears of a picture the decoder had to patch up; it is stored only with `acceptDamage`.
+std::optional<std::vector<std::uint8_t>> StoredPicture(
+    const Manifest& manifest, const ManifestLevel& source, std::vector<std::uint8_t> bytes,
+    std::vector<ManifestProblem>& problems,
+    const std::function<void(int line, const std::string& what)>& damaged, bool acceptDamage) {
   const int line = source.PictureLine;
   std::string error;
   auto unusable = [&](const std::string& reason) {
@@ -303,6 +306,15 @@ std::optional<std::vector<std::uint8_t>> StoredPicture(const Manifest& manifest,
   } else {
     PictureReport report;
     if (!DecodePicture(bytes, 1, error, report)) return unusable(error);
+    if (report.WarningCount > 0) {
+      damaged(line, Quoted(source.Picture) + " is damaged (the decoder reports \"" +
+                        report.FirstWarning + "\"" +
+                        (report.WarningCount > 1
+                             ? " and " + std::to_string(report.WarningCount - 1) + " more"
+                             : std::string()) +
+                        ")");
+      if (!acceptDamage) return std::nullopt;
+    }
     width = report.SourceWidth;
     height = report.SourceHeight;
   }
@@ -431,25 +443,22 @@ std::optional<Manifest> ParseManifest(std::string_view text, std::vector<Manifes
 
 bool CheckPackedSong(std::span<const std::uint8_t> packed, std::string& reason) {
   auto core = std::make_unique<CYmCore>();
-  if (!core->LoadSong(packed)) {
-    reason = "it cannot be unpacked";
-    return false;
-  }
-  if (core->SongFormat() == sfUnknown) {
-    reason = core->SongProblem().empty() ? std::string("it is not a YM song")
-                                         : core->SongProblem();
-    return false;
-  }
-  if (core->Song().FrameCount == 0) {
-    reason = "it has no frames";
-    return false;
-  }
-  return true;
+  const SongCheck check = CheckLoadedSong(core->LoadSong(packed), *core);
+  reason = check.Reason;
+  return check.Playable();
 }
 
 std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
                                                    const std::filesystem::path& baseDirectory,
-                                                   std::vector<ManifestProblem>& problems) {
+                                                   std::vector<ManifestProblem>& problems,
+                                                   bool acceptDamage) {
+  // A damaged file is a problem, or with acceptDamage a warning.
+  auto damaged = [&](int line, const std::string& what) {
+    if (acceptDamage)
+      problems.push_back({line, what + "; packed as it is", true});
+    else
+      problems.push_back({line, what + "; --force packs it anyway"});
+  };
   GamepackContent content;
   content.Description = manifest.Description;
   content.Difficulty = manifest.Difficulty;
@@ -466,7 +475,7 @@ std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
       std::filesystem::path picturePath = baseDirectory / source.Picture;
       if (auto bytes = ReadFileBytes(picturePath, error, MaxPictureFileBytes)) {
         if (std::optional<std::vector<std::uint8_t>> stored =
-                StoredPicture(manifest, source, std::move(*bytes), problems)) {
+                StoredPicture(manifest, source, std::move(*bytes), problems, damaged, acceptDamage)) {
           if (dimension) WarnAboutLookAlikeTiles(*stored, *dimension, k, source, problems);
           level.Picture = std::move(*stored);
         }
@@ -476,10 +485,15 @@ std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
     }
     if (!source.Song.empty()) {
       std::filesystem::path songPath = baseDirectory / source.Song;
-      std::optional<SongFile> song = ReadSongFile(songPath.string(), error);
+      std::optional<SongFile> song = ReadSongFile(songPath.string(), error, true);
+      bool usable = song.has_value();
       if (!song) {
         problems.push_back({source.SongLine, Quoted(source.Song) + ": " + error});
-      } else {
+      } else if (!song->Damage.empty()) {
+        damaged(source.SongLine, Quoted(source.Song) + " is damaged: " + song->Damage);
+        usable = acceptDamage;
+      }
+      if (usable) {
         std::vector<std::uint8_t> packed;
         std::string reason;
         if (song->Packed) {
@@ -489,11 +503,9 @@ std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
           auto core = std::make_unique<CYmCore>();
           if (song->Bytes.empty()) {
             reason = "it is empty";
-          } else if (!core->LoadUnpackedSong(song->Bytes) || core->SongFormat() == sfUnknown) {
-            reason = core->SongProblem().empty() ? std::string("it is not a YM song")
-                                                 : core->SongProblem();
-          } else if (core->Song().FrameCount == 0) {
-            reason = "it has no frames";
+          } else if (const SongCheck check = CheckLoadedSong(core->LoadUnpackedSong(song->Bytes), *core);
+                     !check.Playable()) {
+            reason = check.Reason;
           } else {
             packed = PackLh5Member(song->Bytes, songPath.filename().string());
           }

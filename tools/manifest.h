@@ -83,9 +83,12 @@ std::optional<Manifest> ParseManifest(std::string_view text, std::vector<Manifes
 // songs loaded to check them and raw songs packed. Every file is looked at, whatever problems
 // the manifest itself has; nothing is returned when any problem that is not a warning was found
 // (by this call or before it, in `problems`).
+// A damaged file (a picture the decoder has to patch up, an archive cut short or failing its
+// CRC) is a problem too, unless `acceptDamage`: then it is packed as it is, with a warning.
 std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
                                                    const std::filesystem::path& baseDirectory,
-                                                   std::vector<ManifestProblem>& problems);
+                                                   std::vector<ManifestProblem>& problems,
+                                                   bool acceptDamage = false);
 
 // A manifest text that ParseManifest reads back as `manifest`.
 std::string FormatManifest(const Manifest& manifest);

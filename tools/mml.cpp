@@ -5,25 +5,35 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "gamepack/gamepack.h"
+#include "music/ym_writer.h"
 
 namespace {
 
 constexpr int VoiceCount = 3;
 constexpr int MaxRepeatDepth = 16;
 // Repeats can multiply a short text into a huge amount of work; past this many executed
-// commands the score is refused instead of compiled.
-constexpr long MaxExecutedCommands = 5'000'000;
+// commands (each pass through a repeat counts as one, so that empty repeats count too) a
+// voice is refused instead of compiled. A voice holding more commands than this can never be
+// compiled, so parsing stops there too, which bounds a long score's memory.
+constexpr long MaxExecutedCommands = 2'000'000;
 
 struct SourcePos {
   int Line = 0;
   int Column = 0;
 };
 
-struct SourceChar {
-  char C;
-  SourcePos At;
+// One line's part of a voice's text: the characters after the voice names, up to a comment.
+// The parser reads a blank before each part, so that a number at the end of one line never
+// joins a command on the next.
+// Sixteen bytes, because a long score has millions of lines.
+struct VoiceLine {
+  int Line;
+  int Column;           // of the first character, and of the blank read before it
+  std::uint32_t Begin;  // where the characters are in the score
+  std::uint32_t Length;
 };
 
 struct CompileFailure {
@@ -40,35 +50,52 @@ enum class Op {
   EnvelopePeriod, Gate, Decay, NoisePeriod, Mix, Tie, Repeat, LoopMark
 };
 
+// A voice's commands are one flat list, kept small because a long score has millions: a
+// repeat is followed by its body, which ends where BodyEnd says.
 struct Command {
-  Op Kind;
   SourcePos At;
-  int Semitone = 0;  // notes: 0 = C ... 11 = B, with the accidental applied (-1 .. 12)
-  int Value = -1;    // the number given, -1 when none
-  int Dots = 0;
-  std::vector<Command> Body;  // repeats
+  int Value = -1;           // the number given, -1 when none
+  std::uint32_t BodyEnd = 0;  // repeats: the index after the last command of the body
+  std::uint16_t Dots = 0;   // more than a handful change nothing, so the count saturates
+  Op Kind = Op::Note;
+  std::int8_t Semitone = 0;  // notes: 0 = C ... 11 = B, with the accidental applied (-1 .. 12)
 };
+using Commands = std::vector<Command>;
 
-// Parses one voice's text (all its lines joined) into a command tree.
+// Parses one voice's text (its lines in order) into a command list.
 class VoiceParser {
  public:
-  explicit VoiceParser(const std::vector<SourceChar>& text) : text_(text) {}
+  VoiceParser(const std::vector<VoiceLine>& text, std::string_view score)
+      : text_(text), score_(score) {}
 
-  std::vector<Command> ParseAll() {
-    std::vector<Command> commands = ParseList(0);
-    if (pos_ < text_.size()) Fail(text_[pos_].At, "']' without a matching '['");
-    return commands;
+  Commands ParseAll() {
+    ParseList(0);
+    if (!AtEnd()) Fail(Here(), "']' without a matching '['");
+    return std::move(commands_);
   }
 
  private:
-  bool AtEnd() const { return pos_ >= text_.size(); }
-  char Peek() const { return AtEnd() ? '\0' : text_[pos_].C; }
+  // The reading position: a part of text_, and in it 0 for the blank read before the part's
+  // text, k + 1 for Text[k].
+  bool AtEnd() const { return line_ >= text_.size(); }
+  char Peek() const {
+    if (AtEnd()) return '\0';
+    return offset_ == 0 ? ' ' : score_[text_[line_].Begin + offset_ - 1];
+  }
+  void Next() {
+    if (AtEnd()) return;
+    if (++offset_ > text_[line_].Length) {
+      ++line_;
+      offset_ = 0;
+    }
+  }
   SourcePos Here() const {
-    if (!AtEnd()) return text_[pos_].At;
+    if (!AtEnd())
+      return {text_[line_].Line,
+              text_[line_].Column + static_cast<int>(offset_ == 0 ? 0 : offset_ - 1)};
     if (text_.empty()) return {};
-    SourcePos last = text_.back().At;
-    ++last.Column;
-    return last;
+    const VoiceLine& last = text_.back();
+    return {last.Line, last.Column + static_cast<int>(std::max<std::uint32_t>(last.Length, 1))};
   }
 
   // A number written directly after its command; -1 when there is none.
@@ -79,16 +106,16 @@ class VoiceParser {
     while (std::isdigit(static_cast<unsigned char>(Peek()))) {
       value = value * 10 + (Peek() - '0');
       if (value > 1'000'000) Fail(start, "number too large");
-      ++pos_;
+      Next();
     }
     return static_cast<int>(value);
   }
 
-  int ReadDots() {
-    int dots = 0;
+  std::uint16_t ReadDots() {
+    std::uint16_t dots = 0;
     while (Peek() == '.') {
-      ++dots;
-      ++pos_;
+      if (dots < 0xFFFF) ++dots;
+      Next();
     }
     return dots;
   }
@@ -140,40 +167,42 @@ class VoiceParser {
     return nullptr;
   }
 
-  std::vector<Command> ParseList(int depth) {
-    std::vector<Command> commands;
+  void ParseList(int depth) {
     while (!AtEnd()) {
       char raw = Peek();
       if (raw == ' ' || raw == '\t' || raw == '|') {  // blanks and bar lines
-        ++pos_;
+        Next();
         continue;
       }
       if (raw == ']') {
         if (depth == 0) Fail(Here(), "']' without a matching '['");
-        return commands;
+        return;
       }
+      if (commands_.size() >= MaxExecutedCommands)
+        Fail(Here(), "the voice has more than " + std::to_string(MaxExecutedCommands) +
+                         " commands");
       Command command{};
       command.At = Here();
-      ++pos_;
+      Next();
       char c = static_cast<char>(std::toupper(static_cast<unsigned char>(raw)));
       if (const NumberCommand* number = FindNumberCommand(c)) {
         command.Kind = number->Kind;
         command.Value = RequiredNumber(command.At, c, number->What, number->Low, number->High);
         if (number->Dots) command.Dots = ReadDots();
-        commands.push_back(std::move(command));
+        commands_.push_back(command);
         continue;
       }
       switch (c) {
         case 'C': case 'D': case 'E': case 'F': case 'G': case 'A': case 'B': {
           static constexpr int Base[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
           command.Kind = Op::Note;
-          command.Semitone = Base[c - 'A'];
+          command.Semitone = static_cast<std::int8_t>(Base[c - 'A']);
           if (Peek() == '+' || Peek() == '#') {
             ++command.Semitone;
-            ++pos_;
+            Next();
           } else if (Peek() == '-') {
             --command.Semitone;
-            ++pos_;
+            Next();
           }
           OptionalLength(command);
           break;
@@ -191,14 +220,18 @@ class VoiceParser {
             Fail(command.At, "repeats nested more than " + std::to_string(MaxRepeatDepth) +
                                  " deep");
           command.Kind = Op::Repeat;
-          command.Body = ParseList(depth + 1);
+          const std::size_t at = commands_.size();
+          commands_.push_back(command);
+          ParseList(depth + 1);
           if (AtEnd()) Fail(command.At, "'[' is never closed by ']'");
-          ++pos_;  // the ']'
+          Next();  // the ']'
           SourcePos countAt = Here();
-          command.Value = ReadNumber();
-          if (command.Value < 0) command.Value = 2;
-          CheckRange(countAt, "repeat count", command.Value, 1, 255);
-          break;
+          Command& repeat = commands_[at];
+          repeat.BodyEnd = static_cast<std::uint32_t>(commands_.size());
+          repeat.Value = ReadNumber();
+          if (repeat.Value < 0) repeat.Value = 2;
+          CheckRange(countAt, "repeat count", repeat.Value, 1, 255);
+          continue;
         }
         default:
           if (std::isdigit(static_cast<unsigned char>(raw)))
@@ -207,13 +240,15 @@ class VoiceParser {
             Fail(command.At, "unexpected character");
           Fail(command.At, std::string("unknown command '") + raw + "'");
       }
-      commands.push_back(std::move(command));
+      commands_.push_back(command);
     }
-    return commands;
   }
 
-  const std::vector<SourceChar>& text_;
-  std::size_t pos_ = 0;
+  const std::vector<VoiceLine>& text_;
+  std::string_view score_;
+  std::size_t line_ = 0;
+  std::size_t offset_ = 0;
+  Commands commands_;
 };
 
 // One sounding note (or the tied continuation of one) of a voice, in frames.
@@ -243,8 +278,8 @@ struct VoiceResult {
 
 class VoiceExecutor {
  public:
-  VoiceResult Run(const std::vector<Command>& commands) {
-    Execute(commands, false);
+  VoiceResult Run(const Commands& commands) {
+    Execute(commands, 0, commands.size(), false);
     if (tiePending_) Fail(tieAt_, "'&' must be followed by a note");
     result_.Length = position_;
     return std::move(result_);
@@ -297,10 +332,16 @@ class VoiceExecutor {
     Advance(command, Duration(length, dots));
   }
 
-  void Execute(const std::vector<Command>& commands, bool insideRepeat) {
-    for (const Command& command : commands) {
-      if (++executed_ > MaxExecutedCommands)
-        Fail(command.At, "the repeats expand to too many commands");
+  void CountCommand(const Command& command) {
+    if (++executed_ > MaxExecutedCommands)
+      Fail(command.At, "the repeats expand to too many commands");
+  }
+
+  // Runs commands[begin, end).
+  void Execute(const Commands& commands, std::size_t begin, std::size_t end, bool insideRepeat) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const Command& command = commands[i];
+      CountCommand(command);
       switch (command.Kind) {
         case Op::Note: {
           int length = command.Value > 0 ? command.Value : length_;
@@ -363,7 +404,11 @@ class VoiceExecutor {
           result_.LoopAt = command.At;
           break;
         case Op::Repeat:
-          for (int k = 0; k < command.Value; ++k) Execute(command.Body, true);
+          for (int k = 0; k < command.Value; ++k) {
+            CountCommand(command);
+            Execute(commands, i + 1, command.BodyEnd, true);
+          }
+          i = command.BodyEnd - 1;
           break;
       }
     }
@@ -525,7 +570,10 @@ std::optional<ComposedSong> CompileScore(std::string_view score, ScoreError& err
     Directives seen;
     bool loopGiven = false;
     SourcePos loopAt;
-    std::vector<SourceChar> voiceText[VoiceCount];
+    std::vector<VoiceLine> voiceText[VoiceCount];
+    // Line parts point into the score with 32-bit offsets.
+    if (score.size() > std::numeric_limits<std::uint32_t>::max())
+      Fail({1, 1}, "the score is larger than 4 GiB");
 
     int lineNumber = 0;
     std::size_t lineStart = 0;
@@ -560,10 +608,11 @@ std::optional<ComposedSong> CompileScore(std::string_view score, ScoreError& err
       if (textEnd == std::string_view::npos) textEnd = line.size();
       for (int v = 0; v < VoiceCount; ++v) {
         if (!voices[v]) continue;
-        // A blank between lines keeps a number on one line from joining a command on another.
-        voiceText[v].push_back({' ', {lineNumber, static_cast<int>(prefixEnd) + 1}});
-        for (std::size_t k = prefixEnd; k < textEnd; ++k)
-          voiceText[v].push_back({line[k], {lineNumber, static_cast<int>(k) + 1}});
+        // A line with nothing after its voice names adds nothing, not even the blank.
+        if (textEnd > prefixEnd)
+          voiceText[v].push_back({lineNumber, static_cast<int>(prefixEnd) + 1,
+                                  static_cast<std::uint32_t>(line.data() - score.data() + prefixEnd),
+                                  static_cast<std::uint32_t>(textEnd - prefixEnd)});
       }
     }
 
@@ -572,7 +621,7 @@ std::optional<ComposedSong> CompileScore(std::string_view score, ScoreError& err
     bool anyNote = false;
     const VoiceResult* loopVoice = nullptr;
     for (int v = 0; v < VoiceCount; ++v) {
-      std::vector<Command> commands = VoiceParser(voiceText[v]).ParseAll();
+      const Commands commands = VoiceParser(voiceText[v], score).ParseAll();
       results.push_back(VoiceExecutor().Run(commands));
     }
     for (const VoiceResult& result : results) {
@@ -604,35 +653,13 @@ std::optional<ComposedSong> CompileScore(std::string_view score, ScoreError& err
 }
 
 std::vector<std::uint8_t> WriteYmSong(const ComposedSong& song) {
-  std::vector<std::uint8_t> out;
-  out.reserve(64 + song.Title.size() + song.Author.size() + song.Comment.size() +
-              16 * song.Frames.size());
-  auto bytes = [&](std::string_view s) {
-    for (char c : s) out.push_back(static_cast<std::uint8_t>(c));
-  };
-  auto be = [&](std::uint32_t value, int n) {
-    for (int k = n - 1; k >= 0; --k) out.push_back(static_cast<std::uint8_t>(value >> (8 * k)));
-  };
-  auto text = [&](const std::string& s) {
-    for (char c : s)
-      if (c != '\0') out.push_back(static_cast<std::uint8_t>(c));
-    out.push_back(0);
-  };
-  const std::uint32_t frameCount = static_cast<std::uint32_t>(song.Frames.size());
-  bytes(song.Ym5 ? "YM5!" : "YM6!");
-  bytes("LeOnArD!");
-  be(frameCount, 4);
-  be(1, 4);  // attributes: frames interleaved register by register (packs far better)
-  be(0, 2);  // no digidrums
-  be(ScoreChipClock, 4);
-  be(ScoreFrameRate, 2);
-  be(static_cast<std::uint32_t>(song.LoopFrame), 4);
-  be(0, 2);  // no additional data
-  text(song.Title);
-  text(song.Author);
-  text(song.Comment);
-  for (int r = 0; r < 16; ++r)
-    for (const auto& frame : song.Frames) out.push_back(frame[r]);
-  bytes("End!");
-  return out;
+  return WriteYm56Song({.Ym6 = !song.Ym5,
+                        .Attributes = 1,  // frames interleaved register by register (packs far better)
+                        .ChipClock = ScoreChipClock,
+                        .Rate = ScoreFrameRate,
+                        .LoopFrame = static_cast<std::uint32_t>(song.LoopFrame),
+                        .Name = song.Title,
+                        .Author = song.Author,
+                        .Comment = song.Comment,
+                        .Frames = song.Frames});
 }

@@ -11,8 +11,8 @@
 #include <system_error>
 
 #include "music/decruncher.h"
-#include "music/lh5packer.h"
-#include "music/lha.h"
+#include "lha/lh5packer.h"
+#include "lha/lha.h"
 #include "platform/base/fileio.h"
 #include "tools/commands.h"
 #include "tools/song_file.h"
@@ -71,12 +71,16 @@ void RunPack(const std::string& in, const std::string& out) {
               data.empty() ? 100.0 : 100.0 * double(packedBytes) / double(data.size()));
 }
 
-void RunUnpack(const std::string& in, const std::string& out) {
+void RunUnpack(const std::string& in, const std::string& out, bool force) {
   CheckOutput(in, out);
   std::string error;
-  std::optional<SongFile> song = ReadSongFile(in, error);
-  if (!song) throw CommandFailed(1, error);
+  std::optional<SongFile> song = ReadSongFile(in, error, true);
+  if (!song) throw CommandFailed(1, "cannot unpack " + QuotePath(in) + ": " + error);
   if (!song->Packed) throw CommandFailed(1, QuotePath(in) + " is not an LHA archive");
+  if (!song->Damage.empty() && !force)
+    throw CommandFailed(1, "cannot unpack " + QuotePath(in) + ": the archive's first member " +
+                               QuotePath(song->MemberName) + " is damaged: " + song->Damage +
+                               "; --force writes what it holds");
 
   CYmDecruncher decruncher;
   if (!decruncher.Decrunch(song->Bytes)) {
@@ -89,16 +93,11 @@ void RunUnpack(const std::string& in, const std::string& out) {
                                  std::to_string(CYmDecruncher::MaxUnpackedSize));
     throw CommandFailed(1, "cannot unpack " + QuotePath(in) + ": the packed data is damaged (bad code table)");
   }
-  const std::span<const std::uint8_t> unpacked(decruncher.UnpackedData(),
-                                               std::size_t(decruncher.UnpackedSize()));
-  // The unpacker, like the game, never looks at the CRC; a mismatch is reported but the bytes
-  // are written as the game would play them.
-  std::string ignored;
-  if (auto member = ReadLhaMember(song->Bytes, 0, ignored); member && member->Crc &&
-                                                           *member->Crc != LhaCrc16(unpacked))
-    std::cerr << "kvx: warning: " << QuotePath(in)
-              << ": the unpacked data does not match the member's CRC (damaged archive?)\n";
-  WriteOutput(in, out, unpacked);
+  if (!song->Damage.empty())
+    std::cerr << "kvx: warning: " << QuotePath(in) << ": " << song->Damage
+              << "; writing what it holds\n";
+  WriteOutput(in, out, std::span<const std::uint8_t>(decruncher.UnpackedData(),
+                                                 std::size_t(decruncher.UnpackedSize())));
 }
 
 }  // namespace
@@ -114,10 +113,16 @@ void RegisterPackCommands(CLI::App& app) {
   packCommand->add_option("OUT", pack->Out, "Archive to write (.lzh); replaced if it exists")->required();
   packCommand->callback([pack] { RunPack(pack->In, pack->Out); });
 
-  auto unpack = std::make_shared<Paths>();
+  struct UnpackOptions : Paths {
+    bool Force = false;
+  };
+  auto unpack = std::make_shared<UnpackOptions>();
   auto* unpackCommand = app.add_subcommand(
       "unpack", "Write the unpacked bytes of an LHA archive's first -lh5- member (header level 0, 1 or 2)");
   unpackCommand->add_option("IN", unpack->In, "LHA archive (.lzh, .lha) or packed song")->required();
   unpackCommand->add_option("OUT", unpack->Out, "File to write; replaced if it exists")->required();
-  unpackCommand->callback([unpack] { RunUnpack(unpack->In, unpack->Out); });
+  unpackCommand->add_flag("-f,--force", unpack->Force,
+                          "write what a damaged member holds (packed data cut short, a CRC that "
+                          "does not match)");
+  unpackCommand->callback([unpack] { RunUnpack(unpack->In, unpack->Out, unpack->Force); });
 }

@@ -1,4 +1,5 @@
-// play.cpp: kvx play SONG: plays a song through the default sound device with the game's player.
+// play.cpp: kvx-play, the program behind kvx play SONG: plays a song through the default sound
+// device with the game's player.
 #include <signal.h>
 
 #include <chrono>
@@ -8,9 +9,11 @@
 #include <thread>
 
 #include "gamepack/gamepack.h"
+#include "music/song_check.h"
 #include "music/ymplayer.h"
 #include "platform/base/time_text.h"
 #include "tools/commands.h"
+#include "tools/visible_text.h"
 #include "tools/song_load.h"
 
 namespace {
@@ -64,18 +67,13 @@ void Play(const PlayOptions& o) {
   player.SetLoop(!o.NoLoop);
   player.SetVolume(static_cast<std::uint8_t>(o.Volume));
   // A raw YM file goes in as it is; an archive member is unpacked as a level's song is.
-  if (file->Packed) {
-    if (!player.LoadSong(file->Bytes))
-      throw CommandFailed(1, "cannot unpack \"" + o.Song + "\": its -lh5- data is damaged");
-  } else {
-    player.LoadUnpackedSong(file->Bytes);
-  }
-  if (player.SongFormat() == sfUnknown)
-    throw CommandFailed(1, "\"" + o.Song + "\" is not a playable YM song: " + player.SongProblem());
+  const bool loaded = file->Packed ? player.LoadSong(file->Bytes) : player.LoadUnpackedSong(file->Bytes);
+  if (const SongCheck check = CheckLoadedSong(loaded, player); !check.Playable())
+    throw CommandFailed(1, "\"" + o.Song + "\" is not a playable YM song: " + check.Reason);
 
   const CYmSong& song = player.Song();
   auto orNone = [](const std::string& text) {
-    return text.empty() ? std::string("(none)") : Cp1252ToUtf8(text);
+    return text.empty() ? std::string("(none)") : VisibleText(Cp1252ToUtf8(text));
   };
   std::cout << "Title:  " << orNone(song.SongName) << "\n"
             << "Author: " << orNone(song.Author) << "\n"
@@ -112,8 +110,7 @@ void Play(const PlayOptions& o) {
 
 void RegisterPlayCommand(CLI::App& app) {
   auto options = std::make_shared<PlayOptions>();
-  CLI::App* cmd = app.add_subcommand(
-      "play", "Play a YM song (raw or LHA-packed) through the default sound device; Ctrl+C stops");
+  CLI::App* cmd = app.add_subcommand("play", PlayDescription);
   cmd->add_option("SONG", options->Song, "YM song, raw or as an LHA archive")->required();
   cmd->add_option("--volume", options->Volume, "music volume 0..255 (default 255)")
       ->check(CLI::Range(0, 255));
@@ -121,4 +118,12 @@ void RegisterPlayCommand(CLI::App& app) {
       ->check(CLI::Range(0.001, 86400.0));
   cmd->add_flag("--no-loop", options->NoLoop, "stop at the end of the song instead of looping");
   cmd->callback([options] { Play(*options); });
+}
+
+// Called by kvx as `kvx-play play ARGS...`, so that its command line reads as kvx's own.
+int main(int argc, char** argv) {
+  CLI::App app{"kvx play: play a YM song through the default sound device"};
+  app.require_subcommand(1);
+  RegisterPlayCommand(app);
+  return RunCommandLine(app, argc, argv);
 }

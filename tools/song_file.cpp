@@ -1,9 +1,11 @@
 // song_file.cpp: reading a song named on the kvx command line (raw YM or an LHA archive).
 #include "tools/song_file.h"
 
+#include <algorithm>
+#include <cstdio>
 
 #include "music/decruncher.h"
-#include "music/lha.h"
+#include "lha/lha.h"
 #include "platform/base/fileio.h"
 
 namespace {
@@ -12,9 +14,42 @@ namespace {
 // that; a little room is left for archive headers.
 constexpr std::uintmax_t MaxSongFileBytes = std::uintmax_t(CYmDecruncher::MaxUnpackedSize) + (1 << 20);
 
+// What is wrong with a member's packed data (`available` of its bytes are in the file), or
+// nothing. `level0` is the member as the unpacker takes it.
+std::string DamageOf(const LhaMember& member, std::size_t available,
+                     std::span<const std::uint8_t> level0) {
+  if (available < member.PackedSize)
+    return "its packed data ends after " + std::to_string(available) + " of " +
+           std::to_string(member.PackedSize) + " bytes";
+  if (!member.Crc) return "";
+  CYmDecruncher unpacker;
+  if (!unpacker.Decrunch(level0)) return "";  // the caller's unpacking names this fault
+  const std::span<const std::uint8_t> unpacked(unpacker.UnpackedData(),
+                                               static_cast<std::size_t>(unpacker.UnpackedSize()));
+  const std::uint16_t crc = LhaCrc16(unpacked);
+  if (crc == *member.Crc) return "";
+  char text[96];
+  std::snprintf(text, sizeof text, "its unpacked data has CRC %04X, the header says %04X", crc,
+                *member.Crc);
+  return text;
+}
+
+// What of a member's packed data the archive holds.
+std::size_t AvailablePackedBytes(std::span<const std::uint8_t> archive, const LhaMember& member) {
+  return std::min<std::size_t>(archive.size() - std::min(archive.size(), member.DataOffset),
+                               member.PackedSize);
+}
+
 }  // namespace
 
-std::optional<SongFile> ReadSongFile(const std::string& path, std::string& error) {
+std::string PackedSongDamage(std::span<const std::uint8_t> member) {
+  std::string ignored;
+  const auto header = ReadLhaMember(member, 0, ignored);
+  return header ? DamageOf(*header, AvailablePackedBytes(member, *header), member) : "";
+}
+
+std::optional<SongFile> ReadSongFile(const std::string& path, std::string& error,
+                                     bool acceptDamage) {
   auto read = ReadFileBytes(path, error, MaxSongFileBytes,
                             [](const std::string& quoted, std::uintmax_t size) {
                               return quoted + " is too large to be a song (" +
@@ -47,16 +82,22 @@ std::optional<SongFile> ReadSongFile(const std::string& path, std::string& error
   }
   song.Packed = true;
   song.MemberName = member->Name;
+  const std::size_t available = AvailablePackedBytes(bytes, *member);
   if (member->HeaderLevel == 0) {
     // Handed on as it is, exactly as the game would read it from a gamepack.
     bytes.resize(std::min<std::size_t>(bytes.size(), member->DataOffset + member->PackedSize));
     song.Bytes = std::move(bytes);
   } else {
-    if (member->DataOffset + member->PackedSize > bytes.size()) {
+    if (available < member->PackedSize) {
       error = "the archive's first member " + QuotePath(member->Name) + " is cut short";
       return std::nullopt;
     }
     song.Bytes = ToLevel0Member(bytes, *member);
+  }
+  song.Damage = DamageOf(*member, available, song.Bytes);
+  if (!song.Damage.empty() && !acceptDamage) {
+    error = "the archive's first member " + QuotePath(member->Name) + " is damaged: " + song.Damage;
+    return std::nullopt;
   }
   return song;
 }

@@ -7,6 +7,7 @@
 #include "gamepack/gamepack.h"
 #include "tools/commands.h"
 #include "tools/song_load.h"
+#include "tools/visible_text.h"
 
 namespace {
 
@@ -19,9 +20,10 @@ nlohmann::json Describe(const CYmCore& core, const SongFile& file) {
   info["packed"] = file.Packed;
   if (file.Packed) info["member_name"] = Cp1252ToUtf8(file.MemberName);
   info["frame_count"] = song.FrameCount;
-  info["loop_frame"] = song.LoopFrame;
+  // Stored as 32-bit unsigned numbers; shown as such, not as what a signed field makes of them.
+  info["loop_frame"] = static_cast<std::uint32_t>(song.LoopFrame);
   info["seconds"] = song.FrameCount / 50.0;
-  info["chip_clock"] = hasHeader ? json(song.ChipClock) : json(nullptr);
+  info["chip_clock"] = hasHeader ? json(static_cast<std::uint32_t>(song.ChipClock)) : json(nullptr);
   info["rate_millihertz"] = hasHeader ? json(song.SongRate) : json(nullptr);
   info["name"] = Cp1252ToUtf8(song.SongName);
   info["author"] = Cp1252ToUtf8(song.Author);
@@ -35,7 +37,7 @@ nlohmann::json Describe(const CYmCore& core, const SongFile& file) {
 
 void PrintText(const nlohmann::json& info) {
   auto show = [](const nlohmann::json& v) {
-    return v.is_null() ? std::string("(none: no header)") : v.is_string() ? v.get<std::string>() : v.dump();
+    return v.is_null() ? std::string("(none: no header)") : v.is_string() ? VisibleText(v.get<std::string>()) : v.dump();
   };
   std::cout << "Format:      " << show(info["format"]) << (info["packed"] ? " (LHA-packed)" : "") << "\n"
             << "Frames:      " << show(info["frame_count"]) << " (" << show(info["seconds"]) << " s at 50 Hz)\n"
@@ -70,7 +72,9 @@ void RegisterSongInfoCommand(CLI::App& app) {
     const SongFile file = LoadSongForTool(*core, options->Song);
     const nlohmann::json info = Describe(*core, file);
     if (options->Json)
-      std::cout << info.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+      std::cout << JsonWithVisibleControls(
+                       info.dump(2, ' ', false, nlohmann::json::error_handler_t::replace))
+                << "\n";
     else
       PrintText(info);
   });

@@ -1,20 +1,16 @@
 // song_load.cpp: loading the song named on the kvx command line into an engine core.
 #include "tools/song_load.h"
 
+#include "music/song_check.h"
 #include "tools/commands.h"
 
 SongFile LoadSongForTool(CYmCore& core, const std::string& path) {
   std::string error;
   std::optional<SongFile> file = ReadSongFile(path, error);
   if (!file) throw CommandFailed(1, error);
-  if (file->Packed) {
-    if (!core.LoadSong(file->Bytes))
-      throw CommandFailed(1, "cannot unpack \"" + path + "\": its -lh5- data is damaged");
-  } else {
-    core.LoadUnpackedSong(file->Bytes);
-  }
-  if (core.SongFormat() == sfUnknown)
-    throw CommandFailed(1, "\"" + path + "\" is not a playable YM song: " + core.SongProblem());
+  const bool loaded = file->Packed ? core.LoadSong(file->Bytes) : core.LoadUnpackedSong(file->Bytes);
+  if (const SongCheck check = CheckLoadedSong(loaded, core); !check.Playable())
+    throw CommandFailed(1, "\"" + path + "\" is not a playable YM song: " + check.Reason);
   return std::move(*file);
 }
 

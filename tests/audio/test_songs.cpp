@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "music/lh5packer.h"
+#include "lha/lh5packer.h"
 #include "music/ymcore.h"
 
 std::vector<std::uint8_t> Ym3Song(int frames, int seed) {

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "gamepack/gamepack.h"
-#include "music/lh5packer.h"
+#include "lha/lh5packer.h"
 #include "tests/support/jpeg_writer.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_folder.h"

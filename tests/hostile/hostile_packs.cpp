@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "fuzz/seed_songs.h"
+#include "music/ym_writer.h"
 #include "tests/support/jpeg_writer.h"
 
 namespace hostile {
@@ -90,12 +91,8 @@ Bytes PackedSongClaiming(std::uint32_t unpackedSize) {
 
 namespace {
 
-void PutBe(Bytes& out, std::uint32_t value, int bytes) {
-  for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 struct EffectHeader {
-  const char* Magic = "YM6!";
+  bool Ym6 = true;
   std::uint32_t Frames = 8;
   std::uint32_t Attributes = 1;
   std::uint16_t Drums = 0;
@@ -105,15 +102,13 @@ struct EffectHeader {
 
 // A "YM5!"/"YM6!" header followed by `rest` as it is (drums, texts and frames, or not).
 Bytes EffectSong(const EffectHeader& h, const Bytes& rest) {
-  Bytes out(h.Magic, h.Magic + 4);
-  for (char c : std::string_view("LeOnArD!")) out.push_back(static_cast<std::uint8_t>(c));
-  PutBe(out, h.Frames, 4);
-  PutBe(out, h.Attributes, 4);
-  PutBe(out, h.Drums, 2);
-  PutBe(out, 2000000, 4);
-  PutBe(out, 50, 2);
-  PutBe(out, h.Loop, 4);
-  PutBe(out, h.Extra, 2);
+  Bytes out;
+  AppendYm56Header(out, {.Ym6 = h.Ym6,
+                         .FrameCount = h.Frames,
+                         .Attributes = h.Attributes,
+                         .DrumCount = h.Drums,
+                         .LoopFrame = h.Loop,
+                         .ExtraSize = h.Extra});
   out.insert(out.end(), rest.begin(), rest.end());
   return out;
 }
@@ -177,9 +172,9 @@ std::vector<HostileSong> HostileSongs() {
       {"YM6 one drum, frame after frame", EffectSong({.Attributes = 0, .Drums = 1}, concat({drum, Texts(), EffectFrames(16, false)}))},
       {"YM6 extra data past the end", EffectSong({.Extra = 0xFFFF}, Texts())},
       {"YM6 texts without their zero bytes", EffectSong({}, {'a', 'b', 'c'})},
-      {"YM5 every effect, drums beyond the table", EffectSong({.Magic = "YM5!", .Frames = 16, .Drums = 1},
+      {"YM5 every effect, drums beyond the table", EffectSong({.Ym6 = false, .Frames = 16, .Drums = 1},
                                                             concat({drum, Texts(), EffectFrames(16, true)}))},
-      {"YM5 frames cut in the middle", EffectSong({.Magic = "YM5!", .Frames = 16, .Attributes = 0},
+      {"YM5 frames cut in the middle", EffectSong({.Ym6 = false, .Frames = 16, .Attributes = 0},
                                                  concat({Texts(), prefix(EffectFrames(16, false), 100)}))},
   };
   return cases;

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <functional>
+#include <random>
 
 #include "music/decruncher.h"
 #include "tests/lh5/lh5_stream.h"
@@ -14,6 +15,17 @@ using namespace lh5test;
 
 std::vector<std::uint8_t> Unpacked(const CYmDecruncher& d) {
   return {d.UnpackedData(), d.UnpackedData() + d.UnpackedSize()};
+}
+
+// `ops` as the packed data of one block with the full codes.
+std::vector<std::uint8_t> OneBlock(const std::vector<Op>& ops) {
+  Bits bits;
+  Block block(bits, static_cast<unsigned>(ops.size()));
+  for (const Op& op : ops) {
+    if (op.Length == 1) block.Literal(op.Byte);
+    else block.Match(op.Length, op.Distance);
+  }
+  return bits.Bytes();
 }
 
 // The three single-symbol codes of a block: code-length code `t`, symbol `c`, offset class `p`.
@@ -38,29 +50,55 @@ TEST(Decruncher, ChunksOf8192And3616WithMatchesAcrossChunkEnds) {
   literals(3590);
   ops.push_back({50, 1, 0});     // bytes 19,990.., cut at 20,000
 
-  Bits bits;
-  Block block(bits, static_cast<unsigned>(ops.size()));
-  for (const Op& op : ops) {
-    if (op.Length == 1) block.Literal(op.Byte);
-    else block.Match(op.Length, op.Distance);
-  }
   CYmDecruncher d;
-  ASSERT_TRUE(d.Decrunch(Member(bits.Bytes(), 20000)));
+  ASSERT_TRUE(d.Decrunch(Member(OneBlock(ops), 20000)));
   ASSERT_EQ(d.UnpackedSize(), 20000);
   EXPECT_EQ(Unpacked(d), Expand(ops, 20000));
 }
 
 TEST(Decruncher, MatchesBeforeTheFirstByteReadZeros) {
   const std::vector<Op> ops = {{5, 3, 0}, {1, 0, 'x'}, {4, 2, 0}, {6, 8000, 0}};
-  Bits bits;
-  Block block(bits, 4);
-  block.Match(5, 3);
-  block.Literal('x');
-  block.Match(4, 2);
-  block.Match(6, 8000);
   CYmDecruncher d;
-  ASSERT_TRUE(d.Decrunch(Member(bits.Bytes(), 16)));
+  ASSERT_TRUE(d.Decrunch(Member(OneBlock(ops), 16)));
   EXPECT_EQ(Unpacked(d), Expand(ops, 16));
+}
+
+TEST(Decruncher, CodesLongerThanTheLookupTablesDecode) {
+  // Literal codes up to 16 bits, a code-length code up to 16 bits, offset codes up to 13 bits.
+  const lh5test::Stream stream = lh5test::LongCodesStream();
+  CYmDecruncher d;
+  ASSERT_TRUE(d.Decrunch(Member(stream.Packed, stream.UnpackedSize)));
+  EXPECT_EQ(Unpacked(d), Expand(stream.Ops, std::size_t(stream.UnpackedSize)));
+}
+
+TEST(Decruncher, MatchesOfEveryDistanceKindAwayFromAndNearTheEnds) {
+  // Matches are copied in wide steps where the distance and the room left allow, byte by byte
+  // otherwise; every distance class meets both, at the start, in the middle and in the last
+  // bytes of the output, where a match is also cut off.
+  std::vector<Op> ops;
+  std::mt19937 rng(9);
+  auto literals = [&](int count) {
+    for (int i = 0; i < count; ++i) ops.push_back({1, 0, static_cast<std::uint8_t>(rng())});
+  };
+  int produced = 0;
+  for (const int distance : {1, 2, 3, 7, 8, 9, 15, 16, 17, 31, 300, 8191, 8192})
+    for (const int length : {3, 8, 17, 255, 256}) {
+      ops.push_back({length, distance, 0});
+      literals(1 + int(rng() % 5));
+    }
+  literals(9000);
+  for (const int distance : {1, 2, 5, 8, 16, 17, 8192})
+    for (const int length : {3, 16, 40}) {
+      ops.push_back({length, distance, 0});
+      literals(1);
+    }
+  ops.push_back({256, 3, 0});  // runs past the end
+  for (const Op& op : ops) produced += op.Length;
+  const int size = produced - 100;
+
+  CYmDecruncher d;
+  ASSERT_TRUE(d.Decrunch(Member(OneBlock(ops), size)));
+  EXPECT_EQ(Unpacked(d), Expand(ops, std::size_t(size)));
 }
 
 TEST(Decruncher, BlockSizeZeroLasts65536Symbols) {

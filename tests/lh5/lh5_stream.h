@@ -169,4 +169,71 @@ inline std::vector<std::uint8_t> Expand(const std::vector<Op>& ops, std::size_t 
   return out;
 }
 
+
+// One "-lh5-" block whose codes are as long as the format allows, so that the unpacker's paths
+// for codes longer than its lookup tables are taken: literal-or-length codes of 1 to 16 bits,
+// a code-length code of 1 to 16 bits and offset codes of 1 to 13 bits, each filling its code
+// space exactly. The block writes bytes 0..14 as literals, a 3-byte match for every offset
+// class and one 256-byte match.
+struct Stream {
+  std::vector<std::uint8_t> Packed;
+  std::vector<Op> Ops;  // what it holds
+  std::int64_t UnpackedSize = 0;
+};
+inline Stream LongCodesStream() {
+  // Code-length code: symbols 3..17 (lengths 1..15) get lengths 1..15, symbols 2 (a long zero
+  // run) and 18 (length 16) length 16.
+  std::vector<int> lengthCode(19, 0);
+  for (int s = 3; s <= 17; ++s) lengthCode[std::size_t(s)] = s - 2;
+  lengthCode[2] = lengthCode[18] = 16;
+  // Literal-or-length code: bytes 0..14 lengths 1..15, the 3-byte match (256) and the 256-byte
+  // match (509) length 16.
+  std::vector<int> symbolLengths(510, 0);
+  for (int b = 0; b <= 14; ++b) symbolLengths[std::size_t(b)] = b + 1;
+  symbolLengths[256] = symbolLengths[509] = 16;
+  // Offset classes 0..12 lengths 1..13, class 13 length 13.
+  std::vector<int> offsetLengths(14);
+  for (int k = 0; k < 14; ++k) offsetLengths[std::size_t(k)] = std::min(k + 1, 13);
+
+  const auto lengthCodes = CanonicalCodes(lengthCode);
+  const auto symbolCodes = CanonicalCodes(symbolLengths);
+  const auto offsetCodes = CanonicalCodes(offsetLengths);
+  Bits bits;
+  auto putLengthSymbol = [&](int s) { bits.Put(lengthCode[std::size_t(s)], lengthCodes[std::size_t(s)]); };
+  const unsigned symbols = 15 + 14 + 1;
+  bits.Put(16, symbols);
+  PutShortLengths(bits, lengthCode, 5, true, 0);
+  bits.Put(9, 510);
+  auto putZeros = [&](int count) {  // runs of 20 and more with symbol 2 and 9 extra bits
+    putLengthSymbol(2);
+    bits.Put(9, static_cast<unsigned>(count - 20));
+  };
+  for (int b = 0; b <= 14; ++b) putLengthSymbol(symbolLengths[std::size_t(b)] + 2);
+  putZeros(256 - 15);
+  putLengthSymbol(16 + 2);
+  putZeros(509 - 257);
+  putLengthSymbol(16 + 2);
+  PutShortLengths(bits, offsetLengths, 4, false);
+
+  Stream out;
+  for (int b = 0; b <= 14; ++b) {
+    bits.Put(b + 1, symbolCodes[std::size_t(b)]);
+    out.Ops.push_back({1, 0, std::uint8_t(b)});
+  }
+  auto match = [&](int symbol, int length, unsigned distance) {
+    bits.Put(16, symbolCodes[std::size_t(symbol)]);
+    const unsigned offset = distance - 1;
+    int k = 0;
+    while ((offset >> k) != 0) ++k;
+    bits.Put(offsetLengths[std::size_t(k)], offsetCodes[std::size_t(k)]);
+    if (k > 1) bits.Put(k - 1, offset - (1u << (k - 1)));
+    out.Ops.push_back({length, int(distance), 0});
+  };
+  for (int k = 0; k < 14; ++k) match(256, 3, k == 0 ? 1u : (1u << (k - 1)) + 1);
+  match(509, 256, 7);
+  out.Packed = bits.Bytes();
+  for (const Op& op : out.Ops) out.UnpackedSize += op.Length;
+  return out;
+}
+
 }  // namespace lh5test

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "music/decruncher.h"
-#include "music/lh5packer.h"
-#include "music/lha.h"
+#include "lha/lh5packer.h"
+#include "lha/lha.h"
 #include "tests/support/run_command.h"
 #include "tools/song_file.h"
 
@@ -153,6 +153,7 @@ TEST(Lh5Packer, RoundTripsThroughTheUnpacker) {
       {"text", Text(40000)},
       {"register frames", YmLike(3000)},
       {"random, more symbols than one block holds", Random(150000)},
+      {"text in several pieces", Text(2500000)},
       {"long runs", [] {
          Bytes b(300000, 0);
          std::fill(b.begin() + 100000, b.begin() + 100003, 7);
@@ -176,6 +177,28 @@ TEST(Lh5Packer, RoundTripsThroughTheUnpacker) {
     EXPECT_EQ(header->Crc, LhaCrc16(c.Data));
   }
   EXPECT_EQ(LhaCrc16(Bytes{'1', '2', '3', '4', '5', '6', '7', '8', '9'}), 0xBB3D);
+}
+
+TEST(LhaCrc16, MatchesTheBitwiseDefinitionForEveryLengthAndStart) {
+  // The CRC takes 16 bytes a step; lengths around the step and a chained start value must give
+  // what the bit-by-bit definition gives.
+  auto bitwise = [](const Bytes& bytes, std::uint16_t crc) {
+    unsigned c = crc;
+    for (std::uint8_t byte : bytes) {
+      c ^= byte;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? (c >> 1) ^ 0xA001 : c >> 1;
+    }
+    return static_cast<std::uint16_t>(c);
+  };
+  std::mt19937 rng(5);
+  for (std::size_t length = 0; length <= 40; ++length) {
+    Bytes bytes(length);
+    for (auto& b : bytes) b = static_cast<std::uint8_t>(rng());
+    for (std::uint16_t start : {0x0000, 0x1234, 0xFFFF}) {
+      SCOPED_TRACE(testing::Message() << length << " bytes from " << start);
+      EXPECT_EQ(LhaCrc16(bytes, start), bitwise(bytes, start));
+    }
+  }
 }
 
 TEST(Lh5Packer, CodeLengthsStayWithin16BitsAndFillTheCodeSpace) {
@@ -209,7 +232,20 @@ TEST(Lh5Packer, ArchivesNoLargerThanJlhaAndAcceptedByLhasa) {
     const char* Name;
     Bytes Data;
   };
-  const Case cases[] = {{"text.txt", Text(60000)}, {"song.ym", YmLike(5000)}, {"code.bin", Binary(60000)}};
+  const Case cases[] = {
+      {"text.txt", Text(60000)},
+      {"song.ym", YmLike(5000)},
+      {"code.bin", Binary(60000)},
+      // Frames that repeat every 8,192 bytes: only the window's full distance finds them.
+      {"period.ym", [] {
+         const Bytes period = Random(8192);
+         Bytes b;
+         for (int i = 0; i < 48; ++i) b.insert(b.end(), period.begin(), period.end());
+         return b;
+       }()},
+      // More than one piece: packed on several threads, with the faster search.
+      {"big.bin", Binary(1300000)},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     WriteFile(dir / c.Name, c.Data);
@@ -311,6 +347,31 @@ TEST(Lh5Packer, KvxPackAndUnpack) {
     EXPECT_FALSE(fs::exists(dir / "bad.out"));
   }
   EXPECT_EQ(RunKvx({"unpack", dir / "missing.lzh", dir / "bad.out"}), 1);
+
+  // Damage the unpacker works around is still a failure, unless --force asks for what the
+  // member holds: data cut short (in half, or all of it) and a CRC that does not match.
+  const std::size_t crcAt = 22 + member->Name.size();
+  const struct {
+    const char* Name;
+    Bytes File;
+  } damaged[] = {
+      {"cut in half", Bytes(archive.begin(), archive.begin() + long(archive.size() / 2))},
+      {"header only", Bytes(archive.begin(), archive.begin() + long(member->DataOffset))},
+      {"CRC does not match", withByte(crcAt, archive[crcAt] ^ 0x55)},
+  };
+  for (const auto& d : damaged) {
+    SCOPED_TRACE(d.Name);
+    WriteFile(dir / "bad.lzh", d.File);
+    fs::remove(dir / "bad.out");
+    EXPECT_EQ(RunKvx({"unpack", dir / "bad.lzh", dir / "bad.out"}), 1);
+    EXPECT_FALSE(fs::exists(dir / "bad.out"));
+    std::string error;
+    EXPECT_FALSE(ReadSongFile(dir / "bad.lzh", error));
+    EXPECT_NE(error.find("is damaged: its "), std::string::npos) << error;
+    EXPECT_EQ(RunKvx({"unpack", "--force", dir / "bad.lzh", dir / "bad.out"}), 0);
+    EXPECT_EQ(ReadFile(dir / "bad.out").size(), song.size());
+  }
+  EXPECT_EQ(ReadFile(dir / "bad.out"), song);  // the CRC case: only the CRC is wrong
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "music/ym_writer.h"
 #include "music/ymcore.h"
 
 using Frame14 = std::array<std::uint8_t, 14>;
@@ -42,44 +43,21 @@ struct Ym56Song {
   std::int64_t FrameCountOverride = -1;  // header frame count, when not the real one
 };
 
-inline void PutBig(std::vector<std::uint8_t>& out, std::uint32_t v, int n) {
-  for (int i = n - 1; i >= 0; --i) out.push_back(std::uint8_t(v >> (8 * i)));
-}
-
-inline void PutText(std::vector<std::uint8_t>& out, const char* text) {
-  while (*text) out.push_back(std::uint8_t(*text++));
-}
-
 inline std::vector<std::uint8_t> MakeYm56(const Ym56Song& s) {
-  std::vector<std::uint8_t> out;
-  PutText(out, s.Ym6 ? "YM6!" : "YM5!");
-  PutText(out, "LeOnArD!");
-  const auto frames = s.FrameCountOverride >= 0 ? std::uint32_t(s.FrameCountOverride)
-                                                : std::uint32_t(s.Frames.size());
-  PutBig(out, frames, 4);
-  PutBig(out, (s.Attributes & ~1u) | (s.Interleaved ? 1u : 0u), 4);
-  PutBig(out, std::uint32_t(s.Drums.size()), 2);
-  PutBig(out, s.ChipClock, 4);
-  PutBig(out, s.Rate, 2);
-  PutBig(out, s.Loop, 4);
-  PutBig(out, std::uint32_t(s.Extra.size()), 2);
-  out.insert(out.end(), s.Extra.begin(), s.Extra.end());
-  for (const auto& drum : s.Drums) {
-    PutBig(out, std::uint32_t(drum.size()), 4);
-    out.insert(out.end(), drum.begin(), drum.end());
-  }
-  for (const std::string* text : {&s.Name, &s.Author, &s.Comment}) {
-    out.insert(out.end(), text->begin(), text->end());
-    out.push_back(0);
-  }
-  if (s.Interleaved) {
-    for (int r = 0; r < 16; ++r)
-      for (const Frame16& f : s.Frames) out.push_back(f[r]);
-  } else {
-    for (const Frame16& f : s.Frames) out.insert(out.end(), f.begin(), f.end());
-  }
-  PutText(out, "End!");
-  return out;
+  return WriteYm56Song({.Ym6 = s.Ym6,
+                        .Attributes = (s.Attributes & ~1u) | (s.Interleaved ? 1u : 0u),
+                        .ChipClock = s.ChipClock,
+                        .Rate = s.Rate,
+                        .LoopFrame = s.Loop,
+                        .Extra = s.Extra,
+                        .Drums = s.Drums,
+                        .Name = s.Name,
+                        .Author = s.Author,
+                        .Comment = s.Comment,
+                        .Frames = s.Frames,
+                        .FrameCountField = s.FrameCountOverride >= 0
+                                               ? std::optional(std::uint32_t(s.FrameCountOverride))
+                                               : std::nullopt});
 }
 
 // A frame of silence with every voice's tone and noise off.

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "gamepack/gamepack.h"
-#include "music/lh5packer.h"
+#include "lha/lh5packer.h"
 #include "music/ymcore.h"
 #include "picture/picture.h"
 #include "tests/support/jpeg_writer.h"
@@ -462,6 +462,32 @@ TEST(Create, LookAlikeTilesAreWarnedAboutAndStrictRefusesThem) {
   EXPECT_NE(run.Err.find("3 warnings (--strict); no gamepack written"), std::string::npos) << run.Err;
 }
 
+TEST(Create, DamagedPictureIsRefusedUnlessForced) {
+  TempFolder dir;
+  const std::vector<std::uint8_t> whole = EncodeJpeg(GradientPicture(64, 64));
+  WriteBytes(dir / "cut.jpg", std::vector<std::uint8_t>(whole.begin(), whole.begin() + long(whole.size() * 2 / 3)));
+  WriteText(dir / "pack.toml", Header() + "[[level]]\npicture = \"cut.jpg\"\n");
+  const std::string file = (dir / "pack.toml").string();
+  KvxRun run = RunKvx("create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "pack.kvx"));
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_FALSE(fs::exists(dir / "pack.kvx"));
+  EXPECT_NE(run.Err.find(file + ":6: \"cut.jpg\" is damaged (the decoder reports \"Premature end"),
+            std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("--force packs it anyway"), std::string::npos) << run.Err;
+
+  run = RunKvx("create --force " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "pack.kvx"));
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Err.find(file + ":6: warning: \"cut.jpg\" is damaged"), std::string::npos) << run.Err;
+  EXPECT_TRUE(fs::exists(dir / "pack.kvx"));
+
+  // Extracting such a pack says what create will say.
+  run = RunKvx("extract " + Quote(dir / "pack.kvx") + " " + Quote(dir / "out"));
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Err.find("the picture of level 0 is damaged (Premature end of JPEG file); kvx "
+                         "create packs it only with --force"),
+            std::string::npos) << run.Err;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Round trips
 
@@ -686,6 +712,11 @@ TEST(Compose, ScoreErrorsGiveLineColumnAndMessage) {
       {"; nothing but a comment\nA r1", 1, 1, "the score has no notes"},
       {"A t32 [[[c1]255]255]255", 1, 10, "the song would be longer than 30 minutes"},
       {"A [[[[v1]255]255]255]255 c", 1, 7, "the repeats expand to too many commands"},
+      // Passes through empty repeats count too, or this would run for 255^16 passes.
+      {"A " + std::string(16, '[') + "]255]255]255]255]255]255]255]255]255]255]255]255]255]255]255]255 c",
+       1, 18, "the repeats expand to too many commands"},
+      // Parsing stops where a voice could no longer be compiled.
+      {"A c\nB " + std::string(2'000'001, 'r'), 2, 2'000'003, "the voice has more than 2000000 commands"},
   };
   for (const BadScore& bad : cases) {
     ScoreError error;

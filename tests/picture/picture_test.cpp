@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "picture/picture.h"
+#include "tests/support/hostile_jpeg.h"
 #include "tests/support/jpeg_writer.h"
 
 namespace {
@@ -258,12 +259,59 @@ TEST(PictureDecode, ProgressivePictureWithEndlessScansIsRefused) {
   const Bytes scan(picture.begin() + firstScan, picture.begin() + static_cast<long>(scanEnd));
 
   Bytes hostile(picture.begin(), picture.begin() + firstScan);
-  for (int i = 0; i < MaxProgressiveScans + 10; ++i) hostile.insert(hostile.end(), scan.begin(), scan.end());
+  for (int i = 0; i < MaxScans + 10; ++i) hostile.insert(hostile.end(), scan.begin(), scan.end());
   hostile.insert(hostile.end(), picture.begin() + static_cast<long>(scanEnd), picture.end());
 
   std::string error;
   EXPECT_FALSE(DecodePicture(hostile, 245, error));
   EXPECT_NE(error.find("scans"), std::string::npos) << error;
+}
+
+TEST(PictureDecode, CostlyPicturesAreRefusedBeforeTheyCostMuch) {
+  // A side of 5,477 is just inside the pixel cap, 5,478 just outside it.
+  const int side = 5477;
+  ASSERT_LE(std::int64_t{side} * side, MaxPicturePixels);
+  ASSERT_GT(std::int64_t{side + 1} * (side + 1), MaxPicturePixels);
+  PhotoJpeg arithmetic;
+  arithmetic.Width = arithmetic.Height = 64;
+  arithmetic.Arithmetic = true;
+  struct Case {
+    const char* Name;
+    Bytes File;
+    const char* ErrorContains;
+  };
+  const Case cases[] = {
+      {"over the pixel cap", MakeHeaderOnlyJpeg({side + 1, side + 1, 4, true, false, 1}),
+       "more than the 30000000 pixels allowed"},
+      {"arithmetic-coded photo", MakePhotoJpeg(arithmetic), "arithmetic-coded"},
+      {"arithmetic-coded header", MakeHeaderOnlyJpeg({4000, 4000, 4, true, true, 1000}),
+       "arithmetic-coded"},
+      {"small picture, many empty scans", MakeHeaderOnlyJpeg({64, 64, 4, true, false, 1000}),
+       "more than 100 scans"},
+      {"sequential scans repeated", MakeHeaderOnlyJpeg({64, 64, 3, false, false, 1000}),
+       "more than 100 scans"},
+      {"large picture, a few dozen scans", MakeHeaderOnlyJpeg({side, side, 4, true, false, 40}),
+       "would take too long to decode"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::string error;
+    EXPECT_FALSE(DecodePicture(c.File, 2000, error));
+    EXPECT_NE(error.find(c.ErrorContains), std::string::npos) << error;
+  }
+}
+
+TEST(PictureDecode, LargestProgressiveCmykPictureFitsTheBudgets) {
+  // At the pixel cap, with as many full-picture scans as a real progressive CMYK picture has:
+  // the coefficients of all four components must fit the decoder's memory, and the scans its
+  // block budget. The scans hold no data, which is damage the decoder fills in.
+  const Bytes file = MakeHeaderOnlyJpeg({5477, 5477, 4, true, false, 12});
+  std::string error;
+  PictureReport report;
+  const auto image = DecodePicture(file, 2000, error, report);
+  ASSERT_TRUE(image) << error;
+  EXPECT_EQ(report.ScaleDenominator, 2);
+  EXPECT_GE(report.WarningCount, 1);
 }
 
 }  // namespace

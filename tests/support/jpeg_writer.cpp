@@ -25,6 +25,8 @@ struct EncoderSettings {
   bool AdobeMarker;
   bool Progressive;
   int Quality;
+  bool FullChroma = false;  // 4:4:4 instead of libjpeg's default 4:2:0 (colour only)
+  bool Arithmetic = false;
 };
 
 std::vector<std::uint8_t> Encode(const EncoderSettings& s, const std::uint8_t* pixels) {
@@ -43,7 +45,9 @@ std::vector<std::uint8_t> Encode(const EncoderSettings& s, const std::uint8_t* p
   jpeg_set_defaults(&info);
   jpeg_set_colorspace(&info, s.FileSpace);
   info.write_Adobe_marker = s.AdobeMarker ? TRUE : FALSE;
+  if (s.FullChroma) info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
   jpeg_set_quality(&info, s.Quality, TRUE);
+  info.arith_code = s.Arithmetic ? TRUE : FALSE;
   if (s.Progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   const std::size_t stride = static_cast<std::size_t>(s.Width) * s.Components;
@@ -109,4 +113,16 @@ std::vector<std::uint8_t> EncodeCmykJpeg(int width, int height,
   return Encode({width, height, 4, JCS_CMYK, fileSpace, storage != CmykStorage::PlainNoMarker,
                  false, quality},
                 stored.data());
+}
+
+std::vector<std::uint8_t> EncodePixels(int width, int height, int components,
+                                       std::span<const std::uint8_t> pixels, bool progressive,
+                                       bool fullChroma, bool arithmetic, int quality) {
+  CheckSize(width, height, components, pixels.size());
+  EncoderSettings settings{width, height, components, components == 4 ? JCS_CMYK : JCS_RGB,
+                           components == 4 ? JCS_CMYK : JCS_YCbCr, components == 4, progressive,
+                           quality};
+  settings.FullChroma = fullChroma;
+  settings.Arithmetic = arithmetic;
+  return Encode(settings, pixels.data());
 }

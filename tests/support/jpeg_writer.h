@@ -31,3 +31,9 @@ std::vector<std::uint8_t> EncodeCmykJpeg(int width, int height,
                                          std::span<const std::uint8_t> inks,
                                          CmykStorage storage = CmykStorage::AdobeInverted,
                                          int quality = 90);
+
+// RGB (3 components) or CMYK (4, stored as they are, with an Adobe marker) pixels as a JPEG,
+// with the coding choices a camera or an editor makes.
+std::vector<std::uint8_t> EncodePixels(int width, int height, int components,
+                                       std::span<const std::uint8_t> pixels, bool progressive,
+                                       bool fullChroma, bool arithmetic, int quality);

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// The earliest MS-DOS date and time, 1980-01-01 00:00 (date in the high 16 bits).
+inline constexpr std::uint32_t DosEpoch = 0x00210000;
+
 struct LhaMember {
   int HeaderLevel = 0;
   std::string Method;             // the 5-byte method id, e.g. "-lh5-"
@@ -48,5 +51,5 @@ std::vector<std::uint8_t> ToLevel0Member(std::span<const std::uint8_t> archive,
 // CRC-16 as LHA computes it (polynomial 0xA001 reflected, starting from `crc`).
 std::uint16_t LhaCrc16(std::span<const std::uint8_t> bytes, std::uint16_t crc = 0);
 
-// MS-DOS date and time of a Unix time, in local time (1980-01-01 for earlier times).
+// MS-DOS date and time of a Unix time, in local time (DosEpoch for earlier times).
 std::uint32_t DosTimeFromUnix(std::int64_t unixTime);

@@ -1,13 +1,15 @@
 // lha.cpp: LHA archive member headers (levels 0, 1 and 2) and the format's CRC-16.
-#include "music/lha.h"
+#include "lha/lha.h"
 
 #include <algorithm>
 #include <array>
 #include <ctime>
 
+#include "lha/lh5_format.h"
+
 namespace {
 
-constexpr std::size_t BaseHeaderBytes = 22;  // fields shared by every level, up to the level byte + 1
+constexpr std::size_t BaseHeaderBytes = lh5::BaseHeaderBytes;  // fields every level shares
 constexpr std::size_t MaxLevel0Name = 255 - 22;  // header size byte = 22 + name length
 
 std::uint16_t Read16(std::span<const std::uint8_t> b, std::size_t at) {
@@ -35,17 +37,24 @@ std::string BaseName(std::string name) {
   return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-const std::array<std::uint16_t, 256>& CrcTable() {
-  static const std::array<std::uint16_t, 256> table = [] {
-    std::array<std::uint16_t, 256> t{};
+// Tables for taking 16 bytes a step: Table[0] is the usual byte table, Table[k][b] is the CRC
+// of byte b followed by k zero bytes.
+using CrcTables = std::array<std::array<std::uint16_t, 256>, 16>;
+
+const CrcTables& CrcTable() {
+  static const CrcTables tables = [] {
+    CrcTables t{};
     for (unsigned i = 0; i < 256; ++i) {
       unsigned c = i;
       for (int k = 0; k < 8; ++k) c = (c & 1) ? (c >> 1) ^ 0xA001 : c >> 1;
-      t[i] = static_cast<std::uint16_t>(c);
+      t[0][i] = static_cast<std::uint16_t>(c);
     }
+    for (std::size_t k = 1; k < 16; ++k)
+      for (unsigned i = 0; i < 256; ++i)
+        t[k][i] = static_cast<std::uint16_t>((t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF]);
     return t;
   }();
-  return table;
+  return tables;
 }
 
 // Walks the chain of extended headers whose first size field (2 bytes) is at `at`, bounded by
@@ -215,16 +224,24 @@ std::vector<std::uint8_t> ToLevel0Member(std::span<const std::uint8_t> archive,
 }
 
 std::uint16_t LhaCrc16(std::span<const std::uint8_t> bytes, std::uint16_t crc) {
-  const auto& table = CrcTable();
+  const auto& t = CrcTable();
   unsigned c = crc;
-  for (std::uint8_t byte : bytes) c = table[(c ^ byte) & 0xFF] ^ (c >> 8);
+  const std::uint8_t* p = bytes.data();
+  std::size_t n = bytes.size();
+  for (; n >= 16; n -= 16, p += 16) {
+    c ^= unsigned(p[0]) | unsigned(p[1]) << 8;
+    c = t[15][c & 0xFF] ^ t[14][c >> 8] ^ t[13][p[2]] ^ t[12][p[3]] ^ t[11][p[4]] ^ t[10][p[5]] ^
+        t[9][p[6]] ^ t[8][p[7]] ^ t[7][p[8]] ^ t[6][p[9]] ^ t[5][p[10]] ^ t[4][p[11]] ^
+        t[3][p[12]] ^ t[2][p[13]] ^ t[1][p[14]] ^ t[0][p[15]];
+  }
+  for (; n > 0; --n, ++p) c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
   return static_cast<std::uint16_t>(c);
 }
 
 std::uint32_t DosTimeFromUnix(std::int64_t unixTime) {
   const std::time_t t = static_cast<std::time_t>(unixTime);
   std::tm local{};
-  if (localtime_r(&t, &local) == nullptr || local.tm_year < 80) return 0x00210000;  // 1980-01-01
+  if (localtime_r(&t, &local) == nullptr || local.tm_year < 80) return DosEpoch;
   const std::uint32_t date = std::uint32_t((local.tm_year - 80) << 9 | (local.tm_mon + 1) << 5 |
                                            local.tm_mday);
   const std::uint32_t time =

@@ -4,6 +4,8 @@
 // block. Matches are found with hash chains and the parse is optimised for the block's own
 // codes (a shortest-path search over bit costs, repeated with the codes it produces); blocks
 // are split where separate code tables pay for themselves. Code lengths are at most 16 bits.
+// Inputs above 256 KB get a faster search, and inputs above 1 MB are packed in 1 MB pieces on
+// up to four threads; the output is the same whatever the number of processors.
 // The output unpacks with CYmDecruncher and with ordinary LHA archivers.
 #pragma once
 
@@ -12,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "lha/lha.h"
+
 // MS-DOS time stamp used when none is given (1980-01-01 00:00), so that packing the same bytes
 // always gives the same member.
-inline constexpr std::uint32_t DefaultLhaDosTime = 0x00210000;
+inline constexpr std::uint32_t DefaultLhaDosTime = DosEpoch;
 
 // The packed "-lh5-" data of `data`, without any header.
 std::vector<std::uint8_t> PackLh5(std::span<const std::uint8_t> data);

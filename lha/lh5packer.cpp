@@ -1,44 +1,63 @@
 // lh5packer.cpp: packing with the LHA "-lh5-" method.
 //
-// The work is done in four steps:
-// 1. a first parse of the input (in pieces of at most MaxRangeBytes) with rough bit costs,
-//    then a second with the Huffman code lengths that the first one implies;
-// 2. the second parse is cut into segments of SegmentSymbols symbols, and neighbouring segments
-//    are merged into one block while one code table for both is cheaper than two;
-// 3. each block is parsed again with its own code lengths, a few times, keeping the smallest;
-// 4. the blocks are written with their tables.
-#include "music/lh5packer.h"
+// The input is cut into pieces of at most MaxRangeBytes, packed independently (several at a
+// time) and written one after the other. For each piece:
+// 1. the matches of every position are found once (hash chains) and kept in a table that every
+//    later parse reads, since they do not depend on the bit costs;
+// 2. a rough parse (greedy, or cheapest under flat costs), then the cheapest parse under the
+//    Huffman code lengths that the rough one implies;
+// 3. that parse is cut into segments of SegmentSymbols symbols, and neighbouring segments are
+//    merged into one block while one code table for both is cheaper than two;
+// 4. each block is parsed again with its own code lengths, keeping the smallest parse.
+#include "lha/lh5packer.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <atomic>
 #include <cstring>
+#include <future>
 #include <numeric>
+#include <system_error>
+#include <thread>
 
-#include "music/lha.h"
+#include "lha/lh5_format.h"
+#include "lha/lha.h"
 
 namespace {
 
-constexpr int WindowSize = 8192;
-// Offsets up to 8,190 (distances up to 8,191): a distance of the full window size would copy
-// from the position being written, which unpackers with an exact 8 KB ring handle differently.
-constexpr int MaxDistance = WindowSize - 1;
-constexpr int MinMatch = 3;
-constexpr int MaxMatch = 256;
-constexpr int NC = 510;  // literal-or-length symbols
-constexpr int NP = 14;   // offset classes
-constexpr int NT = 19;   // code-length code symbols
-constexpr int MaxCodeBits = 16;
-constexpr int MaxBlockSymbols = 65535;  // the block size field is 16 bits (0 would mean 65,536)
+using lh5::MaxBlockSymbols;
+using lh5::MaxMatch;
+using lh5::MinMatch;
+using lh5::WindowSize;
+// Distances up to the whole window (offset 8,191): data that repeats every 8,192 bytes, as
+// register dumps of 512 frames do, packs to almost nothing.
+constexpr int MaxDistance = WindowSize;
+constexpr int NC = lh5::SymbolCount;      // literal-or-length symbols
+constexpr int NP = lh5::OffsetCount;      // offset classes
+constexpr int NT = lh5::LengthCodeCount;  // code-length code symbols
+constexpr int MaxCodeBits = lh5::MaxCodeLength;
 
 // Search and parse effort. Matches at least ForceLength long are taken without weighing the
-// positions inside them, which keeps long runs (common in register dumps) fast.
+// positions inside them, which keeps long runs (common in register dumps) and repeated text
+// fast; a match NiceLength long ends the search at its position. Songs of the usual sizes get
+// the thorough search; larger inputs one that is several times faster for a few tenths of a
+// percent in size.
+struct Effort {
+  int MaxChain;     // hash chain candidates tried per position
+  int ForceLength;
+  int NiceLength;
+  int BlockPasses;  // parses of each block with its own codes, while they get smaller
+  bool FirstParseGreedy;  // else a cheapest parse under flat costs, slower and a little better
+  bool RepeatEndsSearch;  // a long match at the last match's distance skips the chain
+};
+constexpr Effort Thorough{256, 128, MaxMatch, 3, false, false};
+constexpr Effort Fast{64, 32, 128, 2, true, true};
+constexpr std::size_t ThoroughUpTo = 256 * 1024;  // input bytes
 constexpr int HashBits = 15;
-constexpr int MaxChain = 256;
-constexpr int ForceLength = 128;
-constexpr std::size_t MaxRangeBytes = 1 << 20;  // bounds the parse's working memory
+constexpr std::size_t MaxRangeBytes = 1 << 20;  // bounds the match table and parse memory
 constexpr std::size_t SegmentSymbols = 2048;
-constexpr int BlockPasses = 3;
+constexpr std::size_t MaxPackThreads = 4;  // pieces packed at once
 
 constexpr std::uint32_t Infinite = 0x3FFFFFFF;
 
@@ -281,22 +300,22 @@ BlockCodes BuildBlockCodes(const Stats& stats) {
 
 template <class Out>
 void PutTables(Out& out, const BlockCodes& codes, std::size_t symbols) {
-  out.Put(16, unsigned(symbols));
+  out.Put(lh5::BlockSizeBits, unsigned(symbols));
   if (codes.C.Single >= 0) {
-    out.Put(5, 0);
-    out.Put(5, 0);
-    out.Put(9, 0);
-    out.Put(9, unsigned(codes.C.Single));
+    out.Put(lh5::LengthCodeCountBits, 0);
+    out.Put(lh5::LengthCodeCountBits, 0);
+    out.Put(lh5::SymbolCountBits, 0);
+    out.Put(lh5::SymbolCountBits, unsigned(codes.C.Single));
   } else {
-    PutShortLengths(out, codes.T, 5, 3);
-    out.Put(9, unsigned(UsedLength(codes.C)));
+    PutShortLengths(out, codes.T, lh5::LengthCodeCountBits, lh5::LengthCodeZeroRunAt);
+    out.Put(lh5::SymbolCountBits, unsigned(UsedLength(codes.C)));
     for (const auto& run : codes.Runs) {
       out.Put(codes.T.Length[run.Symbol], codes.T.Bits[run.Symbol]);
-      if (run.Symbol == 1) out.Put(4, run.Extra);
-      if (run.Symbol == 2) out.Put(9, run.Extra);
+      if (run.Symbol == 1) out.Put(lh5::ShortRunBits, run.Extra);
+      if (run.Symbol == 2) out.Put(lh5::LongRunBits, run.Extra);
     }
   }
-  PutShortLengths(out, codes.P, 4, -1);
+  PutShortLengths(out, codes.P, lh5::OffsetCountBits, -1);
 }
 
 // Exact size in bits of a block with these statistics.
@@ -326,18 +345,38 @@ void PutBlock(BitWriter& out, const Symbol* begin, const Symbol* end) {
 // ---- Parsing -------------------------------------------------------------------------------
 
 struct Match {
-  int Length;
-  int Distance;
+  std::uint16_t Length;
+  std::uint16_t Distance;
 };
+
+// How many of the first `limit` bytes at `a` and `b` agree, compared 8 bytes at a time.
+int CommonLength(const std::uint8_t* a, const std::uint8_t* b, int limit) {
+  int length = 0;
+  for (; length + 8 <= limit; length += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + length, 8);
+    std::memcpy(&y, b + length, 8);
+    if (x != y) {
+      // The first byte that differs: the lowest one in memory order.
+      const std::uint64_t diff = x ^ y;
+      const int bits = std::endian::native == std::endian::little ? std::countr_zero(diff)
+                                                                  : std::countl_zero(diff);
+      return length + bits / 8;
+    }
+  }
+  while (length < limit && a[length] == b[length]) ++length;
+  return length;
+}
 
 class MatchFinder {
  public:
-  explicit MatchFinder(std::span<const std::uint8_t> data)
-      : data_(data), head_(1u << HashBits), prev_(WindowSize) {}
+  MatchFinder(std::span<const std::uint8_t> data, const Effort& effort)
+      : data_(data), effort_(effort), head_(1u << HashBits), prev_(WindowSize) {}
 
   // Forgets every position, then learns the window before `start`.
   void Restart(std::size_t start) {
     std::fill(head_.begin(), head_.end(), -1);
+    lastDistance_ = 0;
     for (std::size_t p = start > MaxDistance ? start - MaxDistance : 0; p < start; ++p) Insert(p);
   }
 
@@ -354,22 +393,34 @@ class MatchFinder {
     int count = 0;
     if (maxLength >= MinMatch) {
       const std::uint8_t* current = data_.data() + pos;
-      int best = MinMatch - 1;
-      std::int32_t candidate = head_[Hash(pos)];
-      const std::int64_t limit = std::int64_t(pos) - MaxDistance;
-      for (int chain = MaxChain; candidate >= 0 && candidate >= limit && chain > 0; --chain) {
-        const std::uint8_t* earlier = data_.data() + candidate;
-        if (earlier[best] == current[best] && earlier[0] == current[0] && earlier[1] == current[1]) {
-          int length = 2;
-          while (length < maxLength && earlier[length] == current[length]) ++length;
-          if (length > best) {
-            best = length;
-            out[count++] = {length, static_cast<int>(pos - std::size_t(candidate))};
-            if (length >= maxLength) break;
+      // Periodic data (register dumps above all) keeps matching at the distance of the last
+      // match, often far down a chain full of short matches: that distance is tried first,
+      // and a match there long enough to be taken whole ends the search.
+      int repeat = 0;
+      if (lastDistance_ != 0 && std::size_t(lastDistance_) <= pos)
+        repeat = CommonLength(current - lastDistance_, current, maxLength);
+      if (effort_.RepeatEndsSearch && repeat >= std::min(effort_.ForceLength, maxLength)) {
+        out[count++] = {static_cast<std::uint16_t>(repeat), static_cast<std::uint16_t>(lastDistance_)};
+      } else {
+        int best = MinMatch - 1;
+        std::int32_t candidate = head_[Hash(pos)];
+        const std::int64_t limit = std::int64_t(pos) - MaxDistance;
+        for (int chain = effort_.MaxChain; candidate >= 0 && candidate >= limit && chain > 0; --chain) {
+          const std::uint8_t* earlier = data_.data() + candidate;
+          if (earlier[best] == current[best] && earlier[0] == current[0] && earlier[1] == current[1]) {
+            const int length = CommonLength(earlier, current, maxLength);
+            if (length > best) {
+              best = length;
+              out[count++] = {static_cast<std::uint16_t>(length), static_cast<std::uint16_t>(pos - std::size_t(candidate))};
+              if (length >= std::min(maxLength, effort_.NiceLength)) break;
+            }
           }
+          candidate = prev_[std::size_t(candidate) & (WindowSize - 1)];
         }
-        candidate = prev_[std::size_t(candidate) & (WindowSize - 1)];
+        if (repeat > best)
+          out[count++] = {static_cast<std::uint16_t>(repeat), static_cast<std::uint16_t>(lastDistance_)};
       }
+      if (count > 0) lastDistance_ = out[count - 1].Distance;
     }
     Insert(pos);
     return count;
@@ -383,8 +434,10 @@ class MatchFinder {
   }
 
   std::span<const std::uint8_t> data_;
+  Effort effort_;
   std::vector<std::int32_t> head_;
   std::vector<std::int32_t> prev_;
+  int lastDistance_ = 0;  // distance of the longest match at the last position searched
 };
 
 // Bit costs of every literal-or-length symbol and offset class, for the parser.
@@ -392,13 +445,6 @@ struct Costs {
   std::array<std::uint32_t, NC> C{};
   std::array<std::uint32_t, NP> P{};  // including the class's extra bits
 };
-
-Costs FlatCosts() {
-  Costs costs;
-  costs.C.fill(9);
-  for (int k = 0; k < NP; ++k) costs.P[std::size_t(k)] = 4 + (k > 1 ? unsigned(k - 1) : 0u);
-  return costs;
-}
 
 template <int N>
 void CostsOf(const Code<N>& code, std::array<std::uint32_t, N>& cost, std::uint32_t singleOthers) {
@@ -414,6 +460,13 @@ void CostsOf(const Code<N>& code, std::array<std::uint32_t, N>& cost, std::uint3
     cost[std::size_t(s)] = code.Length[std::size_t(s)] ? code.Length[std::size_t(s)] : unused;
 }
 
+Costs FlatCosts() {
+  Costs costs;
+  costs.C.fill(9);
+  for (int k = 0; k < NP; ++k) costs.P[std::size_t(k)] = 4 + (k > 1 ? unsigned(k - 1) : 0u);
+  return costs;
+}
+
 Costs CostsFrom(const Stats& stats) {
   Costs costs;
   CostsOf<NC>(BuildCode<NC>(stats.C), costs.C, 12);
@@ -422,137 +475,224 @@ Costs CostsFrom(const Stats& stats) {
   return costs;
 }
 
-class Parser {
+// Every position's matches in one piece of the input, found once and reused by every parse of
+// the piece and of its blocks: the matches do not depend on the bit costs.
+class MatchTable {
  public:
-  explicit Parser(std::span<const std::uint8_t> data) : data_(data), finder_(data) {}
+  MatchTable(std::span<const std::uint8_t> data, const Effort& effort)
+      : finder_(data, effort), forceLength_(effort.ForceLength) {}
 
-  // The cheapest symbols for data[begin, end) under `costs`, appended to `out`.
-  void Parse(std::size_t begin, std::size_t end, const Costs& costs, std::vector<Symbol>& out) {
+  // The matches of data[begin, end), each at most as long as the piece allows. Positions inside
+  // a match of ForceLength bytes or more are only learnt, as no parse starts a symbol there.
+  void Build(std::size_t begin, std::size_t end) {
+    begin_ = begin;
     const std::size_t n = end - begin;
-    cost_.assign(n + 1, Infinite);
-    from_.resize(n + 1);
-    distance_.resize(n + 1);
-    cost_[0] = 0;
+    first_.assign(n + 1, 0);
+    visited_.assign(n, false);
+    matches_.clear();
     finder_.Restart(begin);
+    Match found[MaxMatch];
     std::size_t skipUntil = 0;
-    Match matches[MaxMatch];
     for (std::size_t i = 0; i < n; ++i) {
-      const std::size_t pos = begin + i;
+      first_[i] = static_cast<std::uint32_t>(matches_.size());
       if (i < skipUntil) {
-        finder_.Insert(pos);
+        finder_.Insert(begin + i);
         continue;
       }
-      const std::uint32_t here = cost_[i];
-      Relax(i, 1, 0, here + costs.C[data_[pos]]);
+      visited_[i] = true;
       const int maxLength = static_cast<int>(std::min<std::size_t>(MaxMatch, n - i));
-      const int found = finder_.Find(pos, maxLength, matches);
-      if (found == 0) continue;
-      const Match& longest = matches[found - 1];
-      if (longest.Length >= ForceLength) {
-        Relax(i, longest.Length, longest.Distance,
-              here + costs.C[std::size_t(longest.Length + 253)] +
-                  costs.P[std::size_t(OffsetClass(unsigned(longest.Distance - 1)))]);
-        skipUntil = i + std::size_t(longest.Length);
+      const int count = finder_.Find(begin + i, maxLength, found);
+      matches_.insert(matches_.end(), found, found + count);
+      if (count > 0 && found[count - 1].Length >= forceLength_)
+        skipUntil = i + std::size_t(found[count - 1].Length);
+    }
+    first_[n] = static_cast<std::uint32_t>(matches_.size());
+  }
+
+  // Whether Build searched matches at `pos`, and if so they are At(pos).
+  bool Known(std::size_t pos) const { return visited_[pos - begin_]; }
+  std::span<const Match> At(std::size_t pos) const {
+    const std::size_t i = pos - begin_;
+    return {matches_.data() + first_[i], matches_.data() + first_[i + 1]};
+  }
+
+ private:
+  MatchFinder finder_;
+  int forceLength_;
+  std::size_t begin_ = 0;
+  std::vector<std::uint32_t> first_;
+  std::vector<bool> visited_;
+  std::vector<Match> matches_;
+};
+
+class Parser {
+ public:
+  Parser(const MatchTable& table, std::span<const std::uint8_t> data, int forceLength)
+      : data_(data), table_(table), forceLength_(forceLength) {}
+
+  // The longest match at every step (or a literal): a quick parse whose statistics give the
+  // first bit costs.
+  void Greedy(std::size_t begin, std::size_t end, std::vector<Symbol>& out) const {
+    for (std::size_t pos = begin; pos < end;) {
+      const int maxLength = static_cast<int>(std::min<std::size_t>(MaxMatch, end - pos));
+      const Match* longest = nullptr;
+      if (table_.Known(pos))
+        for (const Match& match : table_.At(pos)) {
+          longest = &match;
+          if (match.Length >= maxLength) break;
+        }
+      if (longest == nullptr) {
+        out.push_back({data_[pos++], 0});
+        continue;
+      }
+      const int length = std::min<int>(longest->Length, maxLength);
+      out.push_back({static_cast<std::uint16_t>(length + lh5::MatchSymbolBias),
+                     static_cast<std::uint16_t>(longest->Distance - 1)});
+      pos += std::size_t(length);
+    }
+  }
+
+  // The cheapest symbols for data[begin, end) (inside the table's piece) under `costs`,
+  // appended to `out`.
+  void Parse(std::size_t begin, std::size_t end, const Costs& costs, std::vector<Symbol>& out) {
+    const std::size_t n = end - begin;
+    node_.assign(n + 1, Node{Infinite, 0, 0});
+    node_[0].Cost = 0;
+    std::size_t skipUntil = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t pos = begin + i;
+      if (i < skipUntil) continue;
+      const std::uint32_t here = node_[i].Cost;
+      Relax(i, 1, 0, here + costs.C[data_[pos]]);
+      // A block's parse may start a symbol where the piece's did not; there it has literals only.
+      if (!table_.Known(pos)) continue;
+      // The piece's matches, cut at this parse's end: those shorter than the room left, then
+      // the first that reaches it.
+      const int maxLength = static_cast<int>(std::min<std::size_t>(MaxMatch, n - i));
+      const std::span<const Match> matches = table_.At(pos);
+      std::size_t count = 0;
+      int longest = 0;
+      while (count < matches.size() && longest < maxLength)
+        longest = std::min<int>(matches[count++].Length, maxLength);
+      if (count == 0) continue;
+      if (longest >= forceLength_) {
+        // Taken whole, without weighing the positions inside it.
+        const int distance = matches[count - 1].Distance;
+        Relax(i, longest, distance,
+              here + costs.C[std::size_t(longest + lh5::MatchSymbolBias)] +
+                  costs.P[std::size_t(OffsetClass(unsigned(distance - 1)))]);
+        skipUntil = i + std::size_t(longest);
         continue;
       }
       int length = MinMatch;
-      for (int m = 0; m < found; ++m) {
+      for (std::size_t m = 0; m < count; ++m) {
         const std::uint32_t base =
             here + costs.P[std::size_t(OffsetClass(unsigned(matches[m].Distance - 1)))];
-        for (; length <= matches[m].Length; ++length)
-          Relax(i, length, matches[m].Distance, base + costs.C[std::size_t(length + 253)]);
+        const int upTo = std::min<int>(matches[m].Length, maxLength);
+        for (; length <= upTo; ++length)
+          Relax(i, length, matches[m].Distance, base + costs.C[std::size_t(length + lh5::MatchSymbolBias)]);
       }
     }
     // Walk back from the end, then append in order.
     const std::size_t first = out.size();
     for (std::size_t j = n; j > 0;) {
-      const std::size_t i = from_[j];
-      const std::size_t length = j - i;
-      if (length == 1)
-        out.push_back({data_[begin + i], 0});
+      const Node& node = node_[j];
+      if (node.Length == 1)
+        out.push_back({data_[begin + j - 1], 0});
       else
-        out.push_back({static_cast<std::uint16_t>(length + 253), static_cast<std::uint16_t>(distance_[j] - 1)});
-      j = i;
+        out.push_back({static_cast<std::uint16_t>(node.Length + lh5::MatchSymbolBias),
+                       static_cast<std::uint16_t>(node.Distance - 1)});
+      j -= node.Length;
     }
     std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
   }
 
  private:
+  // The cheapest way found so far to reach a position: its cost and the symbol that ends there.
+  struct Node {
+    std::uint32_t Cost;
+    std::uint16_t Length;
+    std::uint16_t Distance;
+  };
+
   void Relax(std::size_t i, int length, int distance, std::uint32_t total) {
-    const std::size_t j = i + std::size_t(length);
-    if (total < cost_[j]) {
-      cost_[j] = total;
-      from_[j] = static_cast<std::uint32_t>(i);
-      distance_[j] = static_cast<std::uint16_t>(distance);
-    }
+    Node& node = node_[i + std::size_t(length)];
+    if (total < node.Cost) node = {total, static_cast<std::uint16_t>(length), static_cast<std::uint16_t>(distance)};
   }
 
   std::span<const std::uint8_t> data_;
-  MatchFinder finder_;
-  std::vector<std::uint32_t> cost_;
-  std::vector<std::uint32_t> from_;
-  std::vector<std::uint16_t> distance_;
+  const MatchTable& table_;
+  int forceLength_;
+  std::vector<Node> node_;
 };
 
 std::size_t BytesOf(const Symbol* begin, const Symbol* end) {
   std::size_t bytes = 0;
-  for (const Symbol* s = begin; s != end; ++s) bytes += s->Code < 256 ? 1 : s->Code - 253u;
+  for (const Symbol* s = begin; s != end; ++s) bytes += s->Code < lh5::LiteralCount ? 1 : s->Code - unsigned(lh5::MatchSymbolBias);
   return bytes;
 }
 
 struct Block {
   std::size_t Begin, End;  // input bytes
   Stats Stats_;
+  std::uint64_t Bits = 0;  // BlockBits(Stats_)
 };
 
-}  // namespace
 
-std::vector<std::uint8_t> PackLh5(std::span<const std::uint8_t> data) {
-  std::vector<std::uint8_t> packed;
-  if (data.empty()) return packed;
-  Parser parser(data);
-
-  // 1. Two parses of each piece: rough costs, then the costs the first one implies.
-  std::vector<Symbol> symbols;
-  std::vector<Symbol> rough;
-  for (std::size_t begin = 0; begin < data.size(); begin += MaxRangeBytes) {
-    const std::size_t end = std::min(data.size(), begin + MaxRangeBytes);
-    rough.clear();
-    parser.Parse(begin, end, FlatCosts(), rough);
-    parser.Parse(begin, end, CostsFrom(StatsOf(rough.data(), rough.data() + rough.size())), symbols);
-  }
-
-  // 2. Segments merged into blocks while one table is cheaper than two.
+// Neighbouring segments of `symbols` (which start at input byte `position`) merged into one
+// block while one code table for both is cheaper than two.
+std::vector<Block> MergeSegments(const std::vector<Symbol>& symbols, std::size_t position) {
   std::vector<Block> blocks;
-  std::size_t position = 0;
   for (std::size_t s = 0; s < symbols.size(); s += SegmentSymbols) {
     const Symbol* begin = symbols.data() + s;
     const Symbol* end = symbols.data() + std::min(symbols.size(), s + SegmentSymbols);
     Block segment{position, position + BytesOf(begin, end), StatsOf(begin, end)};
+    segment.Bits = BlockBits(segment.Stats_);
     position = segment.End;
     if (!blocks.empty()) {
       Block& last = blocks.back();
       Stats merged = last.Stats_;
       merged.Add(segment.Stats_);
-      if (merged.Symbols <= MaxBlockSymbols - SegmentSymbols &&
-          segment.End - last.Begin <= MaxRangeBytes &&
-          BlockBits(merged) <= BlockBits(last.Stats_) + BlockBits(segment.Stats_)) {
-        last.End = segment.End;
-        last.Stats_ = merged;
-        continue;
+      if (merged.Symbols <= MaxBlockSymbols - SegmentSymbols) {
+        const std::uint64_t mergedBits = BlockBits(merged);
+        if (mergedBits <= last.Bits + segment.Bits) {
+          last.End = segment.End;
+          last.Stats_ = merged;
+          last.Bits = mergedBits;
+          continue;
+        }
       }
     }
     blocks.push_back(segment);
   }
+  return blocks;
+}
 
-  // 3. and 4. Each block parsed for its own codes, the smallest parse written.
-  BitWriter out(packed);
+// Packs data[begin, end) on its own (its matches may reach back before `begin`): the symbols
+// of each block to write, in order.
+std::vector<std::vector<Symbol>> PackPiece(std::span<const std::uint8_t> data, std::size_t begin,
+                                           std::size_t end, const Effort& effort) {
+  MatchTable table(data, effort);
+  table.Build(begin, end);
+  Parser parser(table, data, effort.ForceLength);
+
+  // 1. A rough parse of the piece, then the cheapest under the costs that it implies.
+  std::vector<Symbol> rough, symbols;
+  if (effort.FirstParseGreedy)
+    parser.Greedy(begin, end, rough);
+  else
+    parser.Parse(begin, end, FlatCosts(), rough);
+  parser.Parse(begin, end, CostsFrom(StatsOf(rough.data(), rough.data() + rough.size())), symbols);
+
+  // 2. Segments merged into blocks; 3. each block parsed again for its own codes, the smaller
+  // parse kept.
+  std::vector<std::vector<Symbol>> written;
   std::vector<Symbol> best, trial;
-  for (const Block& block : blocks) {
+  for (const Block& block : MergeSegments(symbols, begin)) {
     Stats stats = block.Stats_;
     std::uint64_t bestBits = ~std::uint64_t{0};
     best.clear();
-    for (int pass = 0; pass < BlockPasses; ++pass) {
+    for (int pass = 0; pass < effort.BlockPasses; ++pass) {
       trial.clear();
       parser.Parse(block.Begin, block.End, CostsFrom(stats), trial);
       stats = StatsOf(trial.data(), trial.data() + trial.size());
@@ -571,8 +711,44 @@ std::vector<std::uint8_t> PackLh5(std::span<const std::uint8_t> data) {
       }
     }
     for (std::size_t s = 0; s < best.size(); s += MaxBlockSymbols)
-      PutBlock(out, best.data() + s, best.data() + std::min(best.size(), s + MaxBlockSymbols));
+      written.emplace_back(best.begin() + static_cast<std::ptrdiff_t>(s),
+                           best.begin() + static_cast<std::ptrdiff_t>(std::min(best.size(), s + MaxBlockSymbols)));
   }
+  return written;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> PackLh5(std::span<const std::uint8_t> data) {
+  std::vector<std::uint8_t> packed;
+  if (data.empty()) return packed;
+  // Pieces are packed independently, several at a time on big inputs; the output does not
+  // depend on how many run at once.
+  const std::size_t pieces = (data.size() + MaxRangeBytes - 1) / MaxRangeBytes;
+  std::vector<std::vector<std::vector<Symbol>>> results(pieces);
+  const Effort& effort = data.size() <= ThoroughUpTo ? Thorough : Fast;
+  // Each worker takes the next piece not yet taken; the calling thread is one of them, so all
+  // pieces get packed even when no further thread can be started.
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t k; (k = next++) < pieces;)
+      results[k] = PackPiece(data, k * MaxRangeBytes, std::min(data.size(), (k + 1) * MaxRangeBytes), effort);
+  };
+  const std::size_t workers =
+      std::min<std::size_t>({pieces, MaxPackThreads, std::max(1u, std::thread::hardware_concurrency())});
+  std::vector<std::future<void>> running;
+  for (std::size_t w = 1; w < workers; ++w) {
+    try {
+      running.push_back(std::async(std::launch::async, work));
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  work();
+  for (auto& worker : running) worker.get();  // rethrows a worker's failure (out of memory)
+  BitWriter out(packed);
+  for (const auto& blocks : results)
+    for (const auto& block : blocks) PutBlock(out, block.data(), block.data() + block.size());
   out.Flush();
   return packed;
 }
