@@ -17,6 +17,11 @@ namespace {
 const QColor Aqua(0, 255, 255);
 const QColor Lime(0, 255, 0);
 const QColor Fuchsia(255, 0, 255);
+const QColor Silver(192, 192, 192);
+const QColor Orange(255, 165, 0);
+
+// The tally's line: under the music line (at 18) and above the board (at 50).
+constexpr int TallyTop = 36;
 
 QString HeaderText(const auto& field) {
   return QString::fromStdString(Cp1252ToUtf8(RawText(field)));
@@ -132,6 +137,48 @@ int TextWidth(QPainter& painter, const QString& text) {
   return painter.fontMetrics().horizontalAdvance(text);
 }
 
+// The tile's label, small, on a black patch in the tile's top-left corner so that it reads on
+// any picture.
+void DrawTileNumber(QPainter& painter, const QRect& tile, std::int32_t label) {
+  painter.save();
+  painter.setFont(ArialFont(7));
+  painter.setBackgroundMode(Qt::OpaqueMode);
+  painter.setBackground(Qt::black);
+  painter.setPen(Qt::white);
+  painter.setClipRect(tile);
+  WriteText(painter, tile.left() + 1, tile.top() + 1, QString::number(label));
+  painter.restore();
+}
+
+// The one-pixel outline just inside `rect`.
+void Outline(QPainter& painter, const QRect& rect, const QColor& colour) {
+  painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+  painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+  painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
+  painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+}
+
+// A yellow frame two pixels wide inside the tile, a black line inside that, so that it stands
+// out on light and dark pictures alike.
+void DrawHintFrame(QPainter& painter, const QRect& tile) {
+  if (tile.width() < 8 || tile.height() < 8) return;
+  Outline(painter, tile, Qt::yellow);
+  Outline(painter, tile.adjusted(1, 1, -1, -1), Qt::yellow);
+  Outline(painter, tile.adjusted(2, 2, -2, -2), Qt::black);
+}
+
+// The picture's tiles at the cells' full size, without gaps; `tileAt` gives each cell's tile.
+template <class TileAt>
+void DrawPicture(QPainter& painter, const FrameView& view, TileAt tileAt) {
+  const BoardModel& b = view.Board;
+  DevicePixels device(painter);
+  for (std::int32_t c = 0; c < b.BoardCols; ++c)
+    for (std::int32_t r = 0; r < b.BoardRows; ++r)
+      device.DrawTile(QRect(b.BoardLeft + c * b.TileSize, b.BoardTop + r * b.TileSize, b.TileSize,
+                            b.TileSize),
+                      TileOf(view.Tiles, tileAt(c, r)));
+}
+
 // The text broken at spaces into lines no wider than `width`, at most `maxLines` of them; the
 // last one ends in an ellipsis when text is left over, as does a word wider than a line.
 QStringList WrapText(const QFontMetrics& metrics, const QString& text, int width, int maxLines) {
@@ -168,6 +215,11 @@ QFont ArialFont(int pointSize) {
   return font;
 }
 
+std::int32_t TileLabel(std::int32_t tile, std::int32_t n) {
+  if (n <= 0) return tile + 1;
+  return (tile % n) * n + tile / n + 1;  // home row, then home column
+}
+
 QSize FrameSize(const QImage& target) {
   return target.deviceIndependentSize().toSize();  // rounded to whole pixels
 }
@@ -176,8 +228,12 @@ void PaintFrame(const FrameView& view, QImage& target) {
   target.fill(Qt::black);
   switch (view.State) {
     case gsPlaying:
-      PaintBoard(view, target);
+      if (view.Peek)
+        PaintWholePicture(view, target);
+      else
+        PaintBoard(view, target);
       PaintStatus(view, target);
+      PaintTally(view, target);
       break;
     case gsPaused:
       // A timed board stays hidden, so that a pause can't be used to study it.
@@ -186,6 +242,7 @@ void PaintFrame(const FrameView& view, QImage& target) {
       break;
     case gsLevelComplete:
       PaintComplete(view, target);
+      PaintTally(view, target);
       if (view.Level + 1 >= view.Header.LevelCount) PaintPackComplete(view, target);
       break;
     case gsGameOver:
@@ -209,17 +266,34 @@ void PaintBoard(const FrameView& view, QImage& target) {
     const QImage& shrunk = TileOf(view.InsetTiles, tile);
     return shrunk.isNull() ? TileOf(view.Tiles, tile) : shrunk;
   };
-  DevicePixels device(painter);
+  auto label = [&](const QRect& rect, std::int32_t number) {
+    if (view.TileNumbers && number >= 0 && number < b.Blank())
+      DrawTileNumber(painter, rect, TileLabel(number, b.BoardCols));
+  };
+  const std::int32_t fc = b.CellCol(b.SlideFrom), fr = b.CellRow(b.SlideFrom);
+  const std::int32_t tc = b.CellCol(b.SlideTo), tr = b.CellRow(b.SlideTo);
+  const bool sliding = b.Sliding && b.OnBoard(fc, fr) && b.OnBoard(tc, tr);
+  const QRect from = sliding ? innerRect(fc, fr) : QRect();
+  {
+    DevicePixels device(painter);
+    for (std::int32_t c = 0; c < b.BoardCols; ++c)
+      for (std::int32_t r = 0; r < b.BoardRows; ++r) device.DrawTile(innerRect(c, r), inset(b.Grid[c][r]));
+    if (b.Sliding && !sliding) return;
+    if (sliding) {
+      // The blank's picture under the moving tile's cell, then the tile at its offset.
+      device.DrawTile(from, inset(b.Grid[tc][tr]));
+      device.DrawTile(from.translated(b.SlideDX, b.SlideDY), inset(b.Grid[fc][fr]));
+    }
+  }
+  // Labels and the hint frame in layout pixels, over the tiles.
   for (std::int32_t c = 0; c < b.BoardCols; ++c)
-    for (std::int32_t r = 0; r < b.BoardRows; ++r) device.DrawTile(innerRect(c, r), inset(b.Grid[c][r]));
-  if (b.Sliding) {
-    const std::int32_t fc = b.CellCol(b.SlideFrom), fr = b.CellRow(b.SlideFrom);
-    const std::int32_t tc = b.CellCol(b.SlideTo), tr = b.CellRow(b.SlideTo);
-    if (!b.OnBoard(fc, fr) || !b.OnBoard(tc, tr)) return;
-    // The blank's picture under the moving tile's cell, then the tile at its offset.
-    const QRect from = innerRect(fc, fr);
-    device.DrawTile(from, inset(b.Grid[tc][tr]));
-    device.DrawTile(from.translated(b.SlideDX, b.SlideDY), inset(b.Grid[fc][fr]));
+    for (std::int32_t r = 0; r < b.BoardRows; ++r)
+      if (!sliding || c != fc || r != fr) label(innerRect(c, r), b.Grid[c][r]);
+  if (sliding) {
+    label(from.translated(b.SlideDX, b.SlideDY), b.Grid[fc][fr]);
+  } else if (view.HintCell >= 0) {
+    const std::int32_t hc = b.CellCol(view.HintCell), hr = b.CellRow(view.HintCell);
+    if (b.OnBoard(hc, hr)) DrawHintFrame(painter, innerRect(hc, hr));
   }
 }
 
@@ -261,19 +335,35 @@ void PaintPaused(QImage& target) {
 void PaintComplete(const FrameView& view, QImage& target) {
   const BoardModel& b = view.Board;
   QPainter painter(&target);
-  {
-    // Whole tiles without gaps: the picture as one.
-    DevicePixels device(painter);
-    for (std::int32_t c = 0; c < b.BoardCols; ++c)
-      for (std::int32_t r = 0; r < b.BoardRows; ++r)
-        device.DrawTile(QRect(b.BoardLeft + c * b.TileSize, b.BoardTop + r * b.TileSize, b.TileSize,
-                              b.TileSize),
-                        TileOf(view.Tiles, b.Grid[c][r]));
-  }
+  // Whole tiles without gaps: the picture as one.
+  DrawPicture(painter, view, [&b](std::int32_t c, std::int32_t r) { return b.Grid[c][r]; });
   painter.setFont(ArialFont(16));
   painter.setPen(Qt::white);
   const QString text = QStringLiteral("Very Good!");
   WriteText(painter, (FrameSize(target).width() - TextWidth(painter, text)) / 2, 12, text);
+}
+
+void PaintWholePicture(const FrameView& view, QImage& target) {
+  const BoardModel& b = view.Board;
+  QPainter painter(&target);
+  DrawPicture(painter, view, [&b](std::int32_t c, std::int32_t r) { return b.CellIndex(c, r); });
+}
+
+void PaintTally(const FrameView& view, QImage& target) {
+  if (!view.ShowTally) return;
+  QPainter painter(&target);
+  painter.setBackgroundMode(Qt::OpaqueMode);
+  painter.setBackground(Qt::black);
+  painter.setFont(ArialFont(8));
+  painter.setPen(Silver);
+  const QString text = QStringLiteral("Moves: ") + QString::number(view.Moves) +
+                       QStringLiteral("   Time: ") +
+                       QString::fromStdString(FormatTime(view.Seconds));
+  WriteText(painter, FrameSize(target).width() - TextWidth(painter, text) - 10, TallyTop, text);
+  if (view.State == gsLevelComplete && view.NewRecord) {
+    painter.setPen(Orange);
+    WriteText(painter, 10, TallyTop, QStringLiteral("New record!"));
+  }
 }
 
 void PaintPackComplete(const FrameView& view, QImage& target) {

@@ -34,6 +34,14 @@ struct FrameView {
   bool TimerOn;        // a countdown runs; its pause hides the board
   std::int32_t TimeLeft;
   bool RetryOffered;   // game over from the countdown: Space or a click plays the level again
+  // The player's aids; their defaults draw the frame without any of them.
+  bool ShowTally = false;      // moves and time, while playing and on the completion view
+  std::int64_t Moves = 0;
+  std::int64_t Seconds = 0;
+  bool NewRecord = false;      // on the completion view, with the tally
+  std::int32_t HintCell = -1;  // cell of the tile to move next, framed
+  bool Peek = false;           // the whole picture in place of the board while playing
+  bool TileNumbers = false;    // each tile's number in its top-left corner
 };
 
 // The target's size in layout pixels: its pixel size over its device pixel ratio.
@@ -50,12 +58,21 @@ void PaintComplete(const FrameView& view, QImage& target);  // the whole picture
 // Over the completed picture of a gamepack's last level: that the pack is complete, its
 // description and how to start it again.
 void PaintPackComplete(const FrameView& view, QImage& target);
+// The whole picture as the completion view shows it, every tile at home, without gaps.
+void PaintWholePicture(const FrameView& view, QImage& target);
+// Moves and time right-aligned on their own line below the music line, "New record!" at its left.
+void PaintTally(const FrameView& view, QImage& target);
 void PaintGameOver(QImage& target);
 // Below "Game Over": how to play the level again.
 void PaintRetryHint(QImage& target);
 void PaintLoading(QImage& target);
 // An 18-point text centred by its measured width, 20 layout pixels above the middle of the target.
 void PaintCentredNotice(QImage& target, const QString& text, const QColor& colour);
+
+// The number a tile shows with tile numbers on: its home cell counted from 1 in reading order,
+// across the top row first, as players number a sliding puzzle (tiles themselves are numbered
+// down each column).
+std::int32_t TileLabel(std::int32_t tile, std::int32_t n);
 
 // "Arial" at a size in points as a 96-dpi screen gives it, without smoothing.
 QFont ArialFont(int pointSize);

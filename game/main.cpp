@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QDateTime>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,16 +22,21 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <iostream>
 
 #include "game/level_loader.h"
 #include "game/level_picture.h"
 #include "game/settings_table.h"
+#include "platform/base/fileio.h"
+#include "platform/desktop/gamepack_paths.h"
 #include "platform/desktop/keystate.h"
 #include "platform/desktop/settings.h"
 
 #include "dialogs/about.h"
 #include "dialogs/how_to_play.h"
 #include "dialogs/options.h"
+#include "dialogs/records.h"
 #include "kelvaro/version.h"
 
 static void InitGameResources() {
@@ -77,6 +84,28 @@ class StageArea : public QWidget {
   void resizeEvent(QResizeEvent*) override { Centre(); }
 };
 
+// Every key pressed in the window, seen before shortcuts and widgets take it, for
+// TForm1::KeyPressed. Auto-repeat is not a new press.
+class KeyPressFilter : public QObject {
+ public:
+  explicit KeyPressFilter(TForm1* window) : Window(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    // A key bound to a shortcut reaches the filter only as ShortcutOverride; other keys come
+    // as both, which does no harm.
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (widget && widget->window() == Window && !key->isAutoRepeat()) Window->KeyPressed(key->key());
+    return false;
+  }
+
+ private:
+  TForm1* Window;
+};
+
 // The hourglass while a level loads; the previous cursor comes back however the load ends.
 class BusyCursor {
  public:
@@ -97,6 +126,11 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
       // Absolute, so that the pack is opened as given and never looked up on the search path.
       StartPack(startPack.isEmpty() ? QString() : QFileInfo(startPack).absoluteFilePath()),
       SoundOutput(std::move(soundOutput)) {
+  MonotonicMs = [] {
+    return std::int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count());
+  };
   RegisterFonts();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kelvaro!"));
@@ -160,6 +194,8 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
           [this](Qt::ApplicationState state) {
             if (state != Qt::ApplicationActive && isVisible()) PauseByItself();
           });
+  KeyPressWatcher = std::make_unique<KeyPressFilter>(this);
+  qApp->installEventFilter(KeyPressWatcher.get());
 
   FormCreate();
 }
@@ -168,6 +204,7 @@ TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::ShowError(const QString& text) {
   ++ErrorBoxes;
+  UpdateStopwatch();
   QMessageBox::critical(this, QStringLiteral("Kelvaro!"), text);
   --ErrorBoxes;
   TakeFocus();
@@ -180,6 +217,9 @@ void TForm1::FormCreate() {
   Random.seed(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
   ReadSettings();
+  std::string warning;
+  Records = RecordBook::Load(DefaultRecordsFile(), &warning);
+  if (!warning.empty()) std::cerr << "kelvaro: " << warning << '\n';
   LoadSounds();
   GameState = gsLoading;
   ClearSlide();
@@ -235,6 +275,7 @@ void TForm1::LoadSounds() {
 
 void TForm1::FormDestroy() {
   LoopRunning = false;
+  KeyPressWatcher.reset();
   Keys.reset();
   for (QByteArray& sound : SoundData) sound.clear();
   if (Player) {
@@ -273,6 +314,7 @@ void TForm1::Pause1Click() {
   Pause1->setChecked(!Pause1->isChecked());
   GameState = Pause1->isChecked() ? gsPaused : gsPlaying;
   AutoPaused = false;
+  UpdateStopwatch();
 }
 
 void TForm1::PauseByItself() {
@@ -280,6 +322,7 @@ void TForm1::PauseByItself() {
   Pause1->setChecked(true);
   GameState = gsPaused;
   AutoPaused = true;
+  UpdateStopwatch();
 }
 
 void TForm1::Exit1Click() { close(); }
@@ -287,6 +330,7 @@ void TForm1::Exit1Click() { close(); }
 template <class Dialog, class... Args>
 void TForm1::RunDialog(Args&&... args) {
   LoopRunning = false;
+  UpdateStopwatch();
   const QString saved = GamepackName;
   {
     Dialog dialog(std::forward<Args>(args)...);
@@ -303,6 +347,21 @@ void TForm1::RunDialog(Args&&... args) {
 void TForm1::Settings1Click() { RunDialog<TForm2>(*this, this); }
 
 void TForm1::About1Click() { RunDialog<TForm3>(VersionText, this); }
+
+void TForm1::Records1Click() {
+  const std::optional<PackIdentity> current = PackInPlayIdentity;
+  RunDialog<TRecordsDialog>(Records, current, this);
+}
+
+void TForm1::ShowTally1Click() {
+  ShowTally1->setChecked(!ShowTally1->isChecked());
+  ShowMovesAndTime = ShowTally1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void TForm1::TileNumbers1Click() {
+  TileNumbers1->setChecked(!TileNumbers1->isChecked());
+  ShowTileNumbers = TileNumbers1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 void TForm1::HowToPlay1Click() {
   RunDialog<QMessageBox>(QMessageBox::Information, QStringLiteral("How to play"), HowToPlayText(),
@@ -538,8 +597,10 @@ void TForm1::RetryLevel() { LoadLevel(GamepackName, Level); }
 void TForm1::GameLoop() {
   if (!LoopRunning || EndRequested || ErrorBoxes > 0) return;
   Guarded([this] {
+    UpdateStopwatch();
     DrawFrame();
     AnimateSlide();
+    RunPendingHistory();
     PollKeys();
   });
 }
@@ -568,9 +629,132 @@ void TForm1::PlayEffect(SoundIndex sound) {
 }
 
 bool TForm1::TryMove(std::int32_t i) {
-  if (!Board.TryMove(i)) return false;
+  if (Peeking() || !Board.TryMove(i)) return false;
+  History.Record(SlideFrom, SlideTo);
+  ++Tally.Moves;
+  HintCell = -1;
   if (PlaySoundFX != QLatin1String("0")) PlayEffect(sndSlide);
   return true;
+}
+
+bool TForm1::StartHistorySlide(std::optional<std::int32_t> cell) {
+  if (!cell || !Board.TryMove(*cell)) return false;
+  ++Tally.Moves;
+  HintCell = -1;
+  if (PlaySoundFX != QLatin1String("0")) PlayEffect(sndSlide);
+  return true;
+}
+
+void TForm1::Undo1Click() {
+  if (GameState != gsPlaying || Peeking()) return;
+  if (Sliding) {
+    --PendingHistory;
+    return;
+  }
+  StartHistorySlide(History.Undo());
+}
+
+void TForm1::Redo1Click() {
+  if (GameState != gsPlaying || Peeking()) return;
+  if (Sliding) {
+    ++PendingHistory;
+    return;
+  }
+  StartHistorySlide(History.Redo());
+}
+
+void TForm1::RunPendingHistory() {
+  if (GameState != gsPlaying) PendingHistory = 0;
+  if (Sliding) return;
+  if (IsSolvedOrder()) {
+    // The slide that just ended finished the picture: nothing queued may undo it.
+    PendingHistory = 0;
+    HintWanted = false;
+    return;
+  }
+  if (HintWanted) {
+    HintWanted = false;
+    ShowHint();
+  }
+  if (PendingHistory == 0) return;
+  // Steps asked for during a slide run one slide at a time; one that has nothing to take back
+  // or redo drops the rest.
+  const bool undo = PendingHistory < 0;
+  PendingHistory += undo ? 1 : -1;
+  if (!StartHistorySlide(undo ? History.Undo() : History.Redo())) PendingHistory = 0;
+}
+
+void TForm1::Restart1Click() {
+  if (GameState != gsPlaying && GameState != gsPaused) return;
+  ClearSlide();
+  std::memcpy(Grid, StartGrid, sizeof Grid);
+  if (Header.TimerIndex != 0) TimeLeft = CountdownSecondsOf(Header.TimerIndex).value();
+  StartLevelProgress();
+}
+
+void TForm1::StartLevelProgress() {
+  std::memcpy(StartGrid, Grid, sizeof Grid);
+  History.Clear();
+  Tally.Reset();
+  UpdateStopwatch();
+  HintCell = -1;
+  HintWanted = false;
+  PendingHistory = 0;
+  PeekLatched = false;
+  NewRecordSet = false;
+}
+
+void TForm1::Hint1Click() {
+  if (GameState != gsPlaying) return;
+  PeekLatched = false;
+  if (Sliding) {
+    HintWanted = true;
+    return;
+  }
+  ShowHint();
+}
+
+void TForm1::ShowHint() {
+  if (GameState != gsPlaying || IsSolvedOrder()) return;
+  const std::optional<std::int32_t> cell = Hints.NextMove(Board);
+  if (!cell) return;
+  HintCell = *cell;
+  Tally.Hinted = true;
+}
+
+void TForm1::Peek1Click() {
+  if (GameState != gsPlaying) return;
+  PeekLatched = true;
+  HintCell = -1;
+}
+
+bool TForm1::Peeking() const {
+  return GameState == gsPlaying && (PeekLatched || (Keys && Keys->IsDown(Qt::Key_Q)));
+}
+
+void TForm1::KeyPressed(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+      break;
+    case Qt::Key_H:
+      PeekLatched = false;
+      break;
+    default:
+      // Any other key ends the hint and the peek shown by the menu command.
+      HintCell = -1;
+      HintWanted = false;
+      PeekLatched = false;
+  }
+}
+
+void TForm1::UpdateStopwatch() {
+  // A minimised window is not being played either.
+  const bool playing = GameState == gsPlaying && LoopRunning && ErrorBoxes == 0 &&
+                       !EndRequested && !isMinimized();
+  Tally.Time.Report(playing, MonotonicMs());
 }
 
 void TForm1::Shuffle() { Board.Shuffle(Random); }
@@ -579,10 +763,38 @@ bool TForm1::CheckSolved() {
   if (!IsSolvedOrder()) return false;
   if (PlaySoundFX != QLatin1String("0")) PlayEffect(sndGood);
   GameState = gsLevelComplete;
+  UpdateStopwatch();
+  HintCell = -1;
+  PeekLatched = false;
+  PendingHistory = 0;
+  SubmitRecord();
   return true;
 }
 
+void TForm1::SubmitRecord() {
+  NewRecordSet = false;
+  if (Tally.SolveUsed || !PackInPlayIdentity) return;
+  CompletedLevel result;
+  result.Level = Level + 1;
+  result.Moves = Tally.Moves;
+  result.Seconds = Tally.Time.ElapsedSeconds();
+  result.Hinted = Tally.Hinted;
+  result.Date = TodayDate();
+  NewRecordSet = Records.Submit(*PackInPlayIdentity, result).Any();
+  SaveRecords();
+}
+
+void TForm1::SaveRecords() {
+  std::string error;
+  if (!Records.Save(&error)) std::cerr << "kelvaro: the records could not be saved: " << error << '\n';
+}
+
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, int X, int Y) {
+  if (PeekLatched) {
+    // The click that ends the peek moves nothing: the board was not in sight.
+    PeekLatched = false;
+    return;
+  }
   if (GameState == gsGameOver && CountdownRanOut) {
     RetryLevel();
     return;
@@ -650,8 +862,10 @@ void TForm1::PollKeys() {
     if (OnBoard(c, r)) TryMove(CellIndex(c, r));
   }
   if (Keys->IsDown(Qt::Key_Tab) && Keys->IsDown(Qt::Key_Control) && Keys->IsDown(Qt::Key_End) &&
-      Keys->IsDown(Qt::Key_Insert))
+      Keys->IsDown(Qt::Key_Insert)) {
     SolveBoard();
+    Tally.SolveUsed = true;
+  }
   CheckSolved();
 }
 
@@ -666,7 +880,15 @@ void TForm1::AnimateSlide() { Board.AnimateSlide(SlideSpeedValue()); }
 // ---- drawing ----
 
 FrameView TForm1::View() const {
-  return {GameState, Board, Tiles, InsetTiles, Header, Level, TimerOn, TimeLeft, CountdownRanOut};
+  FrameView view{GameState, Board, Tiles, InsetTiles, Header, Level, TimerOn, TimeLeft, CountdownRanOut};
+  view.ShowTally = ShowTally1->isChecked();
+  view.Moves = Tally.Moves;
+  view.Seconds = Tally.Time.ElapsedSeconds();
+  view.NewRecord = NewRecordSet;
+  view.HintCell = HintCell;
+  view.Peek = Peeking();
+  view.TileNumbers = TileNumbers1->isChecked();
+  return view;
 }
 
 void TForm1::ClearBuffer() { BackBuffer.fill(Qt::black); }
@@ -756,6 +978,7 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex, bo
                   .arg(FileName, QString::fromStdString(read.PictureError)));
     return false;
   }
+  IdentifyPackInPlay(read.UsedDefault ? QString::fromLatin1(DefaultGamepack) : FileName);
   StretchPicture(BackBuffer, *read.Picture, BoardSize);
   read.Picture.reset();
   LevelPicture = std::move(read.PictureData);
@@ -785,5 +1008,29 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex, bo
   PendingMoves.Clear();
   Shuffle();
   GameState = gsPlaying;
+  Hints.Forget();
+  StartLevelProgress();
   return true;
+}
+
+void TForm1::IdentifyPackInPlay(const QString& name) {
+  const QFileInfo file(ResolveGamepack(name));
+  const QString path = file.absoluteFilePath();
+  const qint64 time = file.lastModified().toMSecsSinceEpoch();
+  if (PackInPlayIdentity && path == IdentifiedPath && file.size() == IdentifiedSize &&
+      time == IdentifiedTime)
+    return;
+  IdentifiedPath = path;
+  IdentifiedSize = file.size();
+  IdentifiedTime = time;
+  std::string error;
+  const std::optional<std::vector<std::uint8_t>> bytes =
+      ReadFileBytes(QFile::encodeName(path).toStdString(), error);
+  if (!bytes) {
+    // Without the pack's bytes its records can't be told from another's: none are kept.
+    PackInPlayIdentity.reset();
+    std::cerr << "kelvaro: no records for this gamepack: " << error << '\n';
+    return;
+  }
+  PackInPlayIdentity = IdentifyPack(file.fileName().toStdString(), *bytes);
 }

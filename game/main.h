@@ -24,16 +24,22 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "board/board.h"
+#include "board/history.h"
 #include "board/move_queue.h"
 #include "game/frame_painter.h"
+#include "game/hint_source.h"
 #include "game/paint_box.h"
 #include "game/sound_output.h"
 #include "gamepack/gamepack.h"
+#include "progress/level_tally.h"
+#include "progress/records.h"
 
 class QAction;
 class QFrame;
@@ -68,7 +74,15 @@ class TForm1 : public QMainWindow {
   QTimer* Timer1 = nullptr;
   QMenu* File1 = nullptr;
   QAction* NewGame1 = nullptr;
+  QAction* Restart1 = nullptr;
   QAction* Pause1 = nullptr;
+  QAction* N4 = nullptr;
+  QAction* Undo1 = nullptr;
+  QAction* Redo1 = nullptr;
+  QAction* Hint1 = nullptr;
+  QAction* Peek1 = nullptr;
+  QAction* N5 = nullptr;
+  QAction* Records1 = nullptr;
   QAction* N1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Options1 = nullptr;
@@ -78,12 +92,15 @@ class TForm1 : public QMainWindow {
   QAction* N3 = nullptr;
   QAction* Music1 = nullptr;
   QAction* SoundFX1 = nullptr;
+  QAction* N6 = nullptr;
+  QAction* ShowTally1 = nullptr;
+  QAction* TileNumbers1 = nullptr;
   QMenu* View1 = nullptr;
   QAction* ZoomIn1 = nullptr;
   QAction* ZoomOut1 = nullptr;
-  QAction* N4 = nullptr;
+  QAction* N7 = nullptr;
   std::array<QAction*, 4> ZoomItems{};  // "Zoom100" .. "Zoom400", zoom 1 .. 4
-  QAction* N5 = nullptr;
+  QAction* N8 = nullptr;
   QAction* FullScreen1 = nullptr;
   QAction* LeaveFullScreen1 = nullptr;  // Escape, in full screen only; not in the menu
   QMenu* Help1 = nullptr;
@@ -126,6 +143,8 @@ class TForm1 : public QMainWindow {
   QString SlideSpeed;
   QString OnTop;
   QString Zoom;  // the chosen zoom as a percentage, "100" to "400"
+  QString ShowMovesAndTime;
+  QString ShowTileNumbers;
   std::int32_t Level = 0;
   // The gamepack given at start-up, while it is being played; empty once the player picks a
   // gamepack in the settings dialog, or when it can't be loaded.
@@ -172,6 +191,14 @@ class TForm1 : public QMainWindow {
   void ChooseZoom(int zoom);  // a zoom of the window, 1 .. 4, saved as the setting
   void FullScreen1Click();
   void LeaveFullScreen1Click();
+  void Restart1Click();   // the level's starting position again, moves and time reset
+  void Undo1Click();      // takes the last move back (after the slide in progress)
+  void Redo1Click();
+  void Hint1Click();      // frames the tile to move next
+  void Peek1Click();      // the whole picture until the next key or click
+  void Records1Click();
+  void ShowTally1Click();
+  void TileNumbers1Click();
   void Timer1Timer();
   void PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y);
 
@@ -209,6 +236,32 @@ class TForm1 : public QMainWindow {
   void SolveBoard() { Board.SolveBoard(); }
   bool IsSolvedOrder() const { return Board.IsSolvedOrder(); }
   void ClearSlide() { Board.ClearSlide(); }
+
+  // The player's progress in the level in play. Tally.Time runs on MonotonicMs, which tests
+  // may replace.
+  LevelTally Tally;
+  MoveHistory History;
+  std::function<std::int64_t()> MonotonicMs;
+  // The cell of the tile framed as the hint, -1 for none; cleared when a tile moves or another
+  // key is pressed.
+  std::int32_t HintCell = -1;
+  // The whole picture is shown: Q held, or the peek command until the next key or click.
+  bool PeekLatched = false;
+  bool Peeking() const;
+  HintSource Hints;
+  // The records, and the identity of the gamepack in play (none when its file can't be read).
+  RecordBook Records;
+  std::optional<PackIdentity> PackInPlayIdentity;
+  bool NewRecordSet = false;  // the completed level set a record
+  // The grid the level started from, for Restart level.
+  std::int32_t StartGrid[GridCapacity][GridCapacity] = {};
+
+  // Undo or redo steps, or a hint, waiting for the slide in progress to end.
+  bool StepsPending() const { return PendingHistory != 0 || HintWanted; }
+  // A key pressed in the window (not an auto-repeat): it ends a hint or a peek.
+  void KeyPressed(int key);
+  // Reports to the stopwatch whether the level is being played right now.
+  void UpdateStopwatch();
 
   // What the frame painter draws: a read-only view of the state.
   FrameView View() const;
@@ -264,16 +317,32 @@ class TForm1 : public QMainWindow {
   void CutBoardTiles();           // Tiles and InsetTiles from the picture on the back buffer
   void UpdateViewMenu();
 
-  std::unique_ptr<SoundEffectOutput> SoundOutput;
-  std::unique_ptr<KeyState> Keys;
   QWidget* Stage = nullptr;  // the client area at the zoom, holding Panel1; centred in full screen
   bool FullScreenLayout = false;  // the layout is that of full screen
   QPoint WindowedPlace;           // the window's position before full screen
+
+  void StartLevelProgress();  // a fresh tally and history for the board just shuffled
+  bool StartHistorySlide(std::optional<std::int32_t> cell);
+  void RunPendingHistory();
+  void ShowHint();
+  void SubmitRecord();
+  void IdentifyPackInPlay(const QString& name);
+  void SaveRecords();
+
+  std::unique_ptr<SoundEffectOutput> SoundOutput;
+  std::unique_ptr<KeyState> Keys;
+  std::unique_ptr<QObject> KeyPressWatcher;  // calls KeyPressed
   QTimer* FrameTimer = nullptr;
   std::mt19937 Random;
   bool EndRequested = false;
   bool FramePacing = true;
   int ErrorBoxes = 0;  // message boxes of errors open: no frame runs meanwhile
+  int PendingHistory = 0;  // undo (negative) or redo steps asked for during a slide
+  bool HintWanted = false; // a hint asked for during a slide, shown when it ends
+  // The file the pack identity was made from, with its size and time, to make it only once.
+  QString IdentifiedPath;
+  qint64 IdentifiedSize = -1;
+  qint64 IdentifiedTime = -1;
 };
 
 template <class Action>

@@ -37,9 +37,26 @@ void TForm1::BuildMenu() {
   File1->setObjectName(QStringLiteral("File1"));
   NewGame1 = command(File1, "NewGame1", QStringLiteral("&New game"), QKeySequence(Qt::CTRL | Qt::Key_N),
                      &TForm1::NewGame1Click);
+  Restart1 = command(File1, "Restart1", QStringLiteral("&Restart level"),
+                     QKeySequence(Qt::CTRL | Qt::Key_R), &TForm1::Restart1Click);
   Pause1 = command(File1, "Pause1", QStringLiteral("&Pause"), QKeySequence(Qt::Key_P),
                    &TForm1::Pause1Click);
   checkable(Pause1, false);
+  N4 = separator(File1, "N4");
+  Undo1 = command(File1, "Undo1", QStringLiteral("&Undo move"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                  &TForm1::Undo1Click);
+  Redo1 = command(File1, "Redo1", QStringLiteral("R&edo move"),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TForm1::Redo1Click);
+  Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  Hint1 = command(File1, "Hint1", QStringLiteral("&Hint"), QKeySequence(Qt::Key_H),
+                  &TForm1::Hint1Click);
+  // Q is watched as a held key by the frame loop; the command shows the picture until the next
+  // key or click.
+  Peek1 = command(File1, "Peek1", QStringLiteral("Pee&k at the picture (hold Q)"), QKeySequence(),
+                  &TForm1::Peek1Click);
+  N5 = separator(File1, "N5");
+  Records1 = command(File1, "Records1", QStringLiteral("Rec&ords..."), QKeySequence(),
+                     &TForm1::Records1Click);
   N1 = separator(File1, "N1");
   Exit1 = command(File1, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X),
                   &TForm1::Exit1Click);
@@ -53,7 +70,7 @@ void TForm1::BuildMenu() {
   ZoomIn1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   ZoomOut1 = command(View1, "ZoomOut1", QStringLiteral("Zoom &Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
                      &TForm1::ZoomOut1Click);
-  N4 = separator(View1, "N4");
+  N7 = separator(View1, "N7");
   auto* zooms = new QActionGroup(this);
   for (int zoom = 1; zoom <= MaxZoom; ++zoom) {
     QAction* item = View1->addAction(QStringLiteral("&%1 %").arg(zoom * 100));
@@ -65,7 +82,7 @@ void TForm1::BuildMenu() {
     ZoomItems[zoom - 1] = item;
   }
   ZoomItems[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-  N5 = separator(View1, "N5");
+  N8 = separator(View1, "N8");
   FullScreen1 = command(View1, "FullScreen1", QStringLiteral("&Full Screen"), QKeySequence(Qt::Key_F11),
                         &TForm1::FullScreen1Click);
   checkable(FullScreen1, false);
@@ -93,6 +110,13 @@ void TForm1::BuildMenu() {
   SoundFX1 = command(Options1, "SoundFX1", QStringLiteral("Sound &FX"),
                      QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::SoundFX1Click);
   checkable(SoundFX1, true);
+  N6 = separator(Options1, "N6");
+  ShowTally1 = command(Options1, "ShowTally1", QStringLiteral("Show moves and &time"), QKeySequence(),
+                       &TForm1::ShowTally1Click);
+  checkable(ShowTally1, true);
+  TileNumbers1 = command(Options1, "TileNumbers1", QStringLiteral("Show tile &numbers"),
+                         QKeySequence(), &TForm1::TileNumbers1Click);
+  checkable(TileNumbers1, false);
 
   Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));

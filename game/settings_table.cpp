@@ -46,6 +46,8 @@ const SettingRow Rows[] = {
      },
      &TForm1::SlideSpeed, nullptr},
     {"Zoom", ZoomPercent, &TForm1::Zoom, nullptr},
+    {"ShowMovesAndTime", FlagOn, &TForm1::ShowMovesAndTime, &TForm1::ShowTally1},
+    {"ShowTileNumbers", FlagOff, &TForm1::ShowTileNumbers, &TForm1::TileNumbers1},
 };
 
 }  // namespace

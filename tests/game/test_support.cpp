@@ -12,11 +12,13 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
+#include "game/main.h"
 #include "platform/desktop/gamepack_paths.h"
 #include "platform/desktop/settings.h"
 #include "tests/support/jpeg_writer.h"
@@ -94,6 +96,30 @@ void EnterTestFolder(std::optional<QTemporaryDir>& folder) {
 void LeaveTestFolder(std::optional<QTemporaryDir>& folder) {
   QDir::setCurrent(TestRoot);
   folder.reset();
+}
+
+void ShowActive(TForm1& form) {
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+}
+
+void RunFrames(TForm1& form, int count) {
+  for (int i = 0; i < count; ++i) form.GameLoop();
+}
+
+QImage DrawnFrame(TForm1& form) {
+  form.DrawFrame();
+  return form.PaintBox1->Frame();
+}
+
+void PlaceBlank(TForm1& f, int c, int r) {
+  const int n = f.BoardCols;
+  f.SolveBoard();
+  f.Grid[n - 1][n - 1] = f.Blank();
+  int bc = n - 1, br = n - 1;
+  while (br > r) { std::swap(f.Grid[bc][br], f.Grid[bc][br - 1]); --br; }
+  while (bc > c) { std::swap(f.Grid[bc][br], f.Grid[bc - 1][br]); --bc; }
 }
 
 void WriteSettingsFile(const QStringList& lines) {
@@ -203,6 +229,7 @@ int RunGuiTests(int argc, char** argv, const char* name, QSize screenSize, doubl
   setenv("HOME", (base + "/home").constData(), 1);
   setenv("XDG_CONFIG_HOME", (base + "/config").constData(), 1);
   setenv("XDG_DATA_HOME", (base + "/data").constData(), 1);
+  setenv("XDG_CACHE_HOME", (base + "/cache").constData(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   QDir().mkpath(QString::fromLocal8Bit(base + "/home"));
   // The installed gamepacks' folder of this run only, never the one beside the executable,

@@ -55,6 +55,17 @@ void WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes);
 // LeaveTestFolder goes back to the run's folder and removes the test's.
 void EnterTestFolder(std::optional<QTemporaryDir>& folder);
 void LeaveTestFolder(std::optional<QTemporaryDir>& folder);
+class TForm1;
+// Shows the window and waits until it has the keyboard focus.
+void ShowActive(TForm1& form);
+// `count` passes of the frame loop.
+void RunFrames(TForm1& form, int count);
+// Draws the frame of the state as it is and returns what the paint box shows.
+QImage DrawnFrame(TForm1& form);
+// A board in solved order with the blank moved from the bottom-right corner up its column to
+// row r, then left along that row to column c, so that it is not complete:
+// (n - 1 - r) + (n - 1 - c) moves from complete.
+void PlaceBlank(TForm1& form, int c, int r);
 
 // The INI file of the settings, written before the window starts.
 void WriteSettingsFile(const QStringList& lines);

@@ -68,29 +68,12 @@ class GameWindow : public ::testing::Test {
     Form->Timer1->stop();
     return *Form;
   }
-  void ShowActive() {
-    Form->show();
-    Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) Form->GameLoop();
-  }
-  QImage Frame() {
-    Form->DrawFrame();
-    return Form->PaintBox1->Frame();
-  }
+  void ShowActive() { ::ShowActive(*Form); }
+  void Frames(int count) { RunFrames(*Form, count); }
+  QImage Frame() { return DrawnFrame(*Form); }
   // A board in solved order with the blank moved from the bottom-right corner to (c, r) along
   // the last row and column, so that it is not complete.
-  void PlaceBlank(int c, int r) {
-    TForm1& f = *Form;
-    const int n = f.BoardCols;
-    f.SolveBoard();
-    f.Grid[n - 1][n - 1] = f.Blank();
-    int bc = n - 1, br = n - 1;
-    while (br > r) { std::swap(f.Grid[bc][br], f.Grid[bc][br - 1]); --br; }
-    while (bc > c) { std::swap(f.Grid[bc][br], f.Grid[bc - 1][br]); --bc; }
-  }
+  void PlaceBlank(int c, int r) { ::PlaceBlank(*Form, c, r); }
   int SlideSounds() const {
     return static_cast<int>(std::count(Effects->Played.begin(), Effects->Played.end(), "slide"));
   }
@@ -491,6 +474,7 @@ TEST_F(GameWindow, BoardAndTileSizesOverLoadsOfDifferentDimensions) {
 
 TEST_F(GameWindow, RenderedFramesShowLinesTextsAndTheSeamlessCompletedPicture) {
   WritePack("default.kvx", BlockPack(2, 1));  // 4 x 4, tiles of 61, no song
+  WriteSettingsFile({"ShowMovesAndTime=0"});  // the frame without the moves and time line
   TForm1& form = Start();
   PlaceBlank(2, 3);
   form.Level = 1;

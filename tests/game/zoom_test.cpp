@@ -126,6 +126,7 @@ TEST_F(ZoomWindow, FittingZoomIsTheLargestThatFitsTheArea) {
 
 TEST_F(ZoomWindow, DrawingIsThe100PercentLayoutTimesTheZoom) {
   WritePack("default.kvx", BlockPack(1, 1, 1));  // 4 x 4 with a countdown
+  WriteSettingsFile({"ShowMovesAndTime=0"});  // the frame without the moves and time line
   TForm1& form = Start();
   BlankLeftOfCorner();  // the blank in cell (2, 3)
   const int tile = form.TileSize, left = form.BoardLeft, top = form.BoardTop;

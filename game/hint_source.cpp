@@ -1,0 +1,46 @@
+// hint_source.cpp: hints from the solver, with the pattern database loaded on a worker thread.
+#include "game/hint_source.h"
+
+#include <chrono>
+#include <iostream>
+
+HintSource::DatabaseLoader HintSource::CachedDatabase() {
+  return [] { return LoadOrBuildPatternDatabase(DefaultHintCacheDirectory()); };
+}
+
+HintSource::HintSource(DatabaseLoader loader, std::uint64_t nodeBudget)
+    : Loader(std::move(loader)), Solver(nodeBudget) {}
+
+HintSource::~HintSource() {
+  if (Pending.valid()) Pending.wait();
+}
+
+std::optional<std::int32_t> HintSource::NextMove(const BoardModel& board) {
+  if (board.BoardCols >= 4) StartLoading();
+  TakeDatabaseWhenReady(false);
+  const Hint hint = Solver.NextMove(HintPositionOf(board.BoardCols, board.Grid));
+  if (hint.Kind != HintKind::Move) return std::nullopt;
+  return hint.Cell;
+}
+
+void HintSource::WaitForDatabase() { TakeDatabaseWhenReady(true); }
+
+void HintSource::StartLoading() {
+  if (!Loader || Pending.valid() || DatabaseGiven) return;
+  Pending = std::async(std::launch::async, Loader);
+}
+
+void HintSource::TakeDatabaseWhenReady(bool wait) {
+  if (!Pending.valid()) return;
+  if (!wait && Pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  try {
+    PatternDatabaseLoad load = Pending.get();
+    if (!load.Warning.empty()) std::cerr << "kelvaro: " << load.Warning << '\n';
+    Solver.SetPatternDatabase(std::move(load.Database));
+    DatabaseGiven = true;
+  } catch (const std::exception& error) {
+    // Without the database (no memory for the build, say) hints go on with the weaker bound.
+    std::cerr << "kelvaro: the hint database could not be made: " << error.what() << '\n';
+    Loader = nullptr;
+  }
+}
