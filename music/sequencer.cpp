@@ -18,8 +18,8 @@ constexpr int PrescaleDivisor[8] = {0, 4, 10, 16, 50, 64, 100, 200};
 void CYmCore::FrameStepper() {
   OutCount_ = 0;
   // Ended holds until the next ResetChip: every further call yields nothing.
-  if (!SongLoaded_ || !Stepper || !SongData || Ended_.load(std::memory_order_relaxed)) return;
-  (this->*Stepper)();
+  if (!SongLoaded_ || !HasStepper || !SongData || Ended_.load(std::memory_order_relaxed)) return;
+  StepSong();
 }
 
 // A song without frames counts as ended even while looping, so that it yields no values.
@@ -49,19 +49,67 @@ std::uint8_t CYmCore::FrameByte(int r) const {
   return index >= 0 && index < SongSize ? SongData[index] : 0;
 }
 
-void CYmCore::StepPlainSong() {
+// Both steppers: finish the slice the last buffer cut off, or start with the end test and the
+// first slice; then render slice after slice. The averaged fast renderer runs the slices that
+// follow itself, through AfterSlice, without returning between them.
+void CYmCore::StepSong() {
   OutCount_ = 0;
+  ResumedSlice = BufferFull;
   if (BufferFull) {
-    RenderFrame();
-    if (OutCount_ >= Capacity_) return;
+    BufferFull = false;  // continue the slice the last buffer cut off
+  } else if (EndTest() || !PrepareSlice()) {
+    return;
   }
-  if (EndTest()) return;
+  Chaining = RendererChains;
   do {
+    (this->*Renderer)();
+  } while (!BufferFull && !Chaining && AfterSlice());
+  Chaining = false;
+}
+
+// The steps between two slices; false when the stepper returns. A slice resumed from the last
+// buffer skips the wrap, which ran when that buffer filled.
+bool CYmCore::AfterSlice() {
+  const bool full = OutCount_ >= Capacity_;
+  if (ResumedSlice) {
+    ResumedSlice = false;
+    if (full || EndTest()) return false;
+  } else {
+    if (EndTest()) return false;
+    WrapFramePos();
+    if (full) return false;
+  }
+  return PrepareSlice();
+}
+
+void CYmCore::WrapFramePos() {
+  const bool byFrame = (SongFormat_ == sfYm5 || SongFormat_ == sfYm6) && !(SongData[19] & 1);
+  if (byFrame ? FramePos / 16 == FrameCount : FramePos == FrameCount)
+    FramePos = byFrame ? LoopFrame * 16 : LoopFrame;
+}
+
+// Sets up the next slice: a plain song's next frame, or an effect song's next stretch up to an
+// effect event or the frame's end. Stretches shorter than a unit render nothing: their end test
+// and wrap run at once. False when the song ended meanwhile.
+bool CYmCore::PrepareSlice() {
+  if (SongFormat_ != sfYm5 && SongFormat_ != sfYm6) {
     UploadFrame();
-    RenderFrame();
-    if (!BufferFull && EndTest()) return;
-    if (FramePos == FrameCount) FramePos = LoopFrame;
-  } while (OutCount_ < Capacity_);
+    const std::uint64_t units = Mode == rmAveraged ? FrameTicks : FrameSamples;
+    SliceTarget = units << 32 | (SliceTarget & 0xFFFFFFFFu);
+    return true;
+  }
+  const double frameLength = Mode == rmAveraged ? FrameTicksExact : FrameSamplesExact;
+  for (;;) {
+    if (FrameAcc >= frameLength) {
+      FrameAcc = FrameAcc - frameLength;
+      if (SongFormat_ == sfYm6) DecodeYm6Frame(); else DecodeYm5Frame();
+    }
+    ScheduleSlice();
+    SliceTarget += SliceAmount;
+    if (SliceTarget >> 32 != 0) return true;
+    if (EndTest()) return false;  // less than a unit: the fraction carries into the next
+    WrapFramePos();
+  }
 }
 
 void CYmCore::UploadFrame() {
@@ -77,43 +125,9 @@ void CYmCore::UploadFrame() {
   }
   const std::uint8_t shape = FrameByte(13);
   if (shape != 0xFF) WriteEnvelopeShape(shape & 0x0F);  // 0xFF: the envelope runs on undisturbed
+  Changed |= ChangedAll;
   ++FramesPlayed;
   ++FramePos;
-}
-
-void CYmCore::RenderFrame() {
-  if (BufferFull) {
-    BufferFull = false;  // continue the slice the last buffer cut off
-  } else {
-    const std::uint64_t units = Mode == rmAveraged ? FrameTicks : FrameSamples;
-    SliceTarget = units << 32 | (SliceTarget & 0xFFFFFFFFu);
-  }
-  (this->*Renderer)();
-}
-
-void CYmCore::StepYm5Song() { StepEffectSong(false); }
-void CYmCore::StepYm6Song() { StepEffectSong(true); }
-
-void CYmCore::StepEffectSong(bool ym6) {
-  OutCount_ = 0;
-  if (BufferFull) {
-    RenderSlice();
-    if (OutCount_ >= Capacity_) return;
-  }
-  if (EndTest()) return;
-  const double frameLength = Mode == rmAveraged ? FrameTicksExact : FrameSamplesExact;
-  const bool interleaved = SongData[19] & 1;
-  do {
-    if (FrameAcc >= frameLength) {
-      FrameAcc = FrameAcc - frameLength;
-      if (ym6) DecodeYm6Frame(); else DecodeYm5Frame();
-    }
-    ScheduleSlice();
-    RenderSlice();
-    if (!BufferFull && EndTest()) return;
-    if (interleaved ? FramePos == FrameCount : FramePos / 16 == FrameCount)
-      FramePos = interleaved ? LoopFrame : LoopFrame * 16;
-  } while (!Ended_.load(std::memory_order_relaxed) && OutCount_ < Capacity_);
 }
 
 void CYmCore::SetTimerPeriod(EffectSlot& slot, std::uint8_t count) {
@@ -189,6 +203,7 @@ void CYmCore::DecodeYm6Frame() {
   };
   startOrStop(Slot1, voice1, kind1, FrameByte(14));
   startOrStop(Slot2, voice2, kind2, FrameByte(15));
+  Changed |= ChangedAll;
   ++FramesPlayed;
   FramePos += (SongData[19] & 1) ? 1 : 16;
 }
@@ -251,6 +266,7 @@ void CYmCore::DecodeYm5Frame() {
   } else {
     Slot2.Elapsed = 0;  // a running drum continues with its next sample at once
   }
+  Changed |= ChangedAll;
   ++FramesPlayed;
   FramePos += (SongData[19] & 1) ? 1 : 16;
 }
@@ -263,6 +279,7 @@ void CYmCore::FireEvent(EffectSlot& slot) {
     case fxSid:
       slot.Toggle = slot.Toggle ? 0 : slot.Param;
       volume = slot.Toggle;
+      Changed |= ChangedVolumeA << (slot.Voice - 1);
       break;
     case fxDigiDrum: {
       // A drum number past the song's drums, or an empty drum, ends at once without a write.
@@ -276,12 +293,14 @@ void CYmCore::FireEvent(EffectSlot& slot) {
         break;
       }
       volume = drum.Data[slot.DrumPos] & 0x0F;
+      Changed |= ChangedVolumeA << (slot.Voice - 1);
       if (++slot.DrumPos >= drum.Size) slot.Voice = 0;
       break;
     }
     case fxSinusSid:
       volume = SinusTable[(slot.Param & 15) * 8 + (slot.Phase & 7)];
       slot.Phase = (slot.Phase + 1) & 7;
+      Changed |= ChangedVolumeA << (slot.Voice - 1);
       break;
     case fxSyncBuzzer:
       WriteEnvelopeShape(slot.Param & 0x0F);
@@ -314,15 +333,4 @@ void CYmCore::ScheduleSlice() {
     if (slot->Elapsed >= slot->Period) slot->Elapsed = 0;  // the next event opens the next slice
   }
   FrameAcc = FrameAcc + slice;
-}
-
-void CYmCore::RenderSlice() {
-  if (BufferFull) {
-    BufferFull = false;
-    (this->*Renderer)();
-    return;
-  }
-  SliceTarget += SliceAmount;
-  if (SliceTarget >> 32 == 0) return;  // less than a unit: the fraction carries into the next
-  (this->*Renderer)();
 }

@@ -130,25 +130,31 @@ class CYmCore {
   void ChipAdvance();
   template <int Ch> void MixVoices();  // MixStereo (Ch 2) or MixMono
   template <RenderMode M, int Ch, int Width> void RenderPlain();
-  template <int Ch, int Width> void RenderAveragedFast();
+  template <int Ch, int Width> void RenderEvents();
+  template <int Ch, int Width> friend class EventCore;
   template <int Ch, int Width> void AppendSample(std::int32_t left, std::int32_t right);
 
   // The frame sequencer (sequencer.cpp).
   bool EndTest();
   bool FramesExhausted() const;
-  void StepPlainSong();
-  void StepYm5Song();
-  void StepYm6Song();
-  void StepEffectSong(bool ym6);
+  void StepSong();
+  bool AfterSlice();
+  bool PrepareSlice();
+  void WrapFramePos();
   void UploadFrame();
-  void RenderFrame();
   std::uint8_t FrameByte(int r) const;
   void DecodeYm5Frame();
   void DecodeYm6Frame();
   void SetTimerPeriod(EffectSlot& slot, std::uint8_t count);
   void FireEvent(EffectSlot& slot);
   void ScheduleSlice();
-  void RenderSlice();
+
+  // What the sequencer changed in the chip since the renderer last looked (Changed bits).
+  enum : std::uint8_t {
+    ChangedVolumeA = 1,  // B and C are the next two bits
+    ChangedEnvelope = 8,  // the envelope was restarted
+    ChangedAll = 16,      // a frame was uploaded or decoded
+  };
 
   // The loaded song.
   CYmSong Song_;
@@ -213,10 +219,12 @@ class CYmCore {
   std::uint32_t SliceDone = 0;
   bool BufferFull = false;
   Routine Renderer = nullptr;
+  bool RendererChains = false;  // the Renderer can run the following slices itself (AfterSlice)
+  bool Chaining = false;        // it does so: set while a stepper runs
   bool ReferenceRendering = false;
 
   // Sequencer state.
-  Routine Stepper = nullptr;          // the song kind's frame stepper; none for sfUnknown
+  bool HasStepper = false;            // a playable kind; none for sfUnknown
   std::int32_t FramePos = 0;
   std::uint32_t FramesPlayed = 0;
   std::atomic<bool> Looping_{false};
@@ -224,5 +232,7 @@ class CYmCore {
   double FrameAcc = 0;
   std::uint64_t SliceAmount = 0;      // 32.32
   EffectSlot Slot1, Slot2;
+  bool ResumedSlice = false;          // the slice being rendered was cut off by the last buffer
+  std::uint8_t Changed = 0;
   std::uint8_t SinusTable[16 * 8] = {};  // never filled: a sinus-SID voice stays at level 0
 };

@@ -63,7 +63,7 @@ void CYmCore::ForgetSong() {
   SongData = nullptr;
   SongSize = 0;
   DigiDrums.clear();
-  Stepper = nullptr;
+  HasStepper = false;
   Problem.clear();
 }
 
@@ -77,7 +77,7 @@ void CYmCore::ParseSong(std::uint8_t* data, std::int32_t size) {
   auto refuse = [this](std::string why) {
     SongFormat_ = sfUnknown;
     Song_.Format = sfUnknown;
-    Stepper = nullptr;
+    HasStepper = false;
     DigiDrums.clear();
     Problem = std::move(why);
   };
@@ -157,9 +157,7 @@ void CYmCore::ParseSong(std::uint8_t* data, std::int32_t size) {
 
   FrameCount = frames;
   FrameDataOffset = offset;
-  Stepper = kind == sfYm5   ? &CYmCore::StepYm5Song
-            : kind == sfYm6 ? &CYmCore::StepYm6Song
-                            : &CYmCore::StepPlainSong;
+  HasStepper = true;
   SetChipClock(2000000);
   BuildLevelTables();
   // A loop frame with the top bit set, or one at or past the last frame, plays from frame 0.

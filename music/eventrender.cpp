@@ -1,0 +1,429 @@
+// eventrender.cpp: the averaged renderer that jumps from one chip event to the next.
+//
+// It gives exactly the values of the tick-by-tick loop. Every generator keeps the tick of its
+// next state change as an absolute tick number; only the generators that can be heard take
+// part in the search for the next event, the others are brought up to date in one jump when
+// they are needed (the noise register through its cycle table). Between two events every tick
+// adds the same values, so the ticks before an event are added in one multiply and the whole
+// output samples among them are written in one fill. When a slice ends the renderer asks the
+// sequencer for the next one itself (AfterSlice) and picks up only what the sequencer changed.
+#include <algorithm>
+#include <bit>
+
+#include "music/noisesequence.h"
+#include "music/ymchip.h"
+#include "music/ymcore.h"
+
+namespace {
+
+constexpr std::uint32_t Never = 0xFFFFFFFFu;
+// Tick numbers of one call start here, so that the bases derived from the counters stay positive.
+constexpr std::uint32_t Origin = 1u << 20;
+
+}  // namespace
+
+template <int Ch, int Width>
+class EventCore {
+ public:
+  explicit EventCore(CYmCore& core) : c(core), noise(CNoiseSequence::Get()) {}
+
+  void Run() {
+    Load();
+    std::uint32_t target = static_cast<std::uint32_t>(c.SliceTarget >> 32);
+    std::uint32_t sliceEnd = pos + (target > c.SliceDone ? target - c.SliceDone : 1);
+    for (;;) {
+      bool full = false;
+      for (;;) {
+        const std::uint32_t e = NextEvent();
+        if (e > sliceEnd) break;
+        if (!AddTicks(e - 1 - pos)) {
+          full = true;
+          break;
+        }
+        ApplyEvents(e);
+      }
+      if (!full) full = !AddTicks(sliceEnd - pos);
+      if (full && pos < sliceEnd) {  // the buffer filled inside the slice: it goes on next time
+        c.SliceDone = target - (sliceEnd - pos);
+        c.BufferFull = true;
+        break;
+      }
+      c.SliceDone = 0;
+      c.SliceTarget &= 0xFFFFFFFFu;
+      if (!c.Chaining) break;
+      c.OutCount_ = static_cast<std::uint16_t>(outCount);
+      c.Changed = 0;
+      if (!c.AfterSlice()) break;
+      TakeChanges();
+      target = static_cast<std::uint32_t>(c.SliceTarget >> 32);
+      sliceEnd = pos + target;
+    }
+    Store();
+  }
+
+ private:
+  // ---- Loading and storing the chip's counters ----
+
+  void Load() {
+    pos = Origin;
+    for (int i = 0; i < 3; ++i) {
+      toneBase[i] = pos - (c.ToneCount[i] >> 16);
+      toneOut[i] = c.ToneOut[i];
+    }
+    noiseBase = pos - (c.NoiseCount >> 16);
+    noisePos = noise.Index(c.NoiseShift);
+    const auto envTicks = static_cast<std::uint32_t>(c.EnvCount >> 32);
+    TakeEnvelope();
+    LoadPeriods();
+    TimeEnvelope(envTicks);
+    threshold = c.SampleThreshold;
+    sub = c.SubTicks;
+    accLeft = c.AccLeft;
+    accRight = c.AccRight;
+    out = c.OutBuffer;
+    outCount = c.OutCount_;
+    capacity = static_cast<std::uint32_t>(c.Capacity_);
+    tickStep = c.TickStep;
+    LoadVoices();
+  }
+
+  void Store() {
+    CatchUpAll();
+    for (int i = 0; i < 3; ++i) {
+      c.ToneCount[i] = (pos - toneBase[i]) << 16 | (c.ToneCount[i] & 0xFFFF);
+      c.ToneOut[i] = static_cast<std::uint8_t>(toneOut[i]);
+    }
+    c.NoiseCount = (pos - noiseBase) << 16 | (c.NoiseCount & 0xFFFF);
+    c.NoiseShift = noise.State(noisePos);
+    c.EnvCount = std::uint64_t(EnvelopeTicks()) << 32 | (c.EnvCount & 0xFFFFFFFFu);
+    c.EnvLevel = envLevel;
+    c.EnvRunning = envRunning;
+    c.SampleThreshold = threshold;
+    c.SubTicks = static_cast<std::uint8_t>(sub);
+    c.AccLeft = accLeft;
+    c.AccRight = Ch == 2 ? accRight : 0;
+    c.OutCount_ = static_cast<std::uint16_t>(outCount);
+  }
+
+  // Periods from the registers, and each generator's next change under them; the generators
+  // must be up to date (CatchUpAll) when the periods change.
+  void LoadPeriods() {
+    for (int i = 0; i < 3; ++i) {
+      tonePeriod[i] = c.Regs[2 * i] | std::uint32_t(c.Regs[2 * i + 1]) << 8;
+      // A tone inverts on the first tick at which its count reaches the period.
+      toneEdge[i] = std::max(toneBase[i] + tonePeriod[i], pos + 1);
+    }
+    noiseThreshold = 2u * c.Regs[6];
+    noiseStep = std::max(noiseThreshold, 2u);
+    // The register steps on the first tick at which its count is even and reaches 2 x R6.
+    std::uint32_t count = std::max(noiseThreshold, pos + 1 - noiseBase);
+    noiseEdge = noiseBase + count + (count & 1);
+    envPeriod = c.Regs[11] | std::uint32_t(c.Regs[12]) << 8;
+    envStep = std::max(envPeriod, 1u);
+  }
+
+  // The envelope counter after tick pos is `ticks`: the next step comes on the tick after the one
+  // at which it wraps to 0.
+  void TimeEnvelope(std::uint32_t ticks) {
+    envBase = pos - ticks;
+    envEdge = ticks == 0 ? pos + 1
+                         : pos + 1 + (envPeriod > ticks + 1 ? envPeriod - ticks : 1);
+  }
+  std::uint32_t EnvelopeTicks() const { return pos + 1 == envEdge ? 0 : pos - envBase; }
+
+  // ---- Bringing generators up to date ----
+
+  void CatchUpTone(int i) {
+    if (toneEdge[i] > pos) return;
+    const std::uint32_t period = std::max(tonePeriod[i], 1u);
+    const std::uint32_t flips = 1 + (pos - toneEdge[i]) / period;
+    toneOut[i] ^= flips & 1;
+    toneBase[i] = toneEdge[i] + (flips - 1) * period;
+    toneEdge[i] = toneBase[i] + period;
+  }
+
+  void CatchUpNoise() {
+    if (noiseEdge > pos) return;
+    const std::uint32_t steps = 1 + (pos - noiseEdge) / noiseStep;
+    noisePos = CNoiseSequence::Advance(noisePos, steps);
+    noiseBase = noiseEdge + (steps - 1) * noiseStep;
+    noiseEdge = noiseBase + noiseStep;
+  }
+
+  void CatchUpEnvelope() {
+    if (envEdge > pos) return;
+    const std::uint32_t steps = 1 + (pos - envEdge) / envStep;
+    JumpEnvelope(envRule, envLevel, envRunning, steps);
+    const std::uint32_t last = envEdge + (steps - 1) * envStep;
+    envBase = last - 1;  // the counter reads 1 after a step (0 with periods 0 and 1)
+    envEdge = last + envStep;
+  }
+
+  void CatchUpAll() {
+    for (int i = 0; i < 3; ++i) CatchUpTone(i);
+    CatchUpNoise();
+    CatchUpEnvelope();
+  }
+
+  // ---- What is heard ----
+
+  // Each voice's level at its current volume, and from them what can be heard and the mix.
+  void LoadVoices() {
+    for (int i = 0; i < 3; ++i) {
+      toneOn[i] = c.ToneOn[i];
+      noiseOn[i] = c.NoiseOn[i];
+      fixedVolume[i] = c.FixedVolume[i];
+      LoadLevel(i);
+    }
+    UpdateHeard();
+  }
+
+  void LoadLevel(int i) {
+    const int index = fixedVolume[i] ? 2 * (c.Regs[8 + i] & 15) + 1 : envLevel & 31;
+    levelLeft[i] = c.VoiceLevels[2 * i][index].load(std::memory_order_relaxed);
+    levelRight[i] = Ch == 2 ? c.VoiceLevels[2 * i + 1][index].load(std::memory_order_relaxed) : 0;
+  }
+
+  // Which generators take part in the event search. A generator that drops out is brought up
+  // to date lazily; one that comes back in is brought up to date here.
+  void UpdateHeard() {
+    const bool envMoving = !EnvelopeFrozen(envRule, envRunning);
+    bool noiseHeard = false, envHeard = false;
+    for (int i = 0; i < 3; ++i) {
+      const bool envVoice = !fixedVolume[i];
+      const bool sounding = levelLeft[i] != 0 || levelRight[i] != 0 || (envVoice && envMoving);
+      if (toneOn[i] && sounding) {
+        CatchUpTone(i);
+        next[i] = toneEdge[i];
+      } else {
+        next[i] = Never;
+      }
+      noiseHeard |= noiseOn[i] && sounding;
+      envHeard |= envVoice && envMoving;
+    }
+    if (noiseHeard) {
+      CatchUpNoise();
+      noiseBit = noise.Output(noisePos);
+      next[3] = NoiseChange();
+    } else {
+      next[3] = Never;
+    }
+    if (envHeard) {
+      CatchUpEnvelope();
+      next[4] = envEdge;
+    } else {
+      next[4] = Never;
+    }
+    Remix();
+  }
+
+  // The tick at which the noise output next differs from noiseBit: runs of equal output bits are
+  // at most 17 steps long, so the next 64 positions hold the change.
+  std::uint32_t NoiseChange() const {
+    const std::uint32_t ahead = noisePos + 1 == CNoiseSequence::Length ? 0 : noisePos + 1;
+    const std::uint64_t differs = noise.OutputsFrom(ahead) ^ (noiseBit ? ~std::uint64_t(0) : 0);
+    const auto steps = static_cast<std::uint32_t>(std::countr_zero(differs)) + 1;
+    return noiseEdge + (steps - 1) * noiseStep;
+  }
+
+  void Remix() {
+    mixLeft = mixRight = 0;
+    for (int i = 0; i < 3; ++i) {
+      const std::uint32_t gate = (toneOn[i] ? ToneOutNow(i) : 1u) & (noiseOn[i] ? noiseBit : 1u);
+      if (gate) {
+        mixLeft += levelLeft[i];
+        mixRight += levelRight[i];
+      }
+    }
+  }
+
+  // A lazily kept generator's output now, without bringing it up to date.
+  std::uint32_t ToneOutNow(int i) const {
+    if (toneEdge[i] > pos) return toneOut[i];
+    const std::uint32_t period = std::max(tonePeriod[i], 1u);
+    return toneOut[i] ^ ((1 + (pos - toneEdge[i]) / period) & 1);
+  }
+
+  // ---- Events ----
+
+  std::uint32_t NextEvent() const {
+    return std::min(std::min(std::min(next[0], next[1]), std::min(next[2], next[3])), next[4]);
+  }
+
+  // The state changes of tick e (pos = e - 1 afterwards: tick e is still to be added).
+  void ApplyEvents(std::uint32_t e) {
+    pos = e - 1;
+    bool remix = false;
+    for (int i = 0; i < 3; ++i) {
+      if (next[i] != e) continue;
+      toneOut[i] ^= 1;
+      toneBase[i] = e;
+      toneEdge[i] = next[i] = e + std::max(tonePeriod[i], 1u);
+      if (!noiseOn[i] || noiseBit) {
+        const std::int32_t sign = toneOut[i] ? 1 : -1;
+        mixLeft += sign * levelLeft[i];
+        mixRight += sign * levelRight[i];
+      }
+    }
+    if (next[3] == e) {
+      const std::uint32_t steps = 1 + (e - noiseEdge) / noiseStep;
+      noisePos = CNoiseSequence::Advance(noisePos, steps);
+      noiseBase = e;
+      noiseEdge = e + noiseStep;
+      noiseBit ^= 1;
+      next[3] = NoiseChange();
+      remix = true;
+    }
+    if (next[4] == e) {
+      StepEnvelope(envRule, envLevel, envRunning);
+      envBase = e - 1;
+      envEdge = e + envStep;
+      for (int i = 0; i < 3; ++i)
+        if (!fixedVolume[i]) LoadLevel(i);
+      if (EnvelopeFrozen(envRule, envRunning)) {
+        pos = e;  // the step belongs to tick e: catch-ups must count it as done
+        UpdateHeard();
+        pos = e - 1;
+        return;
+      }
+      next[4] = envEdge;
+      remix = true;
+    }
+    if (remix) Remix();
+  }
+
+  // What the sequencer changed between two slices.
+  void TakeChanges() {
+    const std::uint8_t changed = c.Changed;
+    if (changed & CYmCore::ChangedAll) {
+      CatchUpAll();
+      const std::uint32_t envTicks = EnvelopeTicks();
+      LoadPeriods();
+      const bool restarted = changed & CYmCore::ChangedEnvelope;
+      TimeEnvelope(restarted ? 0 : envTicks);
+      if (restarted) TakeEnvelope();
+      LoadVoices();
+      return;
+    }
+    if (changed & CYmCore::ChangedEnvelope) {
+      CatchUpEnvelope();
+      TimeEnvelope(0);
+      TakeEnvelope();
+      for (int i = 0; i < 3; ++i)
+        if (!fixedVolume[i]) LoadLevel(i);
+    }
+    for (int i = 0; i < 3; ++i)
+      if (changed & (CYmCore::ChangedVolumeA << i)) LoadLevel(i);
+    if (changed) UpdateHeard();
+  }
+
+  // The level, direction and rule that WriteEnvelopeShape set (the renderer's own are newer
+  // otherwise).
+  void TakeEnvelope() {
+    envLevel = c.EnvLevel;
+    envRunning = c.EnvRunning;
+    envRule = c.EnvStepper;
+  }
+
+  // ---- Output ----
+
+  // Adds n ticks of the current mix, writing the output samples they complete; false when the
+  // buffer filled first (pos is then the last tick of the sample that filled it).
+  bool AddTicks(std::uint32_t n) {
+    if (n == 0) return true;
+    if (sub) {
+      const std::uint32_t due = threshold >> 16;
+      const std::uint32_t need = due > sub ? due - sub : 1;
+      if (n < need) {
+        sub += n;
+        accLeft += static_cast<std::int32_t>(n) * mixLeft;
+        accRight += static_cast<std::int32_t>(n) * mixRight;
+        pos += n;
+        return true;
+      }
+      const std::uint32_t ticks = sub + need;
+      accLeft += static_cast<std::int32_t>(need) * mixLeft;
+      accRight += static_cast<std::int32_t>(need) * mixRight;
+      StoreSample<Ch, Width>(out, outCount, accLeft / static_cast<std::int32_t>(ticks),
+                             accRight / static_cast<std::int32_t>(ticks));
+      threshold += tickStep;
+      threshold -= (ticks & 0xFF) << 16;
+      sub = 0;
+      accLeft = accRight = 0;
+      pos += need;
+      n -= need;
+      if (outCount >= capacity) return false;
+    }
+    if (n >= threshold >> 16) {
+      // k whole samples take C(k) = (threshold + (k - 1) x tickStep) >> 16 ticks: the most that
+      // fit into n ticks, as many as the buffer still holds.
+      const std::uint64_t limit = (std::uint64_t(n) + 1) << 16;
+      auto samples = static_cast<std::uint32_t>((limit - threshold - 1) / tickStep) + 1;
+      samples = std::min(samples, (capacity - outCount) / Ch);
+      const std::uint64_t last = threshold + std::uint64_t(samples - 1) * tickStep;
+      const auto ticks = static_cast<std::uint32_t>(last >> 16);
+      Fill(samples);
+      threshold = static_cast<std::uint32_t>(last + tickStep - (std::uint64_t(ticks) << 16));
+      pos += ticks;
+      n -= ticks;
+      if (outCount >= capacity) return false;
+    }
+    if (n) {
+      sub = n;
+      accLeft = static_cast<std::int32_t>(n) * mixLeft;
+      accRight = static_cast<std::int32_t>(n) * mixRight;
+      pos += n;
+    }
+    return true;
+  }
+
+  // `samples` output samples of the current mix: a sample of identical ticks is their value.
+  void Fill(std::uint32_t samples) {
+    std::uint8_t one[4];
+    std::uint32_t values = 0;
+    StoreSample<Ch, Width>(one, values, mixLeft, mixRight);
+    const std::uint32_t bytes = values * (Width / 8);
+    std::uint8_t* at = out + outCount * (Width / 8);
+    if (bytes == 1) {
+      std::memset(at, one[0], samples);
+    } else {
+      for (std::uint32_t s = 0; s < samples; ++s, at += bytes) std::memcpy(at, one, bytes);
+    }
+    outCount += samples * Ch;
+  }
+
+  CYmCore& c;
+  const CNoiseSequence& noise;
+
+  std::uint32_t pos = 0;  // ticks added so far (from Origin)
+  std::uint32_t next[5] = {};  // next audible event of tone A, B, C, noise, envelope; or Never
+
+  std::uint32_t tonePeriod[3] = {}, toneBase[3] = {}, toneEdge[3] = {}, toneOut[3] = {};
+  std::uint32_t noiseThreshold = 0, noiseStep = 0, noiseBase = 0, noiseEdge = 0;
+  std::uint32_t noisePos = 0, noiseBit = 0;
+  std::uint32_t envPeriod = 0, envStep = 0, envBase = 0, envEdge = 0;
+  std::int16_t envLevel = 0;
+  std::uint8_t envRunning = 0, envRule = 0;
+
+  bool toneOn[3] = {}, noiseOn[3] = {}, fixedVolume[3] = {};
+  std::int32_t levelLeft[3] = {}, levelRight[3] = {};
+  std::int32_t mixLeft = 0, mixRight = 0;
+
+  std::uint32_t threshold = 0, sub = 0, outCount = 0, capacity = 0, tickStep = 0;
+  std::int32_t accLeft = 0, accRight = 0;
+  std::uint8_t* out = nullptr;
+};
+
+template <int Ch, int Width>
+void CYmCore::RenderEvents() {
+  if (OutCount_ >= Capacity_) {  // never the case from the steppers; keeps the buffer safe
+    BufferFull = true;
+    return;
+  }
+  EventCore<Ch, Width>(*this).Run();
+}
+
+template void CYmCore::RenderEvents<2, 16>();
+template void CYmCore::RenderEvents<2, 8>();
+template void CYmCore::RenderEvents<1, 16>();
+template void CYmCore::RenderEvents<1, 8>();
