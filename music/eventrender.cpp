@@ -17,6 +17,43 @@
 namespace {
 
 constexpr std::uint32_t Never = 0xFFFFFFFFu;
+
+// The mean of a sample of `ticks` ticks. Levels are never negative, so for the short samples of
+// the averaged modes (at most 8 ticks at the clocks allowed) a multiply by the rounded-up
+// reciprocal gives the quotient exactly: sums stay far below 2^32 / 8.
+struct Reciprocals {
+  std::uint64_t Of[9];
+  constexpr Reciprocals() : Of{} {
+    for (std::uint64_t d = 1; d < 9; ++d) Of[d] = ((std::uint64_t(1) << 32) + d - 1) / d;
+  }
+};
+constexpr Reciprocals Reciprocal;
+
+// Set bits of every byte value.
+struct BitCounts {
+  std::uint8_t Of[256];
+  constexpr BitCounts() : Of{} {
+    for (int b = 1; b < 256; ++b) Of[b] = static_cast<std::uint8_t>(Of[b >> 1] + (b & 1));
+  }
+};
+constexpr BitCounts BitCount;
+
+// Square waves of half periods 1..32 as 128-bit strings: bit k is ((k / P) & 1).
+struct SquareWaves {
+  std::uint64_t Bits[33][2];
+  constexpr SquareWaves() : Bits{} {
+    for (std::uint32_t p = 1; p <= 32; ++p)
+      for (std::uint32_t k = 0; k < 128; ++k)
+        if ((k / p) & 1) Bits[p][k >> 6] |= std::uint64_t(1) << (k & 63);
+  }
+};
+constexpr SquareWaves SquareWave;
+
+inline std::int32_t Mean(std::int32_t sum, std::uint32_t ticks) {
+  if (sum >= 0 && ticks < 9)
+    return static_cast<std::int32_t>((std::uint64_t(std::uint32_t(sum)) * Reciprocal.Of[ticks]) >> 32);
+  return sum / static_cast<std::int32_t>(ticks);
+}
 // Tick numbers of one call start here, so that the bases derived from the counters stay positive.
 constexpr std::uint32_t Origin = 1u << 20;
 
@@ -28,21 +65,25 @@ class EventCore {
   explicit EventCore(CYmCore& core) : c(core), noise(CNoiseSequence::Get()) {}
 
   void Run() {
-    Load();
+    LoadState();
     std::uint32_t target = static_cast<std::uint32_t>(c.SliceTarget >> 32);
     std::uint32_t sliceEnd = pos + (target > c.SliceDone ? target - c.SliceDone : 1);
     for (;;) {
       bool full = false;
-      for (;;) {
-        const std::uint32_t e = NextEvent();
-        if (e > sliceEnd) break;
-        if (!AddTicks(e - 1 - pos)) {
-          full = true;
-          break;
+      if (dense) {
+        full = !AddBlocks(sliceEnd);
+      } else {
+        for (;;) {
+          const std::uint32_t e = NextEvent();
+          if (e > sliceEnd) break;
+          if (!AddTicks(e - 1 - pos)) {
+            full = true;
+            break;
+          }
+          ApplyEvents(e);
         }
-        ApplyEvents(e);
+        if (!full) full = !AddTicks(sliceEnd - pos);
       }
-      if (!full) full = !AddTicks(sliceEnd - pos);
       if (full && pos < sliceEnd) {  // the buffer filled inside the slice: it goes on next time
         c.SliceDone = target - (sliceEnd - pos);
         c.BufferFull = true;
@@ -58,13 +99,13 @@ class EventCore {
       target = static_cast<std::uint32_t>(c.SliceTarget >> 32);
       sliceEnd = pos + target;
     }
-    Store();
+    StoreState();
   }
 
  private:
   // ---- Loading and storing the chip's counters ----
 
-  void Load() {
+  void LoadState() {
     pos = Origin;
     for (int i = 0; i < 3; ++i) {
       toneBase[i] = pos - (c.ToneCount[i] >> 16);
@@ -81,13 +122,15 @@ class EventCore {
     accLeft = c.AccLeft;
     accRight = c.AccRight;
     out = c.OutBuffer;
+    out16 = reinterpret_cast<std::int16_t*>(c.OutBuffer);  // the buffers are 16-bit storage
     outCount = c.OutCount_;
     capacity = static_cast<std::uint32_t>(c.Capacity_);
     tickStep = c.TickStep;
+    perTickStep = 1.0 / tickStep;
     LoadVoices();
   }
 
-  void Store() {
+  void StoreState() {
     CatchUpAll();
     for (int i = 0; i < 3; ++i) {
       c.ToneCount[i] = (pos - toneBase[i]) << 16 | (c.ToneCount[i] & 0xFFFF);
@@ -214,16 +257,24 @@ class EventCore {
     } else {
       next[4] = Never;
     }
+    // Events closer than about three ticks apart on average are cheaper added up per output
+    // sample from the generators' on/off patterns than one by one; an envelope that moves
+    // changes the levels themselves and keeps the renderer on events.
+    std::uint32_t perMille = 0;  // events per 1,000 ticks
+    for (int i = 0; i < 3; ++i)
+      if (next[i] != Never) perMille += 1000 / std::max(tonePeriod[i], 1u);
+    if (noiseHeard) perMille += 500 / noiseStep;
+    dense = !envHeard && perMille >= DenseEventsPerMille;
     Remix();
   }
 
   // The tick at which the noise output next differs from noiseBit: runs of equal output bits are
   // at most 17 steps long, so the next 64 positions hold the change.
-  std::uint32_t NoiseChange() const {
+  std::uint32_t NoiseChange() {
     const std::uint32_t ahead = noisePos + 1 == CNoiseSequence::Length ? 0 : noisePos + 1;
     const std::uint64_t differs = noise.OutputsFrom(ahead) ^ (noiseBit ? ~std::uint64_t(0) : 0);
-    const auto steps = static_cast<std::uint32_t>(std::countr_zero(differs)) + 1;
-    return noiseEdge + (steps - 1) * noiseStep;
+    noiseSteps = static_cast<std::uint32_t>(std::countr_zero(differs)) + 1;
+    return noiseEdge + (noiseSteps - 1) * noiseStep;
   }
 
   void Remix() {
@@ -266,8 +317,7 @@ class EventCore {
       }
     }
     if (next[3] == e) {
-      const std::uint32_t steps = 1 + (e - noiseEdge) / noiseStep;
-      noisePos = CNoiseSequence::Advance(noisePos, steps);
+      noisePos = CNoiseSequence::Advance(noisePos, noiseSteps);
       noiseBase = e;
       noiseEdge = e + noiseStep;
       noiseBit ^= 1;
@@ -327,6 +377,107 @@ class EventCore {
 
   // ---- Output ----
 
+  // ---- Dense events: whole blocks of ticks from the generators' on/off patterns ----
+
+  // Ticks up to sliceEnd in blocks of up to 64, each voice's gate over the block as a bit
+  // string (bit j for tick pos + 1 + j); false when the buffer filled first.
+  bool AddBlocks(std::uint32_t sliceEnd) {
+    // Between its output changes the event search leaves the noise's steps for later.
+    CatchUpNoise();
+    while (pos < sliceEnd) {
+      const std::uint32_t ticks = std::min(sliceEnd - pos, 64u);
+      const std::uint64_t noiseGate = NoiseGate();
+      std::uint64_t gate[3];
+      for (int i = 0; i < 3; ++i)
+        gate[i] = (toneOn[i] ? ToneGate(i) : ~std::uint64_t(0)) & (noiseOn[i] ? noiseGate : ~std::uint64_t(0));
+      std::uint32_t j = 0;
+      while (j < ticks) {
+        const std::uint32_t due = threshold >> 16;
+        const std::uint32_t need = sub == 0 ? due : due > sub ? due - sub : 1;
+        const std::uint32_t take = std::min(need, ticks - j);
+        for (int i = 0; i < 3; ++i) {
+          const auto on = static_cast<std::int32_t>(CountBits(gate[i] >> j, take));
+          accLeft += on * levelLeft[i];
+          accRight += on * levelRight[i];
+        }
+        sub += take;
+        j += take;
+        if (take < need) break;
+        Store(Mean(accLeft, sub), Ch == 2 ? Mean(accRight, sub) : 0);
+        threshold += tickStep;
+        threshold -= (sub & 0xFF) << 16;
+        sub = 0;
+        accLeft = accRight = 0;
+        if (outCount >= capacity) {
+          pos += j;
+          return false;
+        }
+      }
+      pos += ticks;
+      for (int i = 0; i < 3; ++i) CatchUpTone(i);
+      CatchUpNoise();
+    }
+    for (int i = 0; i < 3; ++i)
+      if (next[i] != Never) next[i] = toneEdge[i];
+    if (next[3] != Never) {
+      noiseBit = noise.Output(noisePos);
+      next[3] = NoiseChange();
+    }
+    Remix();
+    return true;
+  }
+
+  static std::uint32_t CountBits(std::uint64_t bits, std::uint32_t n) {
+    if (n <= 8) return BitCount.Of[bits & ((1u << n) - 1)];
+    return static_cast<std::uint32_t>(std::popcount(n >= 64 ? bits : bits & ((std::uint64_t(1) << n) - 1)));
+  }
+
+  // Tone i over the next 64 ticks: it inverts at toneEdge and every period after.
+  std::uint64_t ToneGate(int i) const {
+    const std::uint32_t period = std::max(tonePeriod[i], 1u);
+    const std::uint32_t first = toneEdge[i] - (pos + 1);  // < period
+    const std::uint64_t now = toneOut[i] ? ~std::uint64_t(0) : 0;
+    if (period <= 32) {
+      const std::uint32_t phase = period - first;  // 1..period
+      const std::uint64_t* wave = SquareWave.Bits[period];
+      return now ^ (wave[0] >> phase | wave[1] << (64 - phase));
+    }
+    std::uint64_t gate = now;
+    for (std::uint32_t t = first; t < 64; t += period) gate ^= ~std::uint64_t(0) << t;
+    return gate;
+  }
+
+  // The noise output over the next 64 ticks: it steps at noiseEdge and every noiseStep after,
+  // showing the outputs of the positions after noisePos in turn.
+  std::uint64_t NoiseGate() const {
+    const std::uint32_t first = noiseEdge - (pos + 1);  // < noiseStep
+    const std::uint64_t now = noise.Output(noisePos) ? ~std::uint64_t(0) : 0;
+    const std::uint64_t held = first == 0 ? 0 : now & ((std::uint64_t(1) << first) - 1);
+    const std::uint32_t ahead = noisePos + 1 == CNoiseSequence::Length ? 0 : noisePos + 1;
+    std::uint64_t outputs = noise.OutputsFrom(ahead);
+    if ((noiseStep & (noiseStep - 1)) == 0) {
+      // A power-of-two step: each output bit widened to noiseStep bits by doubling.
+      for (std::uint32_t width = 1; width < noiseStep; width *= 2) outputs = Double(outputs);
+      return held | outputs << first;
+    }
+    std::uint64_t gate = held;
+    const std::uint64_t widthMask = (std::uint64_t(1) << noiseStep) - 1;  // noiseStep < 64
+    for (std::uint32_t t = first; t < 64; t += noiseStep, outputs >>= 1)
+      if (outputs & 1) gate |= widthMask << t;
+    return gate;
+  }
+
+  // Each of the low 32 bits twice, in order.
+  static std::uint64_t Double(std::uint64_t bits) {
+    std::uint64_t x = bits & 0xFFFFFFFFu;
+    x = (x | x << 16) & 0x0000FFFF0000FFFFull;
+    x = (x | x << 8) & 0x00FF00FF00FF00FFull;
+    x = (x | x << 4) & 0x0F0F0F0F0F0F0F0Full;
+    x = (x | x << 2) & 0x3333333333333333ull;
+    x = (x | x << 1) & 0x5555555555555555ull;
+    return x | x << 1;
+  }
+
   // Adds n ticks of the current mix, writing the output samples they complete; false when the
   // buffer filled first (pos is then the last tick of the sample that filled it).
   bool AddTicks(std::uint32_t n) {
@@ -344,8 +495,7 @@ class EventCore {
       const std::uint32_t ticks = sub + need;
       accLeft += static_cast<std::int32_t>(need) * mixLeft;
       accRight += static_cast<std::int32_t>(need) * mixRight;
-      StoreSample<Ch, Width>(out, outCount, accLeft / static_cast<std::int32_t>(ticks),
-                             accRight / static_cast<std::int32_t>(ticks));
+      Store(Mean(accLeft, ticks), Ch == 2 ? Mean(accRight, ticks) : 0);
       threshold += tickStep;
       threshold -= (ticks & 0xFF) << 16;
       sub = 0;
@@ -357,8 +507,11 @@ class EventCore {
     if (n >= threshold >> 16) {
       // k whole samples take C(k) = (threshold + (k - 1) x tickStep) >> 16 ticks: the most that
       // fit into n ticks, as many as the buffer still holds.
+      // The floating-point estimate is off by at most one either way; the checks make it exact.
       const std::uint64_t limit = (std::uint64_t(n) + 1) << 16;
-      auto samples = static_cast<std::uint32_t>((limit - threshold - 1) / tickStep) + 1;
+      auto samples = static_cast<std::uint32_t>(double(limit - threshold - 1) * perTickStep) + 1;
+      if (threshold + std::uint64_t(samples) * tickStep < limit) ++samples;
+      if (threshold + std::uint64_t(samples - 1) * tickStep >= limit) --samples;
       samples = std::min(samples, (capacity - outCount) / Ch);
       const std::uint64_t last = threshold + std::uint64_t(samples - 1) * tickStep;
       const auto ticks = static_cast<std::uint32_t>(last >> 16);
@@ -377,17 +530,34 @@ class EventCore {
     return true;
   }
 
+  // One output sample: 16-bit values straight into the buffer's 16-bit storage, 8-bit ones as
+  // unsigned bytes offset by 128.
+  void Store(std::int32_t left, std::int32_t right) {
+    if constexpr (Width == 16) {
+      out16[outCount++] = static_cast<std::int16_t>(left);
+      if constexpr (Ch == 2) out16[outCount++] = static_cast<std::int16_t>(right);
+    } else {
+      StoreSample<Ch, Width>(out, outCount, left, right);
+    }
+  }
+
   // `samples` output samples of the current mix: a sample of identical ticks is their value.
   void Fill(std::uint32_t samples) {
-    std::uint8_t one[4];
-    std::uint32_t values = 0;
-    StoreSample<Ch, Width>(one, values, mixLeft, mixRight);
-    const std::uint32_t bytes = values * (Width / 8);
-    std::uint8_t* at = out + outCount * (Width / 8);
-    if (bytes == 1) {
-      std::memset(at, one[0], samples);
+    if constexpr (Width == 16) {
+      std::int16_t* at = out16 + outCount;
+      const auto left = static_cast<std::int16_t>(mixLeft), right = static_cast<std::int16_t>(mixRight);
+      for (std::uint32_t s = 0; s < samples; ++s) {
+        if constexpr (Ch == 2) {
+          at[2 * s] = left;
+          at[2 * s + 1] = right;
+        } else {
+          at[s] = left;
+        }
+      }
     } else {
-      for (std::uint32_t s = 0; s < samples; ++s, at += bytes) std::memcpy(at, one, bytes);
+      for (std::uint32_t s = 0; s < samples; ++s)
+        StoreSample<Ch, Width>(out, outCount, mixLeft, mixRight);
+      return;
     }
     outCount += samples * Ch;
   }
@@ -395,12 +565,16 @@ class EventCore {
   CYmCore& c;
   const CNoiseSequence& noise;
 
+  // Below this many events per 1,000 ticks the renderer goes from event to event.
+  static constexpr std::uint32_t DenseEventsPerMille = 60;
+
   std::uint32_t pos = 0;  // ticks added so far (from Origin)
+  bool dense = false;     // add blocks of ticks from on/off patterns instead
   std::uint32_t next[5] = {};  // next audible event of tone A, B, C, noise, envelope; or Never
 
   std::uint32_t tonePeriod[3] = {}, toneBase[3] = {}, toneEdge[3] = {}, toneOut[3] = {};
   std::uint32_t noiseThreshold = 0, noiseStep = 0, noiseBase = 0, noiseEdge = 0;
-  std::uint32_t noisePos = 0, noiseBit = 0;
+  std::uint32_t noisePos = 0, noiseBit = 0, noiseSteps = 0;  // steps to the next output change
   std::uint32_t envPeriod = 0, envStep = 0, envBase = 0, envEdge = 0;
   std::int16_t envLevel = 0;
   std::uint8_t envRunning = 0, envRule = 0;
@@ -410,8 +584,10 @@ class EventCore {
   std::int32_t mixLeft = 0, mixRight = 0;
 
   std::uint32_t threshold = 0, sub = 0, outCount = 0, capacity = 0, tickStep = 0;
+  double perTickStep = 0;
   std::int32_t accLeft = 0, accRight = 0;
   std::uint8_t* out = nullptr;
+  std::int16_t* out16 = nullptr;
 };
 
 template <int Ch, int Width>

@@ -65,6 +65,8 @@ void CYmCore::StepSong() {
     (this->*Renderer)();
   } while (!BufferFull && !Chaining && AfterSlice());
   Chaining = false;
+  // A slice cut off by the buffer wraps now; its end test waits for the slice's end.
+  if (BufferFull) WrapFramePos();
 }
 
 // The steps between two slices; false when the stepper returns. A slice resumed from the last

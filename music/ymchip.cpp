@@ -79,7 +79,7 @@ void CYmCore::ResetRender() {
   BufferFull = false;
   SliceTarget = 0;
   SliceDone = 0;
-  OutBuffer = Buffers[0].get();
+  OutBuffer = BufferData(0);
   EnvCount = 0;
   NoiseCount = 0;
   for (int i = 0; i < 3; ++i) {

@@ -11,8 +11,8 @@ int CapacityFor(int bits) { return CYmCore::BufferBytes >> (bits / 16); }
 }  // namespace
 
 CYmCore::CYmCore() {
-  Buffers[0] = std::make_unique<std::uint8_t[]>(BufferBytes);
-  Buffers[1] = std::make_unique<std::uint8_t[]>(BufferBytes);
+  Buffers[0] = std::make_unique<std::int16_t[]>(BufferBytes / 2);
+  Buffers[1] = std::make_unique<std::int16_t[]>(BufferBytes / 2);
   for (auto& table : VoiceLevels)
     for (auto& entry : table) entry.store(0, std::memory_order_relaxed);
 
@@ -77,8 +77,10 @@ YmFormat CYmCore::SongFormat() const { return SongFormat_; }
 const std::string& CYmCore::SongProblem() const { return Problem; }
 std::span<const DigiDrum> CYmCore::SongDrums() const { return DigiDrums; }
 
-void CYmCore::SelectOutBuffer(int index) { OutBuffer = Buffers[index & 1].get(); }
-std::uint8_t* CYmCore::BufferData(int index) { return Buffers[index & 1].get(); }
+void CYmCore::SelectOutBuffer(int index) { OutBuffer = BufferData(index); }
+std::uint8_t* CYmCore::BufferData(int index) {
+  return reinterpret_cast<std::uint8_t*>(Buffers[index & 1].get());
+}
 std::uint16_t CYmCore::OutCount() const { return OutCount_; }
 bool CYmCore::Ended() const { return Ended_.load(std::memory_order_relaxed); }
 

@@ -172,7 +172,9 @@ class CYmCore {
   std::string Problem;
 
   // Output.
-  std::unique_ptr<std::uint8_t[]> Buffers[2];
+  // Held as 16-bit values, so that the renderers' 16-bit stores need not be treated as writes to
+  // any object (as byte stores are); handed out as bytes.
+  std::unique_ptr<std::int16_t[]> Buffers[2];
   std::uint8_t* OutBuffer = nullptr;
   std::uint16_t OutCount_ = 0;
 

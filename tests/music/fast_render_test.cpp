@@ -2,6 +2,7 @@
 // on random songs of every kind, with every effect, in every averaged output format.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -103,6 +104,11 @@ unsigned SeedCount(unsigned usual) {
   return n > 0 ? unsigned(n) : usual;
 }
 
+// The index of the first byte in which two renderings differ (their size when they agree).
+std::size_t FirstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  return std::size_t(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+}
+
 TEST(FastRenderer, MatchesTheReferenceOnRandomSongs) {
   struct Format { int channels, bits; std::uint8_t volume; } formats[] = {
       {2, 16, 255}, {2, 16, 100}, {2, 8, 255}, {1, 16, 200}, {1, 8, 255}};
@@ -118,7 +124,7 @@ TEST(FastRenderer, MatchesTheReferenceOnRandomSongs) {
       const auto fast = Render(song, false, f.channels, f.bits, f.volume, 3);
       const auto reference = Render(song, true, f.channels, f.bits, f.volume, 3);
       ASSERT_EQ(fast.size(), reference.size());
-      ASSERT_TRUE(fast == reference);
+      ASSERT_EQ(FirstDifference(fast, reference), fast.size());
     }
   }
 }

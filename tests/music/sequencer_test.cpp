@@ -54,6 +54,33 @@ TEST(Sequencer, LoopingReplaysFromTheLoopFrame) {
   EXPECT_FALSE(core.Ended());
 }
 
+// A buffer holds 18.5 frames: in a looping song of 19 frames the first buffer cuts off the last
+// frame, and the song must go on from the loop frame after it (also for YM6 frame by frame).
+TEST(Sequencer, LastFrameCutByTheBufferStillWrapsToTheLoopFrame) {
+  std::vector<Frame14> frames;
+  Ym56Song ym6;
+  ym6.Interleaved = false;
+  for (int f = 0; f < 19; ++f) {
+    frames.push_back(NumberedFrame14(f));
+    Frame16 frame = QuietFrame16();
+    frame[8] = NumberedFrame14(f)[8];
+    ym6.Frames.push_back(frame);
+  }
+  ym6.Loop = 3;
+  for (const auto& song : {MakeYm3b(frames, 3), MakeYm56(ym6)}) {
+    CYmCore core;
+    core.LoadUnpackedSong(song);
+    core.SetLoop(true);
+    core.ResetChip(false);
+    const auto heard = HeardFrames(core, Samples16(RenderBuffers(core, 4)));
+    ASSERT_GE(heard.size(), 70u);
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+      const int frame = i < 19 ? int(i) : 3 + int(i - 19) % 16;
+      ASSERT_EQ(heard[i], frame % 10) << i;
+    }
+  }
+}
+
 TEST(Sequencer, SongEndsWithoutLooping) {
   std::vector<Frame14> frames;
   for (int f = 0; f < 10; ++f) frames.push_back(NumberedFrame14(f));
