@@ -277,22 +277,17 @@ class EventCore {
     return noiseEdge + (noiseSteps - 1) * noiseStep;
   }
 
+  // The mix from scratch. A voice at level 0 adds nothing; any other voice is heard, so its tone
+  // output (when used) and the noise output (when used) are up to date.
   void Remix() {
     mixLeft = mixRight = 0;
     for (int i = 0; i < 3; ++i) {
-      const std::uint32_t gate = (toneOn[i] ? ToneOutNow(i) : 1u) & (noiseOn[i] ? noiseBit : 1u);
-      if (gate) {
+      if (levelLeft[i] == 0 && levelRight[i] == 0) continue;
+      if ((toneOn[i] ? toneOut[i] : 1u) & (noiseOn[i] ? noiseBit : 1u)) {
         mixLeft += levelLeft[i];
         mixRight += levelRight[i];
       }
     }
-  }
-
-  // A lazily kept generator's output now, without bringing it up to date.
-  std::uint32_t ToneOutNow(int i) const {
-    if (toneEdge[i] > pos) return toneOut[i];
-    const std::uint32_t period = std::max(tonePeriod[i], 1u);
-    return toneOut[i] ^ ((1 + (pos - toneEdge[i]) / period) & 1);
   }
 
   // ---- Events ----
@@ -355,8 +350,11 @@ class EventCore {
       LoadVoices();
       return;
     }
+    // An effect event: a new volume on one voice, or a restarted envelope. What can be heard
+    // changes only when a voice falls silent or starts sounding, or the envelope stops moving.
+    const std::uint32_t wasSounding = SoundingVoices();
+    const bool wasMoving = !EnvelopeFrozen(envRule, envRunning);
     if (changed & CYmCore::ChangedEnvelope) {
-      CatchUpEnvelope();
       TimeEnvelope(0);
       TakeEnvelope();
       for (int i = 0; i < 3; ++i)
@@ -364,7 +362,22 @@ class EventCore {
     }
     for (int i = 0; i < 3; ++i)
       if (changed & (CYmCore::ChangedVolumeA << i)) LoadLevel(i);
-    if (changed) UpdateHeard();
+    if (!changed) return;
+    if (SoundingVoices() != wasSounding || EnvelopeFrozen(envRule, envRunning) == wasMoving) {
+      UpdateHeard();
+      return;
+    }
+    if (next[4] != Never) next[4] = envEdge;
+    Remix();
+  }
+
+  // Voices whose level is not 0 or that follow a moving envelope, one bit each.
+  std::uint32_t SoundingVoices() const {
+    const bool envMoving = !EnvelopeFrozen(envRule, envRunning);
+    std::uint32_t voices = 0;
+    for (int i = 0; i < 3; ++i)
+      if (levelLeft[i] != 0 || levelRight[i] != 0 || (!fixedVolume[i] && envMoving)) voices |= 1u << i;
+    return voices;
   }
 
   // The level, direction and rule that WriteEnvelopeShape set (the renderer's own are newer
@@ -502,6 +515,16 @@ class EventCore {
       accLeft = accRight = 0;
       pos += need;
       n -= need;
+      if (outCount >= capacity) return false;
+    }
+    // A few whole samples one by one; a longer run of them in closed form.
+    for (int few = 0; few < 3; ++few) {
+      const std::uint32_t due = threshold >> 16;
+      if (n < due) break;
+      Store(mixLeft, mixRight);
+      threshold = (threshold & 0xFFFF) + tickStep;
+      pos += due;
+      n -= due;
       if (outCount >= capacity) return false;
     }
     if (n >= threshold >> 16) {
