@@ -127,6 +127,7 @@ class EventCore {
     capacity = static_cast<std::uint32_t>(c.Capacity_);
     tickStep = c.TickStep;
     perTickStep = 1.0 / tickStep;
+    LoadLevelTables();
     LoadVoices();
   }
 
@@ -218,13 +219,25 @@ class EventCore {
       fixedVolume[i] = c.FixedVolume[i];
       LoadLevel(i);
     }
+    BuildEnvelopeMix();
     UpdateHeard();
   }
 
   void LoadLevel(int i) {
     const int index = fixedVolume[i] ? 2 * (c.Regs[8 + i] & 15) + 1 : envLevel & 31;
-    levelLeft[i] = c.VoiceLevels[2 * i][index].load(std::memory_order_relaxed);
-    levelRight[i] = Ch == 2 ? c.VoiceLevels[2 * i + 1][index].load(std::memory_order_relaxed) : 0;
+    levelLeft[i] = levels[i][0][index];
+    levelRight[i] = levels[i][1][index];
+  }
+
+  // The level tables as they are now: a volume change while rendering shows from the next call
+  // (the next buffer) on.
+  void LoadLevelTables() {
+    for (int i = 0; i < 3; ++i)
+      for (int side = 0; side < 2; ++side)
+        for (int index = 0; index < 32; ++index)
+          levels[i][side][index] = side == 1 && Ch == 1
+                                       ? 0
+                                       : c.VoiceLevels[2 * i + side][index].load(std::memory_order_relaxed);
   }
 
   // Which generators take part in the event search. A generator that drops out is brought up
@@ -281,13 +294,32 @@ class EventCore {
   // output (when used) and the noise output (when used) are up to date.
   void Remix() {
     mixLeft = mixRight = 0;
+    envGate = 0;
     for (int i = 0; i < 3; ++i) {
-      if (levelLeft[i] == 0 && levelRight[i] == 0) continue;
+      if (levelLeft[i] == 0 && levelRight[i] == 0 && fixedVolume[i]) continue;
       if ((toneOn[i] ? toneOut[i] : 1u) & (noiseOn[i] ? noiseBit : 1u)) {
         mixLeft += levelLeft[i];
         mixRight += levelRight[i];
+        envGate |= envVoiceBit[i];
       }
     }
+  }
+
+  // For each set of envelope voices whose gate is on, what they add together at each level.
+  void BuildEnvelopeMix() {
+    envVoiceCount = 0;
+    for (int i = 0; i < 3; ++i) {
+      envVoiceBit[i] = fixedVolume[i] ? 0 : 1u << i;
+      if (!fixedVolume[i]) envVoices[envVoiceCount++] = i;
+    }
+    for (std::uint32_t set = 0; set < 8; ++set)
+      for (int level = 0; level < 32; ++level)
+        for (int side = 0; side < 2; ++side) {
+          std::int32_t sum = 0;
+          for (int i = 0; i < 3; ++i)
+            if (set & envVoiceBit[i]) sum += levels[i][side][level];
+          envMix[set][level][side] = sum;
+        }
   }
 
   // ---- Events ----
@@ -309,6 +341,7 @@ class EventCore {
         const std::int32_t sign = toneOut[i] ? 1 : -1;
         mixLeft += sign * levelLeft[i];
         mixRight += sign * levelRight[i];
+        envGate ^= envVoiceBit[i];
       }
     }
     if (next[3] == e) {
@@ -320,11 +353,18 @@ class EventCore {
       remix = true;
     }
     if (next[4] == e) {
+      const int was = envLevel & 31;
       StepEnvelope(envRule, envLevel, envRunning);
       envBase = e - 1;
       envEdge = e + envStep;
-      for (int i = 0; i < 3; ++i)
-        if (!fixedVolume[i]) LoadLevel(i);
+      const int now = envLevel & 31;
+      mixLeft += envMix[envGate][now][0] - envMix[envGate][was][0];
+      mixRight += envMix[envGate][now][1] - envMix[envGate][was][1];
+      for (int k = 0; k < envVoiceCount; ++k) {
+        const int i = envVoices[k];
+        levelLeft[i] = levels[i][0][now];
+        levelRight[i] = levels[i][1][now];
+      }
       if (EnvelopeFrozen(envRule, envRunning)) {
         pos = e;  // the step belongs to tick e: catch-ups must count it as done
         UpdateHeard();
@@ -332,7 +372,6 @@ class EventCore {
         return;
       }
       next[4] = envEdge;
-      remix = true;
     }
     if (remix) Remix();
   }
@@ -603,7 +642,11 @@ class EventCore {
   std::uint8_t envRunning = 0, envRule = 0;
 
   bool toneOn[3] = {}, noiseOn[3] = {}, fixedVolume[3] = {};
+  std::int32_t levels[3][2][32] = {};  // per voice and side, the value added at each level
   std::int32_t levelLeft[3] = {}, levelRight[3] = {};
+  std::int32_t envMix[8][32][2] = {};      // by the set of envelope voices gated on, and level
+  std::uint32_t envVoiceBit[3] = {}, envGate = 0;  // envelope voices; those gated on now
+  int envVoices[3] = {}, envVoiceCount = 0;
   std::int32_t mixLeft = 0, mixRight = 0;
 
   std::uint32_t threshold = 0, sub = 0, outCount = 0, capacity = 0, tickStep = 0;
