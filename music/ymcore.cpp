@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "music/ymrates.h"
 namespace {
 
 // Values in one 65,280-byte buffer: every value is Bits wide.
@@ -19,8 +20,8 @@ CYmCore::CYmCore() {
   // The player's defaults, in their order.
   ResetChip(false);
   Volume_ = 255;
-  SampleRate = 44100;
-  PlayerRate = 50000;           // 50 frames per second, whatever the song's header says
+  SampleRate = ymrates::SampleRate;
+  PlayerRate = ymrates::PlayerRateMilliHz;  // whatever the song's header says
   SetChipClock(1773400);        // Clock, TimerClock, TickStep, FrameTicksExact, FrameTicks
   DeriveFrameSamples();         // FrameSamplesExact, FrameSamples
   Bits_ = 16;

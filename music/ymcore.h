@@ -236,5 +236,7 @@ class CYmCore {
   EffectSlot Slot1, Slot2;
   bool ResumedSlice = false;          // the slice being rendered was cut off by the last buffer
   std::uint8_t Changed = 0;
-  std::uint8_t SinusTable[16 * 8] = {};  // never filled: a sinus-SID voice stays at level 0
+  // Never filled: no levels are defined for it, so a sinus-SID voice stays silent rather than
+  // play invented ones.
+  std::uint8_t SinusTable[16 * 8] = {};
 };

@@ -9,7 +9,6 @@ enum YmFormat : std::uint8_t { sfYm3 = 0, sfYm3b = 1, sfYm5 = 2, sfYm6 = 3, sfUn
 // What loading learned about a song. Only loading writes it; playback never reads it.
 class CYmSong {
  public:
-  virtual ~CYmSong() = default;
   void ResetSongInfo();
 
   std::string Author;             // YM5!/YM6! only

@@ -58,10 +58,10 @@ struct FailureRow {
   const char* Label;
   std::vector<std::tuple<Step, WaveResult, int>> Failures;  // step, code, calls to skip
   WaveResult ReportedCode;
-  bool RaisedByStop;  // armed after a good Play, raised by Stop
-  bool EmptySong;     // a song whose first fill yields no values
-  bool PlayingAfter;
-  bool OpenAfter;
+  bool RaisedByStop = false;  // armed after a good Play, raised by Stop
+  bool EmptySong = false;     // a song whose first fill yields no values
+  bool PlayingAfter = false;
+  bool OpenAfter = false;
 };
 
 class FailureTable : public ::testing::TestWithParam<FailureRow> {};
@@ -103,34 +103,61 @@ TEST_P(FailureTable, RaisesTheLabelledErrorAndLeavesTheStateTheTableGives) {
 }
 
 const FailureRow FailureRows[] = {
-    {"WaveOutOpen", {{Step::Open, WaveErrNoDevice, 0}}, WaveErrNoDevice, false, false, false, false},
-    {"WaveOutClose(Init)", {{Step::Close, WaveErrUnspecified, 0}}, WaveErrUnspecified, false, true,
-     false, true},
-    {"WaveOutPrepareHeaderN1", {{Step::Prepare, WaveErrNoMemory, 0}}, WaveErrNoMemory, false,
-     false, false, false},
-    {"WaveOutClose(Init1)",
-     {{Step::Prepare, WaveErrNoMemory, 0}, {Step::Close, WaveErrUnspecified, 0}},
-     WaveErrUnspecified, false, false, false, true},
-    {"WaveOutWriteN1", {{Step::Write, WaveErrInvalidParam, 0}}, WaveErrInvalidParam, false, false,
-     false, false},
-    {"WaveOutUnprepareHeader1(Init)",
-     {{Step::Write, WaveErrInvalidParam, 0}, {Step::Unprepare, WaveErrUnspecified, 0}},
-     WaveErrUnspecified, false, false, false, false},
-    {"WaveOutClose(Init2)",
-     {{Step::Write, WaveErrInvalidParam, 0}, {Step::Close, WaveErrUnspecified, 0}},
-     WaveErrUnspecified, false, false, false, true},
-    {"WaveOutPrepareHeaderN2", {{Step::Prepare, WaveErrNoMemory, 1}}, WaveErrNoMemory, false,
-     false, true, true},
-    {"WaveOutWriteN2", {{Step::Write, WaveErrInvalidParam, 1}}, WaveErrInvalidParam, false, false,
-     true, true},
-    {"WaveOutReset", {{Step::Reset, WaveErrUnspecified, 0}}, WaveErrUnspecified, true, false,
-     false, true},
-    {"WaveOutUnprepareHeader1(Stop)", {{Step::Unprepare, WaveErrStillPlaying, 0}},
-     WaveErrStillPlaying, true, false, false, true},
-    {"WaveOutUnprepareHeader2(Stop)", {{Step::Unprepare, WaveErrStillPlaying, 1}},
-     WaveErrStillPlaying, true, false, false, true},
-    {"WaveOutClose(Stop)", {{Step::Close, WaveErrStillPlaying, 0}}, WaveErrStillPlaying, true,
-     false, false, true},
+    {.Label = "WaveOutOpen",
+     .Failures = {{Step::Open, WaveErrNoDevice, 0}},
+     .ReportedCode = WaveErrNoDevice},
+    {.Label = "WaveOutClose(Init)",
+     .Failures = {{Step::Close, WaveErrUnspecified, 0}},
+     .ReportedCode = WaveErrUnspecified,
+     .EmptySong = true,
+     .OpenAfter = true},
+    {.Label = "WaveOutPrepareHeaderN1",
+     .Failures = {{Step::Prepare, WaveErrNoMemory, 0}},
+     .ReportedCode = WaveErrNoMemory},
+    {.Label = "WaveOutClose(Init1)",
+     .Failures = {{Step::Prepare, WaveErrNoMemory, 0}, {Step::Close, WaveErrUnspecified, 0}},
+     .ReportedCode = WaveErrUnspecified,
+     .OpenAfter = true},
+    {.Label = "WaveOutWriteN1",
+     .Failures = {{Step::Write, WaveErrInvalidParam, 0}},
+     .ReportedCode = WaveErrInvalidParam},
+    {.Label = "WaveOutUnprepareHeader1(Init)",
+     .Failures = {{Step::Write, WaveErrInvalidParam, 0}, {Step::Unprepare, WaveErrUnspecified, 0}},
+     .ReportedCode = WaveErrUnspecified},
+    {.Label = "WaveOutClose(Init2)",
+     .Failures = {{Step::Write, WaveErrInvalidParam, 0}, {Step::Close, WaveErrUnspecified, 0}},
+     .ReportedCode = WaveErrUnspecified,
+     .OpenAfter = true},
+    {.Label = "WaveOutPrepareHeaderN2",
+     .Failures = {{Step::Prepare, WaveErrNoMemory, 1}},
+     .ReportedCode = WaveErrNoMemory,
+     .PlayingAfter = true,
+     .OpenAfter = true},
+    {.Label = "WaveOutWriteN2",
+     .Failures = {{Step::Write, WaveErrInvalidParam, 1}},
+     .ReportedCode = WaveErrInvalidParam,
+     .PlayingAfter = true,
+     .OpenAfter = true},
+    {.Label = "WaveOutReset",
+     .Failures = {{Step::Reset, WaveErrUnspecified, 0}},
+     .ReportedCode = WaveErrUnspecified,
+     .RaisedByStop = true,
+     .OpenAfter = true},
+    {.Label = "WaveOutUnprepareHeader1(Stop)",
+     .Failures = {{Step::Unprepare, WaveErrStillPlaying, 0}},
+     .ReportedCode = WaveErrStillPlaying,
+     .RaisedByStop = true,
+     .OpenAfter = true},
+    {.Label = "WaveOutUnprepareHeader2(Stop)",
+     .Failures = {{Step::Unprepare, WaveErrStillPlaying, 1}},
+     .ReportedCode = WaveErrStillPlaying,
+     .RaisedByStop = true,
+     .OpenAfter = true},
+    {.Label = "WaveOutClose(Stop)",
+     .Failures = {{Step::Close, WaveErrStillPlaying, 0}},
+     .ReportedCode = WaveErrStillPlaying,
+     .RaisedByStop = true,
+     .OpenAfter = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Player, FailureTable, ::testing::ValuesIn(FailureRows),
