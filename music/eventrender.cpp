@@ -11,8 +11,8 @@
 #include <bit>
 
 #include "music/noisesequence.h"
-#include "music/ymchip.h"
-#include "music/ymcore.h"
+#include "music/ymchiptables.h"
+#include "music/ymrender.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ constexpr std::uint32_t Origin = 1u << 20;
 template <int Ch, int Width>
 class EventCore {
  public:
-  explicit EventCore(CYmCore& core) : c(core), noise(CNoiseSequence::Get()) {}
+  explicit EventCore(CYmRenderer& renderer) : c(renderer), noise(CNoiseSequence::Get()) {}
 
   void Run() {
     LoadState();
@@ -91,10 +91,10 @@ class EventCore {
       }
       c.SliceDone = 0;
       c.SliceTarget &= 0xFFFFFFFFu;
-      if (!c.Chaining) break;
-      c.OutCount_ = static_cast<std::uint16_t>(outCount);
-      c.Changed = 0;
-      if (!c.AfterSlice()) break;
+      if (!c.Next) break;
+      c.OutCount = static_cast<std::uint16_t>(outCount);
+      c.Chip.Changed = 0;
+      if (!c.Next->AfterSlice()) break;
       TakeChanges();
       target = static_cast<std::uint32_t>(c.SliceTarget >> 32);
       sliceEnd = pos + target;
@@ -108,12 +108,12 @@ class EventCore {
   void LoadState() {
     pos = Origin;
     for (int i = 0; i < 3; ++i) {
-      toneBase[i] = pos - (c.ToneCount[i] >> 16);
-      toneOut[i] = c.ToneOut[i];
+      toneBase[i] = pos - (c.Chip.ToneCount[i] >> 16);
+      toneOut[i] = c.Chip.ToneOut[i];
     }
-    noiseBase = pos - (c.NoiseCount >> 16);
-    noisePos = noise.Index(c.NoiseShift);
-    const auto envTicks = static_cast<std::uint32_t>(c.EnvCount >> 32);
+    noiseBase = pos - (c.Chip.NoiseCount >> 16);
+    noisePos = noise.Index(c.Chip.NoiseShift);
+    const auto envTicks = static_cast<std::uint32_t>(c.Chip.EnvCount >> 32);
     TakeEnvelope();
     LoadPeriods();
     TimeEnvelope(envTicks);
@@ -123,9 +123,9 @@ class EventCore {
     accRight = c.AccRight;
     out = c.OutBuffer;
     out16 = reinterpret_cast<std::int16_t*>(c.OutBuffer);  // the buffers are 16-bit storage
-    outCount = c.OutCount_;
-    capacity = static_cast<std::uint32_t>(c.Capacity_);
-    tickStep = c.TickStep;
+    outCount = c.OutCount;
+    capacity = static_cast<std::uint32_t>(c.Capacity);
+    tickStep = c.Rates.TickStep;
     perTickStep = 1.0 / tickStep;
     LoadLevelTables();
     LoadVoices();
@@ -134,35 +134,35 @@ class EventCore {
   void StoreState() {
     CatchUpAll();
     for (int i = 0; i < 3; ++i) {
-      c.ToneCount[i] = (pos - toneBase[i]) << 16 | (c.ToneCount[i] & 0xFFFF);
-      c.ToneOut[i] = static_cast<std::uint8_t>(toneOut[i]);
+      c.Chip.ToneCount[i] = (pos - toneBase[i]) << 16 | (c.Chip.ToneCount[i] & 0xFFFF);
+      c.Chip.ToneOut[i] = static_cast<std::uint8_t>(toneOut[i]);
     }
-    c.NoiseCount = (pos - noiseBase) << 16 | (c.NoiseCount & 0xFFFF);
-    c.NoiseShift = noise.State(noisePos);
-    c.EnvCount = std::uint64_t(EnvelopeTicks()) << 32 | (c.EnvCount & 0xFFFFFFFFu);
-    c.EnvLevel = envLevel;
-    c.EnvRunning = envRunning;
+    c.Chip.NoiseCount = (pos - noiseBase) << 16 | (c.Chip.NoiseCount & 0xFFFF);
+    c.Chip.NoiseShift = noise.State(noisePos);
+    c.Chip.EnvCount = std::uint64_t(EnvelopeTicks()) << 32 | (c.Chip.EnvCount & 0xFFFFFFFFu);
+    c.Chip.EnvLevel = envLevel;
+    c.Chip.EnvRunning = envRunning;
     c.SampleThreshold = threshold;
     c.SubTicks = static_cast<std::uint8_t>(sub);
     c.AccLeft = accLeft;
     c.AccRight = Ch == 2 ? accRight : 0;
-    c.OutCount_ = static_cast<std::uint16_t>(outCount);
+    c.OutCount = static_cast<std::uint16_t>(outCount);
   }
 
   // Periods from the registers, and each generator's next change under them; the generators
   // must be up to date (CatchUpAll) when the periods change.
   void LoadPeriods() {
     for (int i = 0; i < 3; ++i) {
-      tonePeriod[i] = c.Regs[2 * i] | std::uint32_t(c.Regs[2 * i + 1]) << 8;
+      tonePeriod[i] = c.Chip.Regs[2 * i] | std::uint32_t(c.Chip.Regs[2 * i + 1]) << 8;
       // A tone inverts on the first tick at which its count reaches the period.
       toneEdge[i] = std::max(toneBase[i] + tonePeriod[i], pos + 1);
     }
-    noiseThreshold = 2u * c.Regs[6];
+    noiseThreshold = 2u * c.Chip.Regs[6];
     noiseStep = std::max(noiseThreshold, 2u);
     // The register steps on the first tick at which its count is even and reaches 2 x R6.
     std::uint32_t count = std::max(noiseThreshold, pos + 1 - noiseBase);
     noiseEdge = noiseBase + count + (count & 1);
-    envPeriod = c.Regs[11] | std::uint32_t(c.Regs[12]) << 8;
+    envPeriod = c.Chip.Regs[11] | std::uint32_t(c.Chip.Regs[12]) << 8;
     envStep = std::max(envPeriod, 1u);
   }
 
@@ -214,9 +214,9 @@ class EventCore {
   // Each voice's level at its current volume, and from them what can be heard and the mix.
   void LoadVoices() {
     for (int i = 0; i < 3; ++i) {
-      toneOn[i] = c.ToneOn[i];
-      noiseOn[i] = c.NoiseOn[i];
-      fixedVolume[i] = c.FixedVolume[i];
+      toneOn[i] = c.Chip.ToneOn[i];
+      noiseOn[i] = c.Chip.NoiseOn[i];
+      fixedVolume[i] = c.Chip.FixedVolume[i];
       LoadLevel(i);
     }
     BuildEnvelopeMix();
@@ -224,7 +224,7 @@ class EventCore {
   }
 
   void LoadLevel(int i) {
-    const int index = fixedVolume[i] ? 2 * (c.Regs[8 + i] & 15) + 1 : envLevel & 31;
+    const int index = fixedVolume[i] ? 2 * (c.Chip.Regs[8 + i] & 15) + 1 : envLevel & 31;
     levelLeft[i] = levels[i][0][index];
     levelRight[i] = levels[i][1][index];
   }
@@ -237,7 +237,7 @@ class EventCore {
         for (int index = 0; index < 32; ++index)
           levels[i][side][index] = side == 1 && Ch == 1
                                        ? 0
-                                       : c.VoiceLevels[2 * i + side][index].load(std::memory_order_relaxed);
+                                       : c.Mixer.Level(2 * i + side, index);
   }
 
   // Which generators take part in the event search. A generator that drops out is brought up
@@ -378,12 +378,12 @@ class EventCore {
 
   // What the sequencer changed between two slices.
   void TakeChanges() {
-    const std::uint8_t changed = c.Changed;
-    if (changed & CYmCore::ChangedAll) {
+    const std::uint8_t changed = c.Chip.Changed;
+    if (changed & CYmChip::ChangedAll) {
       CatchUpAll();
       const std::uint32_t envTicks = EnvelopeTicks();
       LoadPeriods();
-      const bool restarted = changed & CYmCore::ChangedEnvelope;
+      const bool restarted = changed & CYmChip::ChangedEnvelope;
       TimeEnvelope(restarted ? 0 : envTicks);
       if (restarted) TakeEnvelope();
       LoadVoices();
@@ -393,14 +393,14 @@ class EventCore {
     // changes only when a voice falls silent or starts sounding, or the envelope stops moving.
     const std::uint32_t wasSounding = SoundingVoices();
     const bool wasMoving = !EnvelopeFrozen(envRule, envRunning);
-    if (changed & CYmCore::ChangedEnvelope) {
+    if (changed & CYmChip::ChangedEnvelope) {
       TimeEnvelope(0);
       TakeEnvelope();
       for (int i = 0; i < 3; ++i)
         if (!fixedVolume[i]) LoadLevel(i);
     }
     for (int i = 0; i < 3; ++i)
-      if (changed & (CYmCore::ChangedVolumeA << i)) LoadLevel(i);
+      if (changed & (CYmChip::ChangedVolumeA << i)) LoadLevel(i);
     if (!changed) return;
     if (SoundingVoices() != wasSounding || EnvelopeFrozen(envRule, envRunning) == wasMoving) {
       UpdateHeard();
@@ -422,9 +422,9 @@ class EventCore {
   // The level, direction and rule that WriteEnvelopeShape set (the renderer's own are newer
   // otherwise).
   void TakeEnvelope() {
-    envLevel = c.EnvLevel;
-    envRunning = c.EnvRunning;
-    envRule = c.EnvStepper;
+    envLevel = c.Chip.EnvLevel;
+    envRunning = c.Chip.EnvRunning;
+    envRule = c.Chip.EnvStepper;
   }
 
   // ---- Output ----
@@ -624,7 +624,7 @@ class EventCore {
     outCount += samples * Ch;
   }
 
-  CYmCore& c;
+  CYmRenderer& c;
   const CNoiseSequence& noise;
 
   // Below this many events per 1,000 ticks the renderer goes from event to event.
@@ -657,15 +657,15 @@ class EventCore {
 };
 
 template <int Ch, int Width>
-void CYmCore::RenderEvents() {
-  if (OutCount_ >= Capacity_) {  // never the case from the steppers; keeps the buffer safe
+void CYmRenderer::RenderEvents() {
+  if (OutCount >= Capacity) {  // never the case from the steppers; keeps the buffer safe
     BufferFull = true;
     return;
   }
   EventCore<Ch, Width>(*this).Run();
 }
 
-template void CYmCore::RenderEvents<2, 16>();
-template void CYmCore::RenderEvents<2, 8>();
-template void CYmCore::RenderEvents<1, 16>();
-template void CYmCore::RenderEvents<1, 8>();
+template void CYmRenderer::RenderEvents<2, 16>();
+template void CYmRenderer::RenderEvents<2, 8>();
+template void CYmRenderer::RenderEvents<1, 16>();
+template void CYmRenderer::RenderEvents<1, 8>();

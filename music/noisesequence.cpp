@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "music/ymchip.h"
+#include "music/ymchiptables.h"
 
 CNoiseSequence::CNoiseSequence() : States{}, IndexOf{}, Bits{} {
   std::uint32_t state = 0xFFFF;

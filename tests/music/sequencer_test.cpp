@@ -23,7 +23,7 @@ Frame14 NumberedFrame14(int f) {
 std::vector<int> HeardFrames(CYmCore& core, const std::vector<std::int16_t>& values,
                              std::vector<int>* runLengths = nullptr) {
   std::map<int, int> byLevel;
-  for (int v = 6; v <= 15; ++v) byLevel[CYmCoreProbe{core}.Level(0, 2 * v + 1)] = v - 6;
+  for (int v = 6; v <= 15; ++v) byLevel[core.Mixer().Level(0, 2 * v + 1)] = v - 6;
   std::vector<int> frames;
   for (std::size_t i = 0; i < values.size(); i += 2) {
     auto it = byLevel.find(values[i]);
@@ -41,7 +41,6 @@ TEST(Sequencer, LoopingReplaysFromTheLoopFrame) {
   std::vector<Frame14> frames;
   for (int f = 0; f < 10; ++f) frames.push_back(NumberedFrame14(f));
   CYmCore core;
-  CYmCoreProbe probe{core};
   core.LoadUnpackedSong(MakeYm3b(frames, 4));
   core.SetLoop(true);
   core.ResetChip(false);
@@ -52,7 +51,7 @@ TEST(Sequencer, LoopingReplaysFromTheLoopFrame) {
     ASSERT_EQ(heard[i], expected) << i;
   }
   // Held at the length; one more while a frame cut by the buffer waits for its end test.
-  EXPECT_EQ(probe.FramesPlayed(), probe.BufferFull() ? 11u : 10u);
+  EXPECT_EQ(core.FramesPlayed(), core.Renderer().BufferFull ? 11u : 10u);
   EXPECT_FALSE(core.Ended());
 }
 
@@ -109,12 +108,11 @@ TEST(Sequencer, FrameCutByTheBufferContinuesInTheNext) {
   std::vector<Frame14> frames;
   for (int f = 0; f < 40; ++f) frames.push_back(NumberedFrame14(f));
   CYmCore core;
-  CYmCoreProbe probe{core};
   core.LoadUnpackedSong(MakeYm3(frames));
   core.ResetChip(false);
   core.FrameStepper();
   EXPECT_EQ(core.OutCount(), core.Capacity());
-  EXPECT_TRUE(probe.BufferFull());
+  EXPECT_TRUE(core.Renderer().BufferFull);
   std::vector<std::uint8_t> all(core.BufferData(0), core.BufferData(0) + 2 * core.OutCount());
   for (int b = 1; !core.Ended(); ++b) {
     core.SelectOutBuffer(b & 1);
@@ -143,7 +141,7 @@ TEST(Sequencer, ShapeByteFFLeavesTheEnvelopeRunning) {
     core.LoadUnpackedSong(MakeYm3({frame, second}));
     core.ResetChip(false);
     core.FrameStepper();
-    return CYmCoreProbe{core}.EnvLevel();
+    return int(core.Chip().EnvLevel);
   };
   EXPECT_EQ(envelopeAfterTwoFrames(0xFF), 31 - 9);  // ten steps, 1,000 ticks apart
   EXPECT_EQ(envelopeAfterTwoFrames(8), 31 - 4);     // the same shape again restarts it
@@ -215,7 +213,7 @@ TEST(Sequencer, DigidrumPlaysAcrossFramesUntilStopped) {
   core.ResetChip(false);
   const auto values = Samples16(RenderBuffers(core, 1));
   ASSERT_EQ(values.size(), 32640u);
-  const int loud = CYmCoreProbe{core}.Level(0, 31), soft = CYmCoreProbe{core}.Level(0, 17);
+  const int loud = core.Mixer().Level(0, 31), soft = core.Mixer().Level(0, 17);
   // The drum alternates its two levels through all four frames (200 samples = 20,000 ticks).
   auto frameHas = [&](int frame, int level) {
     const int start = frame * ymrates::SamplesPerFrame;
