@@ -2,8 +2,9 @@
 // effects (SID, digidrum, sinus-SID, sync-buzzer).
 #include <algorithm>
 
+#include "music/sequencer.h"
+
 #include "music/ymchiptables.h"
-#include "music/ymcore.h"
 
 namespace {
 
@@ -15,22 +16,68 @@ constexpr int PrescaleDivisor[8] = {0, 4, 10, 16, 50, 64, 100, 200};
 
 }  // namespace
 
-void CYmCore::FrameStepper() {
-  Renderer_.OutCount = 0;
-  // Ended holds until the next ResetChip: every further call yields nothing.
-  if (!SongLoaded_ || !HasStepper || !SongData || Ended_.load(std::memory_order_relaxed)) return;
-  StepSong();
+CYmSequencer::CYmSequencer(CYmChip& chip, CYmRenderer& renderer, const CYmRates& rates,
+                           const RenderMode& mode)
+    : Chip(chip), Renderer(renderer), Rates(rates), Mode(mode) {}
+
+void CYmSequencer::SetSong(const ParsedSong& song, const std::uint8_t* data, std::int32_t size) {
+  Data = data;
+  Size = size;
+  Format = song.Format;
+  Interleaved = song.Interleaved;
+  FrameCount = song.FrameCount;
+  FrameDataOffset = song.FrameDataOffset;
+  LoopFrame = song.LoopFrame;
+  LengthFrames = song.FrameCount;
+  DigiDrums = song.Drums;
+  FramePos = 0;
+}
+
+void CYmSequencer::ForgetSong() {
+  Data = nullptr;
+  Size = 0;
+  DigiDrums.clear();
+  FramePos = 0;
+}
+
+void CYmSequencer::Rewind(bool counts) {
+  FramePos = 0;
+  if (EffectSong()) {
+    for (EffectSlot* slot : {&Slot1, &Slot2}) {
+      slot->Voice = 0;
+      slot->Elapsed = 0;
+      slot->Toggle = 0;
+      slot->Phase = 0;
+    }
+    FrameAcc = FrameLength();
+  }
+  if (counts) {
+    FramesPlayed_ = 0;
+    Ended_.store(false, std::memory_order_relaxed);
+  }
+}
+
+void CYmSequencer::ConvertUnits(double factor) {
+  for (EffectSlot* slot : {&Slot1, &Slot2}) {
+    slot->Elapsed = slot->Elapsed * factor;
+    slot->Period = slot->Period * factor;
+  }
+  FrameAcc = FrameAcc * factor;
+}
+
+double CYmSequencer::FrameLength() const {
+  return Mode == rmAveraged ? Rates.FrameTicksExact : Rates.FrameSamplesExact;
 }
 
 // A song without frames counts as ended even while looping, so that it yields no values.
-bool CYmCore::FramesExhausted() const {
+bool CYmSequencer::FramesExhausted() const {
   return LengthFrames <= 0 || std::int64_t(FramesPlayed_) >= LengthFrames;
 }
 
 // The end test; true when the stepper must return.
-bool CYmCore::EndTest() {
+bool CYmSequencer::EndTest() {
   if (!FramesExhausted()) return false;
-  if (LengthFrames > 0 && Looping_.load(std::memory_order_relaxed)) {
+  if (LengthFrames > 0 && Looping.load(std::memory_order_relaxed)) {
     FramesPlayed_ = static_cast<std::uint32_t>(LengthFrames);
     return false;
   }
@@ -40,38 +87,36 @@ bool CYmCore::EndTest() {
 
 // Byte r of the frame at FramePos. The loader made sure that every frame lies inside the song;
 // a position outside it (never reached) reads as 0.
-std::uint8_t CYmCore::FrameByte(int r) const {
-  const bool interleaved =
-      SongFormat_ == sfYm3 || SongFormat_ == sfYm3b || (SongSize > 19 && (SongData[19] & 1));
-  const std::int64_t index = interleaved
+std::uint8_t CYmSequencer::FrameByte(int r) const {
+  const std::int64_t index = Interleaved
                                  ? std::int64_t(FrameDataOffset) + std::int64_t(r) * FrameCount + FramePos
                                  : std::int64_t(FrameDataOffset) + FramePos + r;
-  return index >= 0 && index < SongSize ? SongData[index] : 0;
+  return index >= 0 && index < Size ? Data[index] : 0;
 }
 
 // Both steppers: finish the slice the last buffer cut off, or start with the end test and the
 // first slice; then render slice after slice. The averaged fast renderer runs the slices that
 // follow itself, through AfterSlice, without returning between them.
-void CYmCore::StepSong() {
-  Renderer_.OutCount = 0;
-  ResumedSlice = Renderer_.BufferFull;
-  if (Renderer_.BufferFull) {
-    Renderer_.BufferFull = false;  // continue the slice the last buffer cut off
+void CYmSequencer::FillBuffer() {
+  Renderer.OutCount = 0;
+  ResumedSlice = Renderer.BufferFull;
+  if (Renderer.BufferFull) {
+    Renderer.BufferFull = false;  // continue the slice the last buffer cut off
   } else if (EndTest() || !PrepareSlice()) {
     return;
   }
-  const bool chained = Renderer_.RunsSlicesItself();
+  const bool chained = Renderer.RunsSlicesItself();
   do {
-    Renderer_.Render(this);
-  } while (!Renderer_.BufferFull && !chained && AfterSlice());
+    Renderer.Render(this);
+  } while (!Renderer.BufferFull && !chained && AfterSlice());
   // A slice cut off by the buffer wraps now; its end test waits for the slice's end.
-  if (Renderer_.BufferFull) WrapFramePos();
+  if (Renderer.BufferFull) WrapFramePos();
 }
 
 // The steps between two slices; false when the stepper returns. A slice resumed from the last
 // buffer skips the wrap, which ran when that buffer filled.
-bool CYmCore::AfterSlice() {
-  const bool full = Renderer_.OutCount >= Renderer_.Capacity;
+bool CYmSequencer::AfterSlice() {
+  const bool full = Renderer.OutCount >= Renderer.Capacity;
   if (ResumedSlice) {
     ResumedSlice = false;
     if (full || EndTest()) return false;
@@ -83,8 +128,8 @@ bool CYmCore::AfterSlice() {
   return PrepareSlice();
 }
 
-void CYmCore::WrapFramePos() {
-  const bool byFrame = (SongFormat_ == sfYm5 || SongFormat_ == sfYm6) && !(SongData[19] & 1);
+void CYmSequencer::WrapFramePos() {
+  const bool byFrame = !Interleaved;
   if (byFrame ? FramePos / 16 == FrameCount : FramePos == FrameCount)
     FramePos = byFrame ? LoopFrame * 16 : LoopFrame;
 }
@@ -92,69 +137,69 @@ void CYmCore::WrapFramePos() {
 // Sets up the next slice: a plain song's next frame, or an effect song's next stretch up to an
 // effect event or the frame's end. Stretches shorter than a unit render nothing: their end test
 // and wrap run at once. False when the song ended meanwhile.
-bool CYmCore::PrepareSlice() {
-  if (SongFormat_ != sfYm5 && SongFormat_ != sfYm6) {
+bool CYmSequencer::PrepareSlice() {
+  if (!EffectSong()) {
     UploadFrame();
-    const std::uint64_t units = Mode == rmAveraged ? Rates_.FrameTicks : Rates_.FrameSamples;
-    Renderer_.SliceTarget = units << 32 | (Renderer_.SliceTarget & 0xFFFFFFFFu);
+    const std::uint64_t units = Mode == rmAveraged ? Rates.FrameTicks : Rates.FrameSamples;
+    Renderer.SliceTarget = units << 32 | (Renderer.SliceTarget & 0xFFFFFFFFu);
     return true;
   }
-  const double frameLength = Mode == rmAveraged ? Rates_.FrameTicksExact : Rates_.FrameSamplesExact;
+  const double frameLength = FrameLength();
   for (;;) {
     if (FrameAcc >= frameLength) {
       FrameAcc = FrameAcc - frameLength;
-      if (SongFormat_ == sfYm6) DecodeYm6Frame(); else DecodeYm5Frame();
+      if (Format == sfYm6) DecodeYm6Frame(); else DecodeYm5Frame();
     }
     ScheduleSlice();
-    Renderer_.SliceTarget += SliceAmount;
-    if (Renderer_.SliceTarget >> 32 != 0) return true;
+    Renderer.SliceTarget += SliceAmount;
+    if (Renderer.SliceTarget >> 32 != 0) return true;
     if (EndTest()) return false;  // less than a unit: the fraction carries into the next
     WrapFramePos();
   }
 }
 
-void CYmCore::UploadFrame() {
+void CYmSequencer::UploadFrame() {
   for (int r = 0; r < 13; ++r) {
     const std::uint8_t b = FrameByte(r);
     switch (r) {
-      case 1: case 3: case 5: Chip_.Regs[r] = b & 0x0F; break;
-      case 6: Chip_.Regs[r] = b & 0x1F; break;
-      case 7: Chip_.WriteMixer(b & 0x3F); break;
-      case 8: case 9: case 10: Chip_.WriteVolume(r - 8, b & 0x1F); break;
-      default: Chip_.Regs[r] = b; break;
+      case 1: case 3: case 5: Chip.Regs[r] = b & 0x0F; break;
+      case 6: Chip.Regs[r] = b & 0x1F; break;
+      case 7: Chip.WriteMixer(b & 0x3F); break;
+      case 8: case 9: case 10: Chip.WriteVolume(r - 8, b & 0x1F); break;
+      default: Chip.Regs[r] = b; break;
     }
   }
   const std::uint8_t shape = FrameByte(13);
-  if (shape != 0xFF) Chip_.WriteEnvelopeShape(shape & 0x0F);  // 0xFF: the envelope runs on undisturbed
-  Chip_.Changed |= CYmChip::ChangedAll;
+  if (shape != 0xFF) Chip.WriteEnvelopeShape(shape & 0x0F);  // 0xFF: the envelope runs on undisturbed
+  Chip.Changed |= CYmChip::ChangedAll;
   ++FramesPlayed_;
   ++FramePos;
 }
 
-void CYmCore::SetTimerPeriod(EffectSlot& slot, std::uint8_t count) {
+void CYmSequencer::SetTimerPeriod(EffectSlot& slot, std::uint8_t count) {
   if (count == 0 || slot.Prescale == 0) {
     slot.Voice = 0;
   } else {
     const long double base = Mode == rmAveraged
-                                 ? static_cast<long double>(count) * (Rates_.Clock / 8.0L) / Rates_.TimerClock
-                                 : static_cast<long double>(count) * Rates_.SampleRate / Rates_.TimerClock;
+                                 ? static_cast<long double>(count) * (Rates.Clock / 8.0L) / Rates.TimerClock
+                                 : static_cast<long double>(count) * Rates.SampleRate / Rates.TimerClock;
     slot.Period = static_cast<double>(base * PrescaleDivisor[slot.Prescale & 7]);
   }
   if (slot.Elapsed >= slot.Period) slot.Elapsed = 0;
 }
 
-void CYmCore::DecodeYm6Frame() {
+void CYmSequencer::DecodeYm6Frame() {
   const std::uint8_t b1 = FrameByte(1), b3 = FrameByte(3);
-  Chip_.Regs[0] = FrameByte(0);
-  Chip_.Regs[1] = b1 & 0x0F;
+  Chip.Regs[0] = FrameByte(0);
+  Chip.Regs[1] = b1 & 0x0F;
   const int voice1 = b1 >> 4 & 3, kind1 = b1 >> 6;
-  Chip_.Regs[2] = FrameByte(2);
-  Chip_.Regs[3] = b3 & 0x0F;
+  Chip.Regs[2] = FrameByte(2);
+  Chip.Regs[3] = b3 & 0x0F;
   const int voice2 = b3 >> 4 & 3, kind2 = b3 >> 6;
-  Chip_.Regs[4] = FrameByte(4);
-  Chip_.Regs[5] = FrameByte(5) & 0x0F;
+  Chip.Regs[4] = FrameByte(4);
+  Chip.Regs[5] = FrameByte(5) & 0x0F;
   const std::uint8_t b6 = FrameByte(6);
-  Chip_.Regs[6] = b6 & 0x1F;
+  Chip.Regs[6] = b6 & 0x1F;
   if (voice1) Slot1.Prescale = b6 >> 5;
 
   // A digidrum plays through the volume register alone: its voice's tone and noise go off.
@@ -165,14 +210,14 @@ void CYmCore::DecodeYm6Frame() {
     const std::uint8_t bits = VoiceMixerBits[slot->Voice & 3];
     if (slot->Kind == fxDigiDrum && slot->Voice && (mixer & bits) != bits) slot->Voice = 0;
   }
-  Chip_.WriteMixer(mixer);
+  Chip.WriteMixer(mixer);
   const std::uint8_t b8 = FrameByte(8);
   if (voice2) Slot2.Prescale = b8 >> 5;
 
   auto takeVolume = [this](EffectSlot& slot, int kind, int voice, std::uint8_t v) {
     slot.Param = kind == fxDigiDrum ? v & 0x1F : v & 0x0F;
-    if (kind == fxSyncBuzzer) Chip_.WriteVolume(voice - 1, v & 0x10);
-    else Chip_.FixedVolume[voice - 1] = true;  // the effect writes the register
+    if (kind == fxSyncBuzzer) Chip.WriteVolume(voice - 1, v & 0x10);
+    else Chip.FixedVolume[voice - 1] = true;  // the effect writes the register
   };
   for (int voice = 1; voice <= 3; ++voice) {
     const std::uint8_t v = voice == 1 ? b8 : FrameByte(7 + voice);
@@ -182,13 +227,13 @@ void CYmCore::DecodeYm6Frame() {
       takeVolume(Slot2, kind2, voice, v);
     } else if (!(Slot1.Kind == fxDigiDrum && Slot1.Voice == voice) &&
                !(Slot2.Kind == fxDigiDrum && Slot2.Voice == voice)) {
-      Chip_.WriteVolume(voice - 1, v & 0x1F);
+      Chip.WriteVolume(voice - 1, v & 0x1F);
     }
   }
-  Chip_.Regs[11] = FrameByte(11);
-  Chip_.Regs[12] = FrameByte(12);
+  Chip.Regs[11] = FrameByte(11);
+  Chip.Regs[12] = FrameByte(12);
   const std::uint8_t shape = FrameByte(13);
-  if (shape != 0xFF) Chip_.WriteEnvelopeShape(shape & 0x0F);
+  if (shape != 0xFF) Chip.WriteEnvelopeShape(shape & 0x0F);
 
   auto startOrStop = [this](EffectSlot& slot, int voice, int kind, std::uint8_t count) {
     if (voice) {
@@ -204,26 +249,26 @@ void CYmCore::DecodeYm6Frame() {
   };
   startOrStop(Slot1, voice1, kind1, FrameByte(14));
   startOrStop(Slot2, voice2, kind2, FrameByte(15));
-  Chip_.Changed |= CYmChip::ChangedAll;
+  Chip.Changed |= CYmChip::ChangedAll;
   ++FramesPlayed_;
-  FramePos += (SongData[19] & 1) ? 1 : 16;
+  FramePos += Interleaved ? 1 : 16;
 }
 
-void CYmCore::DecodeYm5Frame() {
+void CYmSequencer::DecodeYm5Frame() {
   const std::uint8_t b1 = FrameByte(1), b3 = FrameByte(3);
-  Chip_.Regs[0] = FrameByte(0);
-  Chip_.Regs[1] = b1 & 0x0F;
+  Chip.Regs[0] = FrameByte(0);
+  Chip.Regs[1] = b1 & 0x0F;
   Slot1.Voice = b1 >> 4 & 3;
   Slot1.Kind = fxSid;
   if (Slot1.Voice && (b1 & 0x40)) Slot1.Elapsed = 0;  // the SID restarts its phase
-  Chip_.Regs[2] = FrameByte(2);
-  Chip_.Regs[3] = b3 & 0x0F;
+  Chip.Regs[2] = FrameByte(2);
+  Chip.Regs[3] = b3 & 0x0F;
   Slot2.Kind = fxDigiDrum;
   const int drumVoice = b3 >> 4 & 3;  // voice of a new drum
-  Chip_.Regs[4] = FrameByte(4);
-  Chip_.Regs[5] = FrameByte(5) & 0x0F;
+  Chip.Regs[4] = FrameByte(4);
+  Chip.Regs[5] = FrameByte(5) & 0x0F;
   const std::uint8_t b6 = FrameByte(6);
-  Chip_.Regs[6] = b6 & 0x1F;
+  Chip.Regs[6] = b6 & 0x1F;
   if (Slot1.Voice) Slot1.Prescale = b6 >> 5;
 
   std::uint8_t mixer = FrameByte(7) & 0x3F;
@@ -233,7 +278,7 @@ void CYmCore::DecodeYm5Frame() {
     const std::uint8_t bits = VoiceMixerBits[Slot2.Voice & 3];
     if ((mixer & bits) != bits) Slot2.Voice = 0;
   }
-  Chip_.WriteMixer(mixer);
+  Chip.WriteMixer(mixer);
   const std::uint8_t b8 = FrameByte(8);
   if (drumVoice) Slot2.Prescale = b8 >> 5;
 
@@ -241,18 +286,18 @@ void CYmCore::DecodeYm5Frame() {
     const std::uint8_t v = voice == 1 ? b8 : FrameByte(7 + voice);
     if (voice == Slot1.Voice) {
       Slot1.Param = v & 0x0F;
-      Chip_.FixedVolume[voice - 1] = true;
+      Chip.FixedVolume[voice - 1] = true;
     } else if (voice == drumVoice) {
       Slot2.Param = v & 0x1F;
-      Chip_.FixedVolume[voice - 1] = true;
+      Chip.FixedVolume[voice - 1] = true;
     } else if (Slot2.Voice != voice) {
-      Chip_.WriteVolume(voice - 1, v & 0x1F);
+      Chip.WriteVolume(voice - 1, v & 0x1F);
     }
   }
-  Chip_.Regs[11] = FrameByte(11);
-  Chip_.Regs[12] = FrameByte(12);
+  Chip.Regs[11] = FrameByte(11);
+  Chip.Regs[12] = FrameByte(12);
   const std::uint8_t shape = FrameByte(13);
-  if (shape != 0xFF) Chip_.WriteEnvelopeShape(shape & 0x0F);
+  if (shape != 0xFF) Chip.WriteEnvelopeShape(shape & 0x0F);
 
   if (Slot1.Voice) {
     SetTimerPeriod(Slot1, FrameByte(14));
@@ -267,20 +312,20 @@ void CYmCore::DecodeYm5Frame() {
   } else {
     Slot2.Elapsed = 0;  // a running drum continues with its next sample at once
   }
-  Chip_.Changed |= CYmChip::ChangedAll;
+  Chip.Changed |= CYmChip::ChangedAll;
   ++FramesPlayed_;
-  FramePos += (SongData[19] & 1) ? 1 : 16;
+  FramePos += Interleaved ? 1 : 16;
 }
 
-// One effect event on the slot's voice. Volume registers are written directly: Chip_.FixedVolume
+// One effect event on the slot's voice. Volume registers are written directly: Chip.FixedVolume
 // stays as the frame decoder left it.
-void CYmCore::FireEvent(EffectSlot& slot) {
-  std::uint8_t& volume = Chip_.Regs[8 + (slot.Voice - 1)];
+void CYmSequencer::FireEvent(EffectSlot& slot) {
+  std::uint8_t& volume = Chip.Regs[8 + (slot.Voice - 1)];
   switch (slot.Kind) {
     case fxSid:
       slot.Toggle = slot.Toggle ? 0 : slot.Param;
       volume = slot.Toggle;
-      Chip_.Changed |= CYmChip::ChangedVolumeA << (slot.Voice - 1);
+      Chip.Changed |= CYmChip::ChangedVolumeA << (slot.Voice - 1);
       break;
     case fxDigiDrum: {
       // A drum number past the song's drums, or an empty drum, ends at once without a write.
@@ -294,23 +339,23 @@ void CYmCore::FireEvent(EffectSlot& slot) {
         break;
       }
       volume = drum.Data[slot.DrumPos] & 0x0F;
-      Chip_.Changed |= CYmChip::ChangedVolumeA << (slot.Voice - 1);
+      Chip.Changed |= CYmChip::ChangedVolumeA << (slot.Voice - 1);
       if (++slot.DrumPos >= drum.Size) slot.Voice = 0;
       break;
     }
     case fxSinusSid:
       volume = SinusTable[(slot.Param & 15) * 8 + (slot.Phase & 7)];
       slot.Phase = (slot.Phase + 1) & 7;
-      Chip_.Changed |= CYmChip::ChangedVolumeA << (slot.Voice - 1);
+      Chip.Changed |= CYmChip::ChangedVolumeA << (slot.Voice - 1);
       break;
     case fxSyncBuzzer:
-      Chip_.WriteEnvelopeShape(slot.Param & 0x0F);
+      Chip.WriteEnvelopeShape(slot.Param & 0x0F);
       break;
   }
 }
 
-void CYmCore::ScheduleSlice() {
-  const double frameLength = Mode == rmAveraged ? Rates_.FrameTicksExact : Rates_.FrameSamplesExact;
+void CYmSequencer::ScheduleSlice() {
+  const double frameLength = FrameLength();
   const double frameLeft = frameLength - FrameAcc;
   double untilEvent[2] = {frameLeft, frameLeft};
   EffectSlot* slots[2] = {&Slot1, &Slot2};

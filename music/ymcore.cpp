@@ -25,7 +25,7 @@ CYmCore::CYmCore() {
   SetRenderMode(rmAveraged);
   SelectRenderer();  // the mode starts as rmAveraged, so SetRenderMode alone selects nothing
   SongLoaded_ = false;
-  Looping_.store(false, std::memory_order_relaxed);
+  Sequencer_.SetLoop(false);
   Song_.ResetSongInfo();
 }
 
@@ -36,7 +36,6 @@ bool CYmCore::LoadSong(std::span<const std::uint8_t> levelStream) {
   ForgetSong();
   RawSong.clear();
   RawSong.shrink_to_fit();
-  FramePos = 0;
   if (!Decruncher.Decrunch(levelStream)) {
     SongLoaded_ = false;
     SongFormat_ = sfUnknown;  // nothing of the old song stays playable
@@ -51,7 +50,6 @@ bool CYmCore::LoadSong(std::span<const std::uint8_t> levelStream) {
 bool CYmCore::LoadUnpackedSong(std::span<const std::uint8_t> song) {
   Song_.ResetSongInfo();
   ForgetSong();
-  FramePos = 0;
   if (song.size() > std::size_t(CYmDecruncher::MaxUnpackedSize)) {
     RawSong.clear();
     ParseSong(nullptr, 0);
@@ -75,7 +73,7 @@ std::uint8_t* CYmCore::BufferData(int index) {
   return reinterpret_cast<std::uint8_t*>(Buffers[index & 1].get());
 }
 std::uint16_t CYmCore::OutCount() const { return Renderer_.OutCount; }
-bool CYmCore::Ended() const { return Ended_.load(std::memory_order_relaxed); }
+bool CYmCore::Ended() const { return Sequencer_.Ended(); }
 
 int CYmCore::Capacity() const { return Renderer_.Capacity; }
 int CYmCore::Bits() const { return Mixer_.Bits(); }
@@ -83,8 +81,15 @@ int CYmCore::Channels() const { return Mixer_.Channels(); }
 
 void CYmCore::SetVolume(std::uint8_t volume) { Mixer_.SetVolume(volume); }
 std::uint8_t CYmCore::Volume() const { return Mixer_.Volume(); }
-void CYmCore::SetLoop(bool on) { Looping_.store(on, std::memory_order_relaxed); }
-bool CYmCore::Looping() const { return Looping_.load(std::memory_order_relaxed); }
+void CYmCore::SetLoop(bool on) { Sequencer_.SetLoop(on); }
+bool CYmCore::Looping() const { return Sequencer_.Loops(); }
+
+void CYmCore::FrameStepper() {
+  Renderer_.OutCount = 0;
+  // Ended holds until the next ResetChip: every further call yields nothing.
+  if (!SongLoaded_ || !Sequencer_.HasSong() || Sequencer_.Ended()) return;
+  Sequencer_.FillBuffer();
+}
 
 void CYmCore::ConfigureOutput(RenderMode mode, int channels, int bits) {
   Mixer_.Configure(channels, bits);

@@ -36,13 +36,14 @@
 #include <vector>
 
 #include "music/decruncher.h"
+#include "music/sequencer.h"
 #include "music/ymchip.h"
 #include "music/ymmixer.h"
 #include "music/ymrates.h"
 #include "music/ymrender.h"
 #include "music/ymsong.h"
 
-class CYmCore : private CYmRenderer::SliceSource {
+class CYmCore {
  public:
   // Bytes of one output buffer: 32,640 16-bit values or 65,280 8-bit values.
   static constexpr int BufferBytes = 65280;
@@ -95,28 +96,13 @@ class CYmCore : private CYmRenderer::SliceSource {
   const CYmMixer& Mixer() const { return Mixer_; }
   const CYmRates& Rates() const { return Rates_; }
   const CYmRenderer& Renderer() const { return Renderer_; }
-  std::uint32_t FramesPlayed() const { return FramesPlayed_; }  // held at the length while looping
+  std::uint32_t FramesPlayed() const { return Sequencer_.FramesPlayed(); }  // held at the length while looping
 
   // Tests only: render averaged modes with the plain tick-by-tick loop instead of the
   // event-skipping one. Both produce the same values; the plain one is the reference.
   void SetReferenceRendering(bool on);
 
  private:
-  enum EffectKind : std::uint8_t { fxSid = 0, fxDigiDrum = 1, fxSinusSid = 2, fxSyncBuzzer = 3 };
-
-  // One timer effect of a YM5!/YM6! song. Voice 0 means idle; an active slot has Period > 0.
-  struct EffectSlot {
-    std::uint8_t Voice = 0;     // 1..3 for voices A..C
-    std::uint8_t Kind = fxSid;  // EffectKind
-    std::uint8_t Prescale = 0;  // timer prescaler index 0..7
-    std::uint8_t Param = 0;     // SID level, drum number or envelope shape
-    std::int32_t DrumPos = 0;   // next sample index of a digidrum
-    std::uint8_t Toggle = 0;    // last SID level written
-    std::int32_t Phase = 0;     // sinus-SID position 0..7
-    double Elapsed = 0;         // units since the last event
-    double Period = 0;          // units between events
-  };
-
   // Song loading (ymsong.cpp).
   void ParseSong(std::uint8_t* data, std::int32_t size);
   void ForgetSong();
@@ -127,21 +113,6 @@ class CYmCore : private CYmRenderer::SliceSource {
   void SetRenderMode(RenderMode mode);
   void SelectRenderer();
 
-  // The frame sequencer (sequencer.cpp).
-  bool EndTest();
-  bool FramesExhausted() const;
-  void StepSong();
-  bool AfterSlice() override;
-  bool PrepareSlice();
-  void WrapFramePos();
-  void UploadFrame();
-  std::uint8_t FrameByte(int r) const;
-  void DecodeYm5Frame();
-  void DecodeYm6Frame();
-  void SetTimerPeriod(EffectSlot& slot, std::uint8_t count);
-  void FireEvent(EffectSlot& slot);
-  void ScheduleSlice();
-
   // The loaded song.
   CYmSong Song_;
   CYmDecruncher Decruncher;
@@ -149,10 +120,6 @@ class CYmCore : private CYmRenderer::SliceSource {
   std::uint8_t* SongData = nullptr;        // the unpacked song in use (Decruncher's or RawSong)
   std::int32_t SongSize = 0;
   YmFormat SongFormat_ = sfYm3;
-  std::int32_t FrameCount = 0;
-  std::int32_t FrameDataOffset = 0;
-  std::int32_t LoopFrame = 0;
-  std::int32_t LengthFrames = 0;
   std::vector<DigiDrum> DigiDrums;
   bool SongLoaded_ = false;
   std::string Problem;
@@ -172,17 +139,5 @@ class CYmCore : private CYmRenderer::SliceSource {
   CYmRenderer Renderer_{Chip_, Mixer_, Rates_};
   bool ReferenceRendering = false;
 
-  // Sequencer state.
-  bool HasStepper = false;            // a playable kind; none for sfUnknown
-  std::int32_t FramePos = 0;
-  std::uint32_t FramesPlayed_ = 0;
-  std::atomic<bool> Looping_{false};
-  std::atomic<bool> Ended_{false};
-  double FrameAcc = 0;
-  std::uint64_t SliceAmount = 0;      // 32.32
-  EffectSlot Slot1, Slot2;
-  bool ResumedSlice = false;          // the slice being rendered was cut off by the last buffer
-  // Never filled: no levels are defined for it, so a sinus-SID voice stays silent rather than
-  // play invented ones.
-  std::uint8_t SinusTable[16 * 8] = {};
+  CYmSequencer Sequencer_{Chip_, Renderer_, Rates_, Mode};
 };

@@ -27,22 +27,9 @@ std::uint64_t ScaleNearest(std::uint64_t n, std::uint64_t mul, std::uint64_t div
 }  // namespace
 
 void CYmCore::ResetChip(bool playing) {
-  FramePos = 0;
-  if (SongFormat_ == sfYm5 || SongFormat_ == sfYm6) {
-    for (EffectSlot* slot : {&Slot1, &Slot2}) {
-      slot->Voice = 0;
-      slot->Elapsed = 0;
-      slot->Toggle = 0;
-      slot->Phase = 0;
-    }
-    FrameAcc = Mode == rmAveraged ? Rates_.FrameTicksExact : Rates_.FrameSamplesExact;
-  }
+  Sequencer_.Rewind(!playing);
   Chip_.ClearRegisters();
-  if (!playing) {
-    ResetRender();
-    FramesPlayed_ = 0;
-    Ended_.store(false, std::memory_order_relaxed);
-  }
+  if (!playing) ResetRender();
 }
 
 void CYmCore::ResetRender() {
@@ -78,11 +65,7 @@ void CYmCore::SetRenderMode(RenderMode mode) {
   const std::uint64_t div = mode == rmAveraged ? samplesPerSecond : ticksPerSecond;
   if (mul != 0 && div != 0) {
     const double factor = static_cast<double>(mul) / static_cast<double>(div);
-    for (EffectSlot* slot : {&Slot1, &Slot2}) {
-      slot->Elapsed = slot->Elapsed * factor;
-      slot->Period = slot->Period * factor;
-    }
-    FrameAcc = FrameAcc * factor;
+    Sequencer_.ConvertUnits(factor);
     Renderer_.SliceDone = static_cast<std::uint32_t>(ScaleNearest(Renderer_.SliceDone, mul, div));
     Renderer_.SliceTarget = ScaleNearest(Renderer_.SliceTarget, mul, div);
   }

@@ -159,7 +159,7 @@ void CYmCore::ForgetSong() {
   SongData = nullptr;
   SongSize = 0;
   DigiDrums.clear();
-  HasStepper = false;
+  Sequencer_.ForgetSong();
   Problem.clear();
 }
 
@@ -173,18 +173,14 @@ void CYmCore::ParseSong(std::uint8_t* data, std::int32_t size) {
   if (song.Format == sfUnknown) {
     SongFormat_ = sfUnknown;
     Song_.Format = sfUnknown;
-    HasStepper = false;
     DigiDrums.clear();
+    Sequencer_.ForgetSong();
     return;
   }
-  FrameCount = song.FrameCount;
-  FrameDataOffset = song.FrameDataOffset;
+  Sequencer_.SetSong(song, SongData, SongSize);
   DigiDrums = std::move(song.Drums);
-  HasStepper = true;
   SetChipClock(2000000);
   Mixer_.BuildLevelTables();
-  LoopFrame = song.LoopFrame;
-  LengthFrames = FrameCount;
   SongFormat_ = song.Format;
   Song_ = std::move(song.Info);
 }
