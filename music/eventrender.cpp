@@ -434,7 +434,9 @@ class EventCore {
   // Ticks up to sliceEnd in blocks of up to 64, each voice's gate over the block as a bit
   // string (bit j for tick pos + 1 + j); false when the buffer filled first.
   bool AddBlocks(std::uint32_t sliceEnd) {
-    // Between its output changes the event search leaves the noise's steps for later.
+    // Between its output changes the event search leaves the noise's steps for later, and
+    // unheard tones are behind: the gate patterns start from the state now.
+    for (int i = 0; i < 3; ++i) CatchUpTone(i);
     CatchUpNoise();
     while (pos < sliceEnd) {
       const std::uint32_t ticks = std::min(sliceEnd - pos, 64u);

@@ -2,6 +2,7 @@
 // chip's generators and the eight renderers.
 #include <gtest/gtest.h>
 
+#include "music/noisesequence.h"
 #include "music/ymchip.h"
 #include "music/ymchiptables.h"
 #include "music/ymmixer.h"
@@ -246,6 +247,50 @@ TEST(Chip, SliceEndingWithTheBufferEndsNormally) {
     rig.RenderUnits(7, capacity - 2);
     EXPECT_TRUE(rig.Renderer.BufferFull);
     EXPECT_EQ(rig.Renderer.SliceDone, 5u);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The cycle tables the fast renderer jumps the noise register with, against the step itself.
+TEST(Chip, NoiseSequenceTablesFollowTheRegister) {
+  const CNoiseSequence& noise = CNoiseSequence::Get();
+  std::uint32_t shift = 0xFFFF;
+  for (std::uint32_t p = 0; p < CNoiseSequence::Length; ++p) {
+    ASSERT_EQ(noise.State(p), shift) << p;
+    ASSERT_EQ(noise.Index(shift), p);
+    ASSERT_EQ(noise.Output(p), shift >> 16 & 1) << p;
+    shift = StepNoise(shift);
+  }
+  EXPECT_EQ(shift, 0xFFFFu);  // the cycle closes
+  // Reading ahead across the end of the cycle continues from its start.
+  const std::uint32_t last = CNoiseSequence::Length - 10;
+  const std::uint64_t ahead = noise.OutputsFrom(last);
+  for (std::uint32_t k = 0; k < 64; ++k)
+    ASSERT_EQ(ahead >> k & 1, noise.Output((last + k) % CNoiseSequence::Length)) << k;
+  EXPECT_EQ(CNoiseSequence::Advance(last, 15), 5u);
+}
+
+// Envelope jumps over many steps at once land where as many single steps do, from every shape
+// and every state a shape passes through.
+TEST(Chip, EnvelopeJumpsEqualSingleSteps) {
+  for (int shape = 0; shape < 16; ++shape) {
+    const std::uint8_t rule = ShapeRule[shape];
+    for (int start = 0; start < 70; ++start) {
+      std::int16_t level = (shape & 4) ? -1 : 32;
+      std::uint8_t running = 1;
+      for (int s = 0; s < start; ++s) StepEnvelope(rule, level, running);
+      for (std::uint32_t steps : {0u, 1u, 2u, 17u, 31u, 32u, 33u, 63u, 64u, 65u, 130u, 1000u}) {
+        std::int16_t stepped = level, jumped = level;
+        std::uint8_t steppedRunning = running, jumpedRunning = running;
+        for (std::uint32_t s = 0; s < steps; ++s) StepEnvelope(rule, stepped, steppedRunning);
+        JumpEnvelope(rule, jumped, jumpedRunning, steps);
+        ASSERT_EQ(jumped, stepped) << "shape " << shape << " after " << start << " by " << steps;
+        ASSERT_EQ(jumpedRunning, steppedRunning) << "shape " << shape << " after " << start;
+      }
+    }
   }
 }
 
