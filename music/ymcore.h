@@ -22,10 +22,10 @@
 // - a volume register above 15 in fixed-volume mode (left there by an effect) plays its low
 //   4 bits; once Ended is set every further FrameStepper yields nothing until ResetChip.
 //
-// The parts: the song parser (ymsong.h), the chip (ymchip.h), the mixer (ymmixer.h), the
-// renderers (ymrender.cpp, and eventrender.cpp for the averaged fast one), the frame sequencer
-// and its timer effects (sequencer.cpp); ymcore.cpp holds construction, loading and the public
-// face.
+// The parts, each a class of its own: the song parser (ymsong.h), the rates (ymrates.h), the
+// chip (ymchip.h), the mixer (ymmixer.h), the renderers (ymrender.h; the averaged fast one in
+// eventrender.cpp) and the frame sequencer with its timer effects (sequencer.h). CYmCore owns
+// the song's bytes and the two buffers and wires the parts together.
 #pragma once
 
 #include <atomic>
