@@ -659,7 +659,7 @@ class EventCore {
 };
 
 template <int Ch, int Width>
-void CYmRenderer::RenderEvents() {
+[[gnu::flatten]] void CYmRenderer::RenderEvents() {
   if (OutCount >= Capacity) {  // never the case from the steppers; keeps the buffer safe
     BufferFull = true;
     return;
