@@ -5,8 +5,11 @@
 // part in the search for the next event, the others are brought up to date in one jump when
 // they are needed (the noise register through its cycle table). Between two events every tick
 // adds the same values, so the ticks before an event are added in one multiply and the whole
-// output samples among them are written in one fill. When a slice ends the renderer asks the
-// sequencer for the next one itself (AfterSlice) and picks up only what the sequencer changed.
+// output samples among them are written in one fill. Where events come every few ticks (short
+// tone periods, fast noise) and the envelope is still, each output sample is summed instead
+// from the voices' on/off bit patterns over blocks of 64 ticks. When a slice ends the renderer
+// asks the sequencer for the next one itself (AfterSlice) and picks up only what the sequencer
+// changed in the chip.
 #include <algorithm>
 #include <bit>
 
@@ -18,9 +21,9 @@ namespace {
 
 constexpr std::uint32_t Never = 0xFFFFFFFFu;
 
-// The mean of a sample of `ticks` ticks. Levels are never negative, so for the short samples of
-// the averaged modes (at most 8 ticks at the clocks allowed) a multiply by the rounded-up
-// reciprocal gives the quotient exactly: sums stay far below 2^32 / 8.
+// The mean of a sample of `ticks` ticks. Levels are never negative, so for samples of up to 8
+// ticks (5 or 6 at the 2 MHz every song gets) a multiply by the rounded-up reciprocal gives the
+// quotient exactly: sums stay far below 2^32 / 8. Longer ones divide.
 struct Reciprocals {
   std::uint64_t Of[9];
   constexpr Reciprocals() : Of{} {

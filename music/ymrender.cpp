@@ -1,10 +1,8 @@
-// ymrender.cpp: rates, render modes, the render state and the eight plain renderers.
+// ymrender.cpp: render modes, the render state and the eight plain renderers.
 //
 // Averaged rendering computes every chip tick (250,000 a second) and outputs the mean of the
-// ticks that make up each output sample. The plain renderer does literally that; the fast one
-// gives the same integer sums by jumping from one chip event (a tone edge, a noise output
-// change, an envelope step) to the next and adding whole runs of identical ticks at once,
-// still stopping at every output-sample, slice and buffer boundary.
+// ticks that make up each output sample. The plain renderer here does literally that; the fast
+// one (eventrender.cpp) gives the same values from the chip's events alone.
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -35,21 +33,6 @@ void CYmCore::ResetChip(bool playing) {
 void CYmCore::ResetRender() {
   Chip_.ResetGenerators();
   Renderer_.Reset(BufferData(0));
-}
-
-bool CYmRates::SetChipClock(std::int32_t hz) {
-  if (hz < 1000000 || hz > 3000000) return false;
-  Clock = static_cast<std::uint32_t>(hz);
-  TimerClock = static_cast<std::uint32_t>(Nearest(static_cast<long double>(hz) * 1.25L));
-  TickStep = static_cast<std::uint32_t>(Nearest(8192.0L / SampleRate * hz));
-  FrameTicksExact = static_cast<double>(hz / (PlayerRate / 1000.0L * 8));
-  FrameTicks = static_cast<std::uint32_t>(Nearest(FrameTicksExact));
-  return true;
-}
-
-void CYmRates::DeriveFrameSamples() {
-  FrameSamplesExact = static_cast<double>(static_cast<long double>(SampleRate) / PlayerRate * 1000);
-  FrameSamples = static_cast<std::uint32_t>(Nearest(FrameSamplesExact));
 }
 
 void CYmCore::SetChipClock(std::int32_t hz) {
