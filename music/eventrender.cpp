@@ -360,14 +360,7 @@ class EventCore {
       StepEnvelope(envRule, envLevel, envRunning);
       envBase = e - 1;
       envEdge = e + envStep;
-      const int now = envLevel & 31;
-      mixLeft += envMix[envGate][now][0] - envMix[envGate][was][0];
-      mixRight += envMix[envGate][now][1] - envMix[envGate][was][1];
-      for (int k = 0; k < envVoiceCount; ++k) {
-        const int i = envVoices[k];
-        levelLeft[i] = levels[i][0][now];
-        levelRight[i] = levels[i][1][now];
-      }
+      StepLevels(was);
       if (EnvelopeFrozen(envRule, envRunning)) {
         pos = e;  // the step belongs to tick e: catch-ups must count it as done
         UpdateHeard();
@@ -392,8 +385,35 @@ class EventCore {
       LoadVoices();
       return;
     }
+    if (!changed) return;
     // An effect event: a new volume on one voice, or a restarted envelope. What can be heard
-    // changes only when a voice falls silent or starts sounding, or the envelope stops moving.
+    // changes only when a voice falls silent or starts sounding, or the envelope stops moving;
+    // otherwise the mix moves by what the one voice or the envelope voices change.
+    if (changed == CYmChip::ChangedEnvelope && !EnvelopeFrozen(envRule, envRunning)) {
+      const int was = envLevel & 31;
+      TimeEnvelope(0);
+      TakeEnvelope();  // moving again, so what is heard stays
+      StepLevels(was);
+      if (next[4] != Never) next[4] = envEdge;
+      return;
+    }
+    if (changed < CYmChip::ChangedEnvelope && std::has_single_bit(changed)) {
+      const int i = std::countr_zero(changed);
+      const std::int32_t oldLeft = levelLeft[i], oldRight = levelRight[i];
+      const bool envSounding = !fixedVolume[i] && !EnvelopeFrozen(envRule, envRunning);
+      LoadLevel(i);
+      const bool wasSilent = oldLeft == 0 && oldRight == 0 && !envSounding;
+      const bool isSilent = levelLeft[i] == 0 && levelRight[i] == 0 && !envSounding;
+      if (wasSilent == isSilent) {
+        if (!isSilent && (toneOn[i] ? toneOut[i] : 1u) & (noiseOn[i] ? noiseBit : 1u)) {
+          mixLeft += levelLeft[i] - oldLeft;
+          mixRight += levelRight[i] - oldRight;
+        }
+      } else {
+        UpdateHeard();
+      }
+      return;
+    }
     const std::uint32_t wasSounding = SoundingVoices();
     const bool wasMoving = !EnvelopeFrozen(envRule, envRunning);
     if (changed & CYmChip::ChangedEnvelope) {
@@ -404,13 +424,25 @@ class EventCore {
     }
     for (int i = 0; i < 3; ++i)
       if (changed & (CYmChip::ChangedVolumeA << i)) LoadLevel(i);
-    if (!changed) return;
     if (SoundingVoices() != wasSounding || EnvelopeFrozen(envRule, envRunning) == wasMoving) {
       UpdateHeard();
       return;
     }
     if (next[4] != Never) next[4] = envEdge;
     Remix();
+  }
+
+  // The envelope voices' levels and their part of the mix after the envelope moved from level
+  // index `was`.
+  void StepLevels(int was) {
+    const int now = envLevel & 31;
+    mixLeft += envMix[envGate][now][0] - envMix[envGate][was][0];
+    mixRight += envMix[envGate][now][1] - envMix[envGate][was][1];
+    for (int k = 0; k < envVoiceCount; ++k) {
+      const int i = envVoices[k];
+      levelLeft[i] = levels[i][0][now];
+      levelRight[i] = levels[i][1][now];
+    }
   }
 
   // Voices whose level is not 0 or that follow a moving envelope, one bit each.
