@@ -391,8 +391,12 @@ class EventCore {
     // otherwise the mix moves by what the one voice or the envelope voices change.
     if (changed == CYmChip::ChangedEnvelope && !EnvelopeFrozen(envRule, envRunning)) {
       const int was = envLevel & 31;
-      TimeEnvelope(0);
       TakeEnvelope();  // moving again, so what is heard stays
+      // The restart's first step falls on the next tick, before that tick is mixed, and a tick
+      // is always rendered after the sequencer's changes: take the step now.
+      StepEnvelope(envRule, envLevel, envRunning);
+      envBase = pos;
+      envEdge = pos + 1 + envStep;
       StepLevels(was);
       if (next[4] != Never) next[4] = envEdge;
       return;
