@@ -158,22 +158,35 @@ bool CYmSequencer::PrepareSlice() {
   }
 }
 
-void CYmSequencer::UploadFrame() {
-  for (int r = 0; r < 13; ++r) {
-    const std::uint8_t b = FrameByte(r);
-    switch (r) {
-      case 1: case 3: case 5: Chip.Regs[r] = b & 0x0F; break;
-      case 6: Chip.Regs[r] = b & 0x1F; break;
-      case 7: Chip.WriteMixer(b & 0x3F); break;
-      case 8: case 9: case 10: Chip.WriteVolume(r - 8, b & 0x1F); break;
-      default: Chip.Regs[r] = b; break;
-    }
-  }
+// R0..R6 of the frame at FramePos as every format stores them: tone periods of 12 bits (the
+// effect bits above them are the decoders' own), noise period of 5.
+void CYmSequencer::StorePeriods() {
+  for (int r = 0; r < 6; ++r) Chip.Regs[r] = r & 1 ? FrameByte(r) & 0x0F : FrameByte(r);
+  Chip.Regs[6] = FrameByte(6) & 0x1F;
+}
+
+// R11..R13: the envelope period, and a new shape unless the frame holds 0xFF, which leaves the
+// envelope running undisturbed.
+void CYmSequencer::StoreEnvelope() {
+  Chip.Regs[11] = FrameByte(11);
+  Chip.Regs[12] = FrameByte(12);
   const std::uint8_t shape = FrameByte(13);
-  if (shape != 0xFF) Chip.WriteEnvelopeShape(shape & 0x0F);  // 0xFF: the envelope runs on undisturbed
+  if (shape != 0xFF) Chip.WriteEnvelopeShape(shape & 0x0F);
+}
+
+// The frame is in the chip: count it and move to the next.
+void CYmSequencer::FinishFrame() {
   Chip.Changed |= CYmChip::ChangedAll;
   ++FramesPlayed_;
-  ++FramePos;
+  FramePos += EffectSong() && !Interleaved ? 16 : 1;
+}
+
+void CYmSequencer::UploadFrame() {
+  StorePeriods();
+  Chip.WriteMixer(FrameByte(7) & 0x3F);
+  for (int voice = 0; voice < 3; ++voice) Chip.WriteVolume(voice, FrameByte(8 + voice) & 0x1F);
+  StoreEnvelope();
+  FinishFrame();
 }
 
 void CYmSequencer::SetTimerPeriod(EffectSlot& slot, std::uint8_t count) {
@@ -190,16 +203,10 @@ void CYmSequencer::SetTimerPeriod(EffectSlot& slot, std::uint8_t count) {
 
 void CYmSequencer::DecodeYm6Frame() {
   const std::uint8_t b1 = FrameByte(1), b3 = FrameByte(3);
-  Chip.Regs[0] = FrameByte(0);
-  Chip.Regs[1] = b1 & 0x0F;
+  StorePeriods();
   const int voice1 = b1 >> 4 & 3, kind1 = b1 >> 6;
-  Chip.Regs[2] = FrameByte(2);
-  Chip.Regs[3] = b3 & 0x0F;
   const int voice2 = b3 >> 4 & 3, kind2 = b3 >> 6;
-  Chip.Regs[4] = FrameByte(4);
-  Chip.Regs[5] = FrameByte(5) & 0x0F;
   const std::uint8_t b6 = FrameByte(6);
-  Chip.Regs[6] = b6 & 0x1F;
   if (voice1) Slot1.Prescale = b6 >> 5;
 
   // A digidrum plays through the volume register alone: its voice's tone and noise go off.
@@ -230,10 +237,7 @@ void CYmSequencer::DecodeYm6Frame() {
       Chip.WriteVolume(voice - 1, v & 0x1F);
     }
   }
-  Chip.Regs[11] = FrameByte(11);
-  Chip.Regs[12] = FrameByte(12);
-  const std::uint8_t shape = FrameByte(13);
-  if (shape != 0xFF) Chip.WriteEnvelopeShape(shape & 0x0F);
+  StoreEnvelope();
 
   auto startOrStop = [this](EffectSlot& slot, int voice, int kind, std::uint8_t count) {
     if (voice) {
@@ -249,26 +253,18 @@ void CYmSequencer::DecodeYm6Frame() {
   };
   startOrStop(Slot1, voice1, kind1, FrameByte(14));
   startOrStop(Slot2, voice2, kind2, FrameByte(15));
-  Chip.Changed |= CYmChip::ChangedAll;
-  ++FramesPlayed_;
-  FramePos += Interleaved ? 1 : 16;
+  FinishFrame();
 }
 
 void CYmSequencer::DecodeYm5Frame() {
   const std::uint8_t b1 = FrameByte(1), b3 = FrameByte(3);
-  Chip.Regs[0] = FrameByte(0);
-  Chip.Regs[1] = b1 & 0x0F;
+  StorePeriods();
   Slot1.Voice = b1 >> 4 & 3;
   Slot1.Kind = fxSid;
   if (Slot1.Voice && (b1 & 0x40)) Slot1.Elapsed = 0;  // the SID restarts its phase
-  Chip.Regs[2] = FrameByte(2);
-  Chip.Regs[3] = b3 & 0x0F;
   Slot2.Kind = fxDigiDrum;
   const int drumVoice = b3 >> 4 & 3;  // voice of a new drum
-  Chip.Regs[4] = FrameByte(4);
-  Chip.Regs[5] = FrameByte(5) & 0x0F;
   const std::uint8_t b6 = FrameByte(6);
-  Chip.Regs[6] = b6 & 0x1F;
   if (Slot1.Voice) Slot1.Prescale = b6 >> 5;
 
   std::uint8_t mixer = FrameByte(7) & 0x3F;
@@ -294,10 +290,7 @@ void CYmSequencer::DecodeYm5Frame() {
       Chip.WriteVolume(voice - 1, v & 0x1F);
     }
   }
-  Chip.Regs[11] = FrameByte(11);
-  Chip.Regs[12] = FrameByte(12);
-  const std::uint8_t shape = FrameByte(13);
-  if (shape != 0xFF) Chip.WriteEnvelopeShape(shape & 0x0F);
+  StoreEnvelope();
 
   if (Slot1.Voice) {
     SetTimerPeriod(Slot1, FrameByte(14));
@@ -312,9 +305,7 @@ void CYmSequencer::DecodeYm5Frame() {
   } else {
     Slot2.Elapsed = 0;  // a running drum continues with its next sample at once
   }
-  Chip.Changed |= CYmChip::ChangedAll;
-  ++FramesPlayed_;
-  FramePos += Interleaved ? 1 : 16;
+  FinishFrame();
 }
 
 // One effect event on the slot's voice. Volume registers are written directly: Chip.FixedVolume

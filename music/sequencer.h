@@ -63,6 +63,9 @@ class CYmSequencer : private CYmRenderer::SliceSource {
   bool PrepareSlice();
   void WrapFramePos();
   void UploadFrame();
+  void StorePeriods();
+  void StoreEnvelope();
+  void FinishFrame();
   std::uint8_t FrameByte(int r) const;
   void DecodeYm5Frame();
   void DecodeYm6Frame();
