@@ -17,11 +17,13 @@
 #include "bench/bench_songs.h"
 #include "music/ymcore.h"
 #include "music/ymplayer.h"
+#include "music/ymrates.h"
 #include "platform/audio/memory_waveout.h"
 
 namespace {
 
-constexpr double BufferPlayMs = 370.0;  // 16,320 frames at 44,100 Hz
+// How long one buffer plays: 16,320 stereo frames.
+constexpr double BufferPlayMs = 16320 * 1000.0 / ymrates::SampleRate;
 
 // The busy music, with a SID voice on voice A when `sid` is set.
 std::array<std::uint8_t, 16> SongFrame(int f, bool sid) {

@@ -2,8 +2,9 @@
 // effects (SID, digidrum, sinus-SID, sync-buzzer).
 #include <algorithm>
 
-#include "music/ymchip.h"
-#include "music/ymcore.h"
+#include "music/sequencer.h"
+
+#include "music/ymchiptables.h"
 
 namespace {
 
@@ -15,23 +16,69 @@ constexpr int PrescaleDivisor[8] = {0, 4, 10, 16, 50, 64, 100, 200};
 
 }  // namespace
 
-void CYmCore::FrameStepper() {
-  OutCount_ = 0;
-  // Ended holds until the next ResetChip: every further call yields nothing.
-  if (!SongLoaded_ || !Stepper || !SongData || Ended_.load(std::memory_order_relaxed)) return;
-  (this->*Stepper)();
+CYmSequencer::CYmSequencer(CYmChip& chip, CYmRenderer& renderer, const CYmRates& rates,
+                           const RenderMode& mode)
+    : Chip(chip), Renderer(renderer), Rates(rates), Mode(mode) {}
+
+void CYmSequencer::SetSong(const ParsedSong& song, const std::uint8_t* data, std::int32_t size) {
+  Data = data;
+  Size = size;
+  Format = song.Format;
+  Interleaved = song.Interleaved;
+  FrameCount = song.FrameCount;
+  FrameDataOffset = song.FrameDataOffset;
+  LoopFrame = song.LoopFrame;
+  LengthFrames = song.FrameCount;
+  DigiDrums = song.Drums;
+  FramePos = 0;
+}
+
+void CYmSequencer::ForgetSong() {
+  Data = nullptr;
+  Size = 0;
+  DigiDrums.clear();
+  FramePos = 0;
+}
+
+void CYmSequencer::Rewind(bool counts) {
+  FramePos = 0;
+  if (EffectSong()) {
+    for (EffectSlot* slot : {&Slot1, &Slot2}) {
+      slot->Voice = 0;
+      slot->Elapsed = 0;
+      slot->Toggle = 0;
+      slot->Phase = 0;
+    }
+    FrameAcc = FrameLength();
+  }
+  if (counts) {
+    FramesPlayed_ = 0;
+    Ended_.store(false, std::memory_order_relaxed);
+  }
+}
+
+void CYmSequencer::ConvertUnits(double factor) {
+  for (EffectSlot* slot : {&Slot1, &Slot2}) {
+    slot->Elapsed = slot->Elapsed * factor;
+    slot->Period = slot->Period * factor;
+  }
+  FrameAcc = FrameAcc * factor;
+}
+
+double CYmSequencer::FrameLength() const {
+  return Mode == rmAveraged ? Rates.FrameTicksExact : Rates.FrameSamplesExact;
 }
 
 // A song without frames counts as ended even while looping, so that it yields no values.
-bool CYmCore::FramesExhausted() const {
-  return LengthFrames <= 0 || std::int64_t(FramesPlayed) >= LengthFrames;
+bool CYmSequencer::FramesExhausted() const {
+  return LengthFrames <= 0 || std::int64_t(FramesPlayed_) >= LengthFrames;
 }
 
 // The end test; true when the stepper must return.
-bool CYmCore::EndTest() {
+bool CYmSequencer::EndTest() {
   if (!FramesExhausted()) return false;
-  if (LengthFrames > 0 && Looping_.load(std::memory_order_relaxed)) {
-    FramesPlayed = static_cast<std::uint32_t>(LengthFrames);
+  if (LengthFrames > 0 && Looping.load(std::memory_order_relaxed)) {
+    FramesPlayed_ = static_cast<std::uint32_t>(LengthFrames);
     return false;
   }
   Ended_.store(true, std::memory_order_relaxed);
@@ -40,106 +87,126 @@ bool CYmCore::EndTest() {
 
 // Byte r of the frame at FramePos. The loader made sure that every frame lies inside the song;
 // a position outside it (never reached) reads as 0.
-std::uint8_t CYmCore::FrameByte(int r) const {
-  const bool interleaved =
-      SongFormat_ == sfYm3 || SongFormat_ == sfYm3b || (SongSize > 19 && (SongData[19] & 1));
-  const std::int64_t index = interleaved
+std::uint8_t CYmSequencer::FrameByte(int r) const {
+  const std::int64_t index = Interleaved
                                  ? std::int64_t(FrameDataOffset) + std::int64_t(r) * FrameCount + FramePos
                                  : std::int64_t(FrameDataOffset) + FramePos + r;
-  return index >= 0 && index < SongSize ? SongData[index] : 0;
+  return index >= 0 && index < Size ? Data[index] : 0;
 }
 
-void CYmCore::StepPlainSong() {
-  OutCount_ = 0;
-  if (BufferFull) {
-    RenderFrame();
-    if (OutCount_ >= Capacity_) return;
+// Both steppers: finish the slice the last buffer cut off, or start with the end test and the
+// first slice; then render slice after slice. The averaged fast renderer runs the slices that
+// follow itself, through AfterSlice, without returning between them.
+void CYmSequencer::FillBuffer() {
+  Renderer.OutCount = 0;
+  ResumedSlice = Renderer.BufferFull;
+  if (Renderer.BufferFull) {
+    Renderer.BufferFull = false;  // continue the slice the last buffer cut off
+  } else if (EndTest() || !PrepareSlice()) {
+    return;
   }
-  if (EndTest()) return;
+  const bool chained = Renderer.RunsSlicesItself();
   do {
-    UploadFrame();
-    RenderFrame();
-    if (!BufferFull && EndTest()) return;
-    if (FramePos == FrameCount) FramePos = LoopFrame;
-  } while (OutCount_ < Capacity_);
+    Renderer.Render(this);
+  } while (!Renderer.BufferFull && !chained && AfterSlice());
+  // A slice cut off by the buffer wraps now; its end test waits for the slice's end.
+  if (Renderer.BufferFull) WrapFramePos();
 }
 
-void CYmCore::UploadFrame() {
-  for (int r = 0; r < 13; ++r) {
-    const std::uint8_t b = FrameByte(r);
-    switch (r) {
-      case 1: case 3: case 5: Regs[r] = b & 0x0F; break;
-      case 6: Regs[r] = b & 0x1F; break;
-      case 7: WriteMixer(b & 0x3F); break;
-      case 8: case 9: case 10: WriteVolume(r - 8, b & 0x1F); break;
-      default: Regs[r] = b; break;
-    }
-  }
-  const std::uint8_t shape = FrameByte(13);
-  if (shape != 0xFF) WriteEnvelopeShape(shape & 0x0F);  // 0xFF: the envelope runs on undisturbed
-  ++FramesPlayed;
-  ++FramePos;
-}
-
-void CYmCore::RenderFrame() {
-  if (BufferFull) {
-    BufferFull = false;  // continue the slice the last buffer cut off
+// The steps between two slices; false when the stepper returns. A slice resumed from the last
+// buffer skips the wrap, which ran when that buffer filled.
+bool CYmSequencer::AfterSlice() {
+  const bool full = Renderer.OutCount >= Renderer.Capacity;
+  if (ResumedSlice) {
+    ResumedSlice = false;
+    if (full || EndTest()) return false;
   } else {
-    const std::uint64_t units = Mode == rmAveraged ? FrameTicks : FrameSamples;
-    SliceTarget = units << 32 | (SliceTarget & 0xFFFFFFFFu);
+    if (EndTest()) return false;
+    WrapFramePos();
+    if (full) return false;
   }
-  (this->*Renderer)();
+  return PrepareSlice();
 }
 
-void CYmCore::StepYm5Song() { StepEffectSong(false); }
-void CYmCore::StepYm6Song() { StepEffectSong(true); }
+void CYmSequencer::WrapFramePos() {
+  const bool byFrame = !Interleaved;
+  if (byFrame ? FramePos / 16 == FrameCount : FramePos == FrameCount)
+    FramePos = byFrame ? LoopFrame * 16 : LoopFrame;
+}
 
-void CYmCore::StepEffectSong(bool ym6) {
-  OutCount_ = 0;
-  if (BufferFull) {
-    RenderSlice();
-    if (OutCount_ >= Capacity_) return;
+// Sets up the next slice: a plain song's next frame, or an effect song's next stretch up to an
+// effect event or the frame's end. Stretches shorter than a unit render nothing: their end test
+// and wrap run at once. False when the song ended meanwhile.
+bool CYmSequencer::PrepareSlice() {
+  if (!EffectSong()) {
+    UploadFrame();
+    const std::uint64_t units = Mode == rmAveraged ? Rates.FrameTicks : Rates.FrameSamples;
+    Renderer.SliceTarget = units << 32 | (Renderer.SliceTarget & 0xFFFFFFFFu);
+    return true;
   }
-  if (EndTest()) return;
-  const double frameLength = Mode == rmAveraged ? FrameTicksExact : FrameSamplesExact;
-  const bool interleaved = SongData[19] & 1;
-  do {
+  const double frameLength = FrameLength();
+  for (;;) {
     if (FrameAcc >= frameLength) {
       FrameAcc = FrameAcc - frameLength;
-      if (ym6) DecodeYm6Frame(); else DecodeYm5Frame();
+      if (Format == sfYm6) DecodeYm6Frame(); else DecodeYm5Frame();
     }
     ScheduleSlice();
-    RenderSlice();
-    if (!BufferFull && EndTest()) return;
-    if (interleaved ? FramePos == FrameCount : FramePos / 16 == FrameCount)
-      FramePos = interleaved ? LoopFrame : LoopFrame * 16;
-  } while (!Ended_.load(std::memory_order_relaxed) && OutCount_ < Capacity_);
+    Renderer.SliceTarget += SliceAmount;
+    if (Renderer.SliceTarget >> 32 != 0) return true;
+    if (EndTest()) return false;  // less than a unit: the fraction carries into the next
+    WrapFramePos();
+  }
 }
 
-void CYmCore::SetTimerPeriod(EffectSlot& slot, std::uint8_t count) {
+// R0..R6 of the frame at FramePos as every format stores them: tone periods of 12 bits (the
+// effect bits above them are the decoders' own), noise period of 5.
+void CYmSequencer::StorePeriods() {
+  for (int r = 0; r < 6; ++r) Chip.Regs[r] = r & 1 ? FrameByte(r) & 0x0F : FrameByte(r);
+  Chip.Regs[6] = FrameByte(6) & 0x1F;
+}
+
+// R11..R13: the envelope period, and a new shape unless the frame holds 0xFF, which leaves the
+// envelope running undisturbed.
+void CYmSequencer::StoreEnvelope() {
+  Chip.Regs[11] = FrameByte(11);
+  Chip.Regs[12] = FrameByte(12);
+  const std::uint8_t shape = FrameByte(13);
+  if (shape != 0xFF) Chip.WriteEnvelopeShape(shape & 0x0F);
+}
+
+// The frame is in the chip: count it and move to the next.
+void CYmSequencer::FinishFrame() {
+  Chip.Changed |= CYmChip::ChangedAll;
+  ++FramesPlayed_;
+  FramePos += EffectSong() && !Interleaved ? 16 : 1;
+}
+
+void CYmSequencer::UploadFrame() {
+  StorePeriods();
+  Chip.WriteMixer(FrameByte(7) & 0x3F);
+  for (int voice = 0; voice < 3; ++voice) Chip.WriteVolume(voice, FrameByte(8 + voice) & 0x1F);
+  StoreEnvelope();
+  FinishFrame();
+}
+
+void CYmSequencer::SetTimerPeriod(EffectSlot& slot, std::uint8_t count) {
   if (count == 0 || slot.Prescale == 0) {
     slot.Voice = 0;
   } else {
     const long double base = Mode == rmAveraged
-                                 ? static_cast<long double>(count) * (Clock / 8.0L) / TimerClock
-                                 : static_cast<long double>(count) * SampleRate / TimerClock;
+                                 ? static_cast<long double>(count) * (Rates.Clock / 8.0L) / Rates.TimerClock
+                                 : static_cast<long double>(count) * Rates.SampleRate / Rates.TimerClock;
     slot.Period = static_cast<double>(base * PrescaleDivisor[slot.Prescale & 7]);
   }
   if (slot.Elapsed >= slot.Period) slot.Elapsed = 0;
 }
 
-void CYmCore::DecodeYm6Frame() {
+void CYmSequencer::DecodeYm6Frame() {
   const std::uint8_t b1 = FrameByte(1), b3 = FrameByte(3);
-  Regs[0] = FrameByte(0);
-  Regs[1] = b1 & 0x0F;
+  StorePeriods();
   const int voice1 = b1 >> 4 & 3, kind1 = b1 >> 6;
-  Regs[2] = FrameByte(2);
-  Regs[3] = b3 & 0x0F;
   const int voice2 = b3 >> 4 & 3, kind2 = b3 >> 6;
-  Regs[4] = FrameByte(4);
-  Regs[5] = FrameByte(5) & 0x0F;
   const std::uint8_t b6 = FrameByte(6);
-  Regs[6] = b6 & 0x1F;
   if (voice1) Slot1.Prescale = b6 >> 5;
 
   // A digidrum plays through the volume register alone: its voice's tone and noise go off.
@@ -150,14 +217,14 @@ void CYmCore::DecodeYm6Frame() {
     const std::uint8_t bits = VoiceMixerBits[slot->Voice & 3];
     if (slot->Kind == fxDigiDrum && slot->Voice && (mixer & bits) != bits) slot->Voice = 0;
   }
-  WriteMixer(mixer);
+  Chip.WriteMixer(mixer);
   const std::uint8_t b8 = FrameByte(8);
   if (voice2) Slot2.Prescale = b8 >> 5;
 
   auto takeVolume = [this](EffectSlot& slot, int kind, int voice, std::uint8_t v) {
     slot.Param = kind == fxDigiDrum ? v & 0x1F : v & 0x0F;
-    if (kind == fxSyncBuzzer) WriteVolume(voice - 1, v & 0x10);
-    else FixedVolume[voice - 1] = true;  // the effect writes the register
+    if (kind == fxSyncBuzzer) Chip.WriteVolume(voice - 1, v & 0x10);
+    else Chip.FixedVolume[voice - 1] = true;  // the effect writes the register
   };
   for (int voice = 1; voice <= 3; ++voice) {
     const std::uint8_t v = voice == 1 ? b8 : FrameByte(7 + voice);
@@ -167,13 +234,10 @@ void CYmCore::DecodeYm6Frame() {
       takeVolume(Slot2, kind2, voice, v);
     } else if (!(Slot1.Kind == fxDigiDrum && Slot1.Voice == voice) &&
                !(Slot2.Kind == fxDigiDrum && Slot2.Voice == voice)) {
-      WriteVolume(voice - 1, v & 0x1F);
+      Chip.WriteVolume(voice - 1, v & 0x1F);
     }
   }
-  Regs[11] = FrameByte(11);
-  Regs[12] = FrameByte(12);
-  const std::uint8_t shape = FrameByte(13);
-  if (shape != 0xFF) WriteEnvelopeShape(shape & 0x0F);
+  StoreEnvelope();
 
   auto startOrStop = [this](EffectSlot& slot, int voice, int kind, std::uint8_t count) {
     if (voice) {
@@ -189,25 +253,18 @@ void CYmCore::DecodeYm6Frame() {
   };
   startOrStop(Slot1, voice1, kind1, FrameByte(14));
   startOrStop(Slot2, voice2, kind2, FrameByte(15));
-  ++FramesPlayed;
-  FramePos += (SongData[19] & 1) ? 1 : 16;
+  FinishFrame();
 }
 
-void CYmCore::DecodeYm5Frame() {
+void CYmSequencer::DecodeYm5Frame() {
   const std::uint8_t b1 = FrameByte(1), b3 = FrameByte(3);
-  Regs[0] = FrameByte(0);
-  Regs[1] = b1 & 0x0F;
+  StorePeriods();
   Slot1.Voice = b1 >> 4 & 3;
   Slot1.Kind = fxSid;
   if (Slot1.Voice && (b1 & 0x40)) Slot1.Elapsed = 0;  // the SID restarts its phase
-  Regs[2] = FrameByte(2);
-  Regs[3] = b3 & 0x0F;
   Slot2.Kind = fxDigiDrum;
   const int drumVoice = b3 >> 4 & 3;  // voice of a new drum
-  Regs[4] = FrameByte(4);
-  Regs[5] = FrameByte(5) & 0x0F;
   const std::uint8_t b6 = FrameByte(6);
-  Regs[6] = b6 & 0x1F;
   if (Slot1.Voice) Slot1.Prescale = b6 >> 5;
 
   std::uint8_t mixer = FrameByte(7) & 0x3F;
@@ -217,7 +274,7 @@ void CYmCore::DecodeYm5Frame() {
     const std::uint8_t bits = VoiceMixerBits[Slot2.Voice & 3];
     if ((mixer & bits) != bits) Slot2.Voice = 0;
   }
-  WriteMixer(mixer);
+  Chip.WriteMixer(mixer);
   const std::uint8_t b8 = FrameByte(8);
   if (drumVoice) Slot2.Prescale = b8 >> 5;
 
@@ -225,18 +282,15 @@ void CYmCore::DecodeYm5Frame() {
     const std::uint8_t v = voice == 1 ? b8 : FrameByte(7 + voice);
     if (voice == Slot1.Voice) {
       Slot1.Param = v & 0x0F;
-      FixedVolume[voice - 1] = true;
+      Chip.FixedVolume[voice - 1] = true;
     } else if (voice == drumVoice) {
       Slot2.Param = v & 0x1F;
-      FixedVolume[voice - 1] = true;
+      Chip.FixedVolume[voice - 1] = true;
     } else if (Slot2.Voice != voice) {
-      WriteVolume(voice - 1, v & 0x1F);
+      Chip.WriteVolume(voice - 1, v & 0x1F);
     }
   }
-  Regs[11] = FrameByte(11);
-  Regs[12] = FrameByte(12);
-  const std::uint8_t shape = FrameByte(13);
-  if (shape != 0xFF) WriteEnvelopeShape(shape & 0x0F);
+  StoreEnvelope();
 
   if (Slot1.Voice) {
     SetTimerPeriod(Slot1, FrameByte(14));
@@ -251,18 +305,18 @@ void CYmCore::DecodeYm5Frame() {
   } else {
     Slot2.Elapsed = 0;  // a running drum continues with its next sample at once
   }
-  ++FramesPlayed;
-  FramePos += (SongData[19] & 1) ? 1 : 16;
+  FinishFrame();
 }
 
-// One effect event on the slot's voice. Volume registers are written directly: FixedVolume
+// One effect event on the slot's voice. Volume registers are written directly: Chip.FixedVolume
 // stays as the frame decoder left it.
-void CYmCore::FireEvent(EffectSlot& slot) {
-  std::uint8_t& volume = Regs[8 + (slot.Voice - 1)];
+void CYmSequencer::FireEvent(EffectSlot& slot) {
+  std::uint8_t& volume = Chip.Regs[8 + (slot.Voice - 1)];
   switch (slot.Kind) {
     case fxSid:
       slot.Toggle = slot.Toggle ? 0 : slot.Param;
       volume = slot.Toggle;
+      Chip.Changed |= CYmChip::ChangedVolumeA << (slot.Voice - 1);
       break;
     case fxDigiDrum: {
       // A drum number past the song's drums, or an empty drum, ends at once without a write.
@@ -276,21 +330,23 @@ void CYmCore::FireEvent(EffectSlot& slot) {
         break;
       }
       volume = drum.Data[slot.DrumPos] & 0x0F;
+      Chip.Changed |= CYmChip::ChangedVolumeA << (slot.Voice - 1);
       if (++slot.DrumPos >= drum.Size) slot.Voice = 0;
       break;
     }
     case fxSinusSid:
       volume = SinusTable[(slot.Param & 15) * 8 + (slot.Phase & 7)];
       slot.Phase = (slot.Phase + 1) & 7;
+      Chip.Changed |= CYmChip::ChangedVolumeA << (slot.Voice - 1);
       break;
     case fxSyncBuzzer:
-      WriteEnvelopeShape(slot.Param & 0x0F);
+      Chip.WriteEnvelopeShape(slot.Param & 0x0F);
       break;
   }
 }
 
-void CYmCore::ScheduleSlice() {
-  const double frameLength = Mode == rmAveraged ? FrameTicksExact : FrameSamplesExact;
+void CYmSequencer::ScheduleSlice() {
+  const double frameLength = FrameLength();
   const double frameLeft = frameLength - FrameAcc;
   double untilEvent[2] = {frameLeft, frameLeft};
   EffectSlot* slots[2] = {&Slot1, &Slot2};
@@ -314,15 +370,4 @@ void CYmCore::ScheduleSlice() {
     if (slot->Elapsed >= slot->Period) slot->Elapsed = 0;  // the next event opens the next slice
   }
   FrameAcc = FrameAcc + slice;
-}
-
-void CYmCore::RenderSlice() {
-  if (BufferFull) {
-    BufferFull = false;
-    (this->*Renderer)();
-    return;
-  }
-  SliceTarget += SliceAmount;
-  if (SliceTarget >> 32 == 0) return;  // less than a unit: the fraction carries into the next
-  (this->*Renderer)();
 }

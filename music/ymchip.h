@@ -1,20 +1,62 @@
-// ymchip.h: fixed tables and rounding shared by the YM2149 emulator and its tests.
+// ymchip.h: the YM2149 itself: its registers, the tone, noise and envelope generators, and
+// the tick and advance steps that move them.
+//
+// The chip is plain state with its steps: the sequencer writes registers (masked as the frame
+// formats store them), the renderers step the generators and read them. Times are in ticks of
+// 8 clock cycles; counters are fixed point (tone and noise 16.16, envelope 32.32) with the
+// ticks in their upper part.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 
-// The chip's 32-step output curve on a 16-bit scale.
-inline constexpr std::uint16_t LevelTable[32] = {
-    0,    0,    248,  450,  670,  826,   1010,  1239,  1552,  1919,  2314,
-    2626, 3131, 3778, 4407, 5031, 5968,  7161,  8415,  9622,  11421, 13689,
-    15957, 18280, 21759, 26148, 30523, 34879, 41434, 49404, 57492, 65535};
+class CYmChip {
+ public:
+  // What register writes changed since the renderer last looked, one bit each.
+  enum : std::uint8_t {
+    ChangedVolumeA = 1,   // B and C are the next two bits
+    ChangedEnvelope = 8,  // the envelope was restarted
+    ChangedAll = 16,      // a frame was uploaded or decoded
+  };
 
-// The integer nearest to x, ties to even; every rate and table of the engine is computed with
-// x in extended precision.
-inline std::int64_t Nearest(long double x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
+  // R7: tone and noise on for each voice (a clear bit enables).
+  void WriteMixer(std::uint8_t v);
+  // R8..R10: bit 4 makes the voice follow the envelope, bits 0..3 are its fixed volume.
+  void WriteVolume(int voice, std::uint8_t v);
+  // R13: restarts the envelope; its first step comes at the very next tick.
+  void WriteEnvelopeShape(std::uint8_t shape);
+  // R0..R12 to 0, shape 0, mixer and volumes 0, and the envelope silent until a song writes R13.
+  void ClearRegisters();
+  // Counters and outputs to their start, the noise register to 0xFFFF.
+  void ResetGenerators();
 
-// One step of the 17-bit noise shift register: shift up, feed in NOT(bit 16 XOR bit 13).
-inline std::uint32_t StepNoise(std::uint32_t old) {
-  return ((((old << 1) & 0x1FFFF) + 1) ^ (((old >> 16) ^ (old >> 13)) & 1));
-}
+  void Tick();                          // one tick
+  void Advance(std::uint32_t tickStep);  // tickStep (16.16) ticks at once, as direct rendering does
+  void ApplyEnvelopeStep();
+
+  std::uint32_t TonePeriod(int voice) const { return Regs[2 * voice] | std::uint32_t(Regs[2 * voice + 1]) << 8; }
+  std::uint32_t EnvelopePeriod() const { return Regs[11] | std::uint32_t(Regs[12]) << 8; }
+  // The level table index of a voice: its fixed volume, or the envelope's level.
+  int LevelIndex(int voice) const { return FixedVolume[voice] ? 2 * (Regs[8 + voice] & 15) + 1 : EnvLevel & 31; }
+  // Whether a voice adds its level now: its tone and noise outputs, where enabled.
+  bool Gate(int voice) const {
+    return (ToneOn[voice] ? ToneOut[voice] : 1u) & (NoiseOn[voice] ? NoiseShift >> 16 & 1 : 1u);
+  }
+
+  // Registers as stored, and the flags derived from R7..R10.
+  std::uint8_t Regs[14] = {};
+  bool ToneOn[3] = {};
+  bool NoiseOn[3] = {};
+  bool FixedVolume[3] = {};
+
+  // Generators.
+  std::uint32_t ToneCount[3] = {};  // 16.16, upper half counts ticks
+  std::uint8_t ToneOut[3] = {};
+  std::uint32_t NoiseCount = 0;     // 16.16
+  std::uint32_t NoiseShift = 0;     // 17-bit shift register, output bit 16
+  std::uint64_t EnvCount = 0;       // 32.32
+  std::int16_t EnvLevel = 0;
+  std::uint8_t EnvRunning = 0;
+  std::uint8_t EnvStepper = 0;      // stepping rule 0..7 of the current shape
+
+  std::uint8_t Changed = 0;         // Changed bits, set by the writers above and the sequencer
+};

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "music/ymrates.h"
 namespace {
 
 // Values in one 65,280-byte buffer: every value is Bits wide.
@@ -11,28 +12,20 @@ int CapacityFor(int bits) { return CYmCore::BufferBytes >> (bits / 16); }
 }  // namespace
 
 CYmCore::CYmCore() {
-  Buffers[0] = std::make_unique<std::uint8_t[]>(BufferBytes);
-  Buffers[1] = std::make_unique<std::uint8_t[]>(BufferBytes);
-  for (auto& table : VoiceLevels)
-    for (auto& entry : table) entry.store(0, std::memory_order_relaxed);
+  Buffers[0] = std::make_unique<std::int16_t[]>(BufferBytes / 2);
+  Buffers[1] = std::make_unique<std::int16_t[]>(BufferBytes / 2);
 
   // The player's defaults, in their order.
   ResetChip(false);
-  Volume_ = 255;
-  SampleRate = 44100;
-  PlayerRate = 50000;           // 50 frames per second, whatever the song's header says
-  SetChipClock(1773400);        // Clock, TimerClock, TickStep, FrameTicksExact, FrameTicks
-  DeriveFrameSamples();         // FrameSamplesExact, FrameSamples
-  Bits_ = 16;
-  Capacity_ = CapacityFor(Bits_);
-  Channels_ = 2;
-  const std::uint8_t pans[3][2] = {{255, 13}, {170, 170}, {13, 255}};
-  std::copy(&pans[0][0], &pans[0][0] + 6, &Pan[0][0]);
+  Rates_.SampleRate = ymrates::SampleRate;
+  Rates_.PlayerRate = ymrates::PlayerRateMilliHz;  // whatever the song's header says
+  SetChipClock(1773400);  // the clock of the machines the format comes from, until a song loads
+  Rates_.DeriveFrameSamples();
+  Renderer_.Capacity = CapacityFor(Mixer_.Bits());  // the mixer starts with the player's 16-bit stereo
   SetRenderMode(rmAveraged);
   SelectRenderer();  // the mode starts as rmAveraged, so SetRenderMode alone selects nothing
-  BuildLevelTables();
   SongLoaded_ = false;
-  Looping_.store(false, std::memory_order_relaxed);
+  Sequencer_.SetLoop(false);
   Song_.ResetSongInfo();
 }
 
@@ -43,7 +36,6 @@ bool CYmCore::LoadSong(std::span<const std::uint8_t> levelStream) {
   ForgetSong();
   RawSong.clear();
   RawSong.shrink_to_fit();
-  FramePos = 0;
   if (!Decruncher.Decrunch(levelStream)) {
     SongLoaded_ = false;
     SongFormat_ = sfUnknown;  // nothing of the old song stays playable
@@ -58,7 +50,6 @@ bool CYmCore::LoadSong(std::span<const std::uint8_t> levelStream) {
 bool CYmCore::LoadUnpackedSong(std::span<const std::uint8_t> song) {
   Song_.ResetSongInfo();
   ForgetSong();
-  FramePos = 0;
   if (song.size() > std::size_t(CYmDecruncher::MaxUnpackedSize)) {
     RawSong.clear();
     ParseSong(nullptr, 0);
@@ -77,30 +68,34 @@ YmFormat CYmCore::SongFormat() const { return SongFormat_; }
 const std::string& CYmCore::SongProblem() const { return Problem; }
 std::span<const DigiDrum> CYmCore::SongDrums() const { return DigiDrums; }
 
-void CYmCore::SelectOutBuffer(int index) { OutBuffer = Buffers[index & 1].get(); }
-std::uint8_t* CYmCore::BufferData(int index) { return Buffers[index & 1].get(); }
-std::uint16_t CYmCore::OutCount() const { return OutCount_; }
-bool CYmCore::Ended() const { return Ended_.load(std::memory_order_relaxed); }
-
-int CYmCore::Capacity() const { return Capacity_; }
-int CYmCore::Bits() const { return Bits_; }
-int CYmCore::Channels() const { return Channels_; }
-
-void CYmCore::SetVolume(std::uint8_t volume) {
-  Volume_ = volume;
-  BuildLevelTables();
+void CYmCore::SelectOutBuffer(int index) { Renderer_.OutBuffer = BufferData(index); }
+std::uint8_t* CYmCore::BufferData(int index) {
+  return reinterpret_cast<std::uint8_t*>(Buffers[index & 1].get());
 }
-std::uint8_t CYmCore::Volume() const { return Volume_; }
-void CYmCore::SetLoop(bool on) { Looping_.store(on, std::memory_order_relaxed); }
-bool CYmCore::Looping() const { return Looping_.load(std::memory_order_relaxed); }
+std::uint16_t CYmCore::OutCount() const { return Renderer_.OutCount; }
+bool CYmCore::Ended() const { return Sequencer_.Ended(); }
+
+int CYmCore::Capacity() const { return Renderer_.Capacity; }
+int CYmCore::Bits() const { return Mixer_.Bits(); }
+int CYmCore::Channels() const { return Mixer_.Channels(); }
+
+void CYmCore::SetVolume(std::uint8_t volume) { Mixer_.SetVolume(volume); }
+std::uint8_t CYmCore::Volume() const { return Mixer_.Volume(); }
+void CYmCore::SetLoop(bool on) { Sequencer_.SetLoop(on); }
+bool CYmCore::Looping() const { return Sequencer_.Loops(); }
+
+void CYmCore::FrameStepper() {
+  Renderer_.OutCount = 0;
+  // Ended holds until the next ResetChip: every further call yields nothing.
+  if (!SongLoaded_ || !Sequencer_.HasSong() || Sequencer_.Ended()) return;
+  Sequencer_.FillBuffer();
+}
 
 void CYmCore::ConfigureOutput(RenderMode mode, int channels, int bits) {
-  Channels_ = channels == 2 ? 2 : 1;
-  Bits_ = bits == 8 ? 8 : 16;
-  Capacity_ = CapacityFor(Bits_);
+  Mixer_.Configure(channels, bits);
+  Renderer_.Capacity = CapacityFor(Mixer_.Bits());
   SetRenderMode(mode == rmDirect ? rmDirect : rmAveraged);
   SelectRenderer();
-  BuildLevelTables();
 }
 
 void CYmCore::SetReferenceRendering(bool on) {

@@ -22,9 +22,10 @@
 // - a volume register above 15 in fixed-volume mode (left there by an effect) plays its low
 //   4 bits; once Ended is set every further FrameStepper yields nothing until ResetChip.
 //
-// The implementation is split by subject: ymsong.cpp (song parsing), ymchip.cpp (the YM2149
-// emulator and its renderers), sequencer.cpp (frame steppers and timer effects), ymcore.cpp
-// (construction, loading, the public face).
+// The parts, each a class of its own: the song parser (ymsong.h), the rates (ymrates.h), the
+// chip (ymchip.h), the mixer (ymmixer.h), the renderers (ymrender.h; the averaged fast one in
+// eventrender.cpp) and the frame sequencer with its timer effects (sequencer.h). CYmCore owns
+// the song's bytes and the two buffers and wires the parts together.
 #pragma once
 
 #include <atomic>
@@ -35,9 +36,12 @@
 #include <vector>
 
 #include "music/decruncher.h"
+#include "music/sequencer.h"
+#include "music/ymchip.h"
+#include "music/ymmixer.h"
+#include "music/ymrates.h"
+#include "music/ymrender.h"
 #include "music/ymsong.h"
-
-enum RenderMode : std::uint8_t { rmAveraged = 0, rmDirect = 1 };
 
 class CYmCore {
  public:
@@ -87,68 +91,27 @@ class CYmCore {
   // The loaded song's digidrums (YM5!/YM6!), their samples already converted to chip levels.
   std::span<const DigiDrum> SongDrums() const;
 
+  // The parts, to look at (the tool and tests).
+  const CYmChip& Chip() const { return Chip_; }
+  const CYmMixer& Mixer() const { return Mixer_; }
+  const CYmRates& Rates() const { return Rates_; }
+  const CYmRenderer& Renderer() const { return Renderer_; }
+  std::uint32_t FramesPlayed() const { return Sequencer_.FramesPlayed(); }  // held at the length while looping
+
   // Tests only: render averaged modes with the plain tick-by-tick loop instead of the
   // event-skipping one. Both produce the same values; the plain one is the reference.
   void SetReferenceRendering(bool on);
 
  private:
-  friend struct CYmCoreProbe;  // white-box access for the unit tests
-
-  enum EffectKind : std::uint8_t { fxSid = 0, fxDigiDrum = 1, fxSinusSid = 2, fxSyncBuzzer = 3 };
-
-  // One timer effect of a YM5!/YM6! song. Voice 0 means idle; an active slot has Period > 0.
-  struct EffectSlot {
-    std::uint8_t Voice = 0;     // 1..3 for voices A..C
-    std::uint8_t Kind = fxSid;  // EffectKind
-    std::uint8_t Prescale = 0;  // timer prescaler index 0..7
-    std::uint8_t Param = 0;     // SID level, drum number or envelope shape
-    std::int32_t DrumPos = 0;   // next sample index of a digidrum
-    std::uint8_t Toggle = 0;    // last SID level written
-    std::int32_t Phase = 0;     // sinus-SID position 0..7
-    double Elapsed = 0;         // units since the last event
-    double Period = 0;          // units between events
-  };
-
-  using Routine = void (CYmCore::*)();
-
   // Song loading (ymsong.cpp).
   void ParseSong(std::uint8_t* data, std::int32_t size);
   void ForgetSong();
 
-  // The emulator (ymchip.cpp).
-  void WriteMixer(std::uint8_t v);
-  void WriteVolume(int voice, std::uint8_t v);
-  void WriteEnvelopeShape(std::uint8_t shape);
-  void ApplyEnvelopeStep();
+  // Rendering (ymrender.cpp, eventrender.cpp).
   void ResetRender();
-  void SetChipClock(std::int32_t hz);
-  void DeriveFrameSamples();
-  void BuildLevelTables();
+  void SetChipClock(std::int32_t hz);  // Rates_.SetChipClock, and the sample threshold with it
   void SetRenderMode(RenderMode mode);
   void SelectRenderer();
-  void ChipTick();
-  void ChipAdvance();
-  template <int Ch> void MixVoices();  // MixStereo (Ch 2) or MixMono
-  template <RenderMode M, int Ch, int Width> void RenderPlain();
-  template <int Ch, int Width> void RenderAveragedFast();
-  template <int Ch, int Width> void AppendSample(std::int32_t left, std::int32_t right);
-
-  // The frame sequencer (sequencer.cpp).
-  bool EndTest();
-  bool FramesExhausted() const;
-  void StepPlainSong();
-  void StepYm5Song();
-  void StepYm6Song();
-  void StepEffectSong(bool ym6);
-  void UploadFrame();
-  void RenderFrame();
-  std::uint8_t FrameByte(int r) const;
-  void DecodeYm5Frame();
-  void DecodeYm6Frame();
-  void SetTimerPeriod(EffectSlot& slot, std::uint8_t count);
-  void FireEvent(EffectSlot& slot);
-  void ScheduleSlice();
-  void RenderSlice();
 
   // The loaded song.
   CYmSong Song_;
@@ -157,72 +120,24 @@ class CYmCore {
   std::uint8_t* SongData = nullptr;        // the unpacked song in use (Decruncher's or RawSong)
   std::int32_t SongSize = 0;
   YmFormat SongFormat_ = sfYm3;
-  std::int32_t FrameCount = 0;
-  std::int32_t FrameDataOffset = 0;
-  std::int32_t LoopFrame = 0;
-  std::int32_t LengthFrames = 0;
   std::vector<DigiDrum> DigiDrums;
   bool SongLoaded_ = false;
   std::string Problem;
 
   // Output.
-  std::unique_ptr<std::uint8_t[]> Buffers[2];
-  std::uint8_t* OutBuffer = nullptr;
-  std::uint16_t OutCount_ = 0;
+  // Held as 16-bit values, so that the renderers' 16-bit stores need not be treated as writes to
+  // any object (as byte stores are); handed out as bytes.
+  std::unique_ptr<std::int16_t[]> Buffers[2];
 
   // Configuration and derived rates.
-  std::uint16_t SampleRate = 0;
-  std::uint32_t Clock = 0;
-  int Bits_ = 0;
-  int Channels_ = 0;
-  int Capacity_ = 0;
+  CYmRates Rates_;
   RenderMode Mode = rmAveraged;
-  std::uint8_t Pan[3][2] = {};
-  std::uint8_t Volume_ = 0;
-  std::uint32_t TickStep = 0;
-  std::uint32_t TimerClock = 0;
-  std::int32_t PlayerRate = 0;   // millihertz
-  double FrameTicksExact = 0;
-  std::uint32_t FrameTicks = 0;
-  double FrameSamplesExact = 0;
-  std::uint32_t FrameSamples = 0;
 
-  // Chip registers and generators.
-  std::uint8_t Regs[14] = {};
-  bool ToneOn[3] = {};
-  bool NoiseOn[3] = {};
-  bool FixedVolume[3] = {};
-  std::uint32_t ToneCount[3] = {};  // 16.16, upper half counts ticks
-  std::uint8_t ToneOut[3] = {};
-  std::uint32_t NoiseCount = 0;     // 16.16
-  std::uint32_t NoiseShift = 0;     // 17-bit shift register, output bit 16
-  std::uint64_t EnvCount = 0;       // 32.32
-  std::int16_t EnvLevel = 0;
-  std::uint8_t EnvRunning = 0;
-  std::uint8_t EnvStepper = 0;      // stepping rule 0..7 of the current shape
-  // Per voice and side (A left, A right, B left, ...), the value added at each level; rebuilt
-  // by SetVolume on another thread while rendering, so every entry is read and written whole.
-  std::atomic<std::int32_t> VoiceLevels[6][32];
+  CYmChip Chip_;
+  CYmMixer Mixer_;
 
-  // Render state.
-  std::uint32_t SampleThreshold = 0;  // 16.16
-  std::uint8_t SubTicks = 0;
-  std::int32_t AccLeft = 0;
-  std::int32_t AccRight = 0;
-  std::uint64_t SliceTarget = 0;      // 32.32
-  std::uint32_t SliceDone = 0;
-  bool BufferFull = false;
-  Routine Renderer = nullptr;
+  CYmRenderer Renderer_{Chip_, Mixer_, Rates_};
   bool ReferenceRendering = false;
 
-  // Sequencer state.
-  Routine Stepper = nullptr;          // the song kind's frame stepper; none for sfUnknown
-  std::int32_t FramePos = 0;
-  std::uint32_t FramesPlayed = 0;
-  std::atomic<bool> Looping_{false};
-  std::atomic<bool> Ended_{false};
-  double FrameAcc = 0;
-  std::uint64_t SliceAmount = 0;      // 32.32
-  EffectSlot Slot1, Slot2;
-  std::uint8_t SinusTable[16 * 8] = {};  // never filled: a sinus-SID voice stays at level 0
+  CYmSequencer Sequencer_{Chip_, Renderer_, Rates_, Mode};
 };

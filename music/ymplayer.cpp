@@ -84,11 +84,7 @@ void CYmEngine::Play() {
     if (closed) RaiseWaveError("WaveOutClose(Init)", closed);
     return;
   }
-  WaveHeader& first = Headers[0];
-  first.BufferLength = static_cast<std::uint32_t>(Core.OutCount()) * Core.Bits() / 8;
-  first.Loops = 0;
-  first.Flags.store(0);
-  first.User.store(0);
+  WaveHeader& first = SetUpHeader(0);
   if (WaveResult result = Device->Prepare(first)) {
     IsPlaying_.store(false);
     first.User.store(Returned);
@@ -112,11 +108,7 @@ void CYmEngine::Play() {
   Core.SelectOutBuffer(1);
   Core.FrameStepper();
   if (Core.OutCount() == 0) return;
-  WaveHeader& second = Headers[1];
-  second.BufferLength = static_cast<std::uint32_t>(Core.OutCount()) * Core.Bits() / 8;
-  second.Loops = 0;
-  second.Flags.store(0);
-  second.User.store(0);
+  WaveHeader& second = SetUpHeader(1);
   // After a failure here playback goes on with the first buffer alone.
   if (WaveResult result = Device->Prepare(second)) {
     second.User.store(Returned);
@@ -126,6 +118,20 @@ void CYmEngine::Play() {
     second.User.store(Returned);
     RaiseWaveError("WaveOutWriteN2", result);
   }
+}
+
+// Header `index` for the values the last fill wrote into its buffer, about to be queued.
+WaveHeader& CYmEngine::SetUpHeader(int index) {
+  WaveHeader& header = Headers[index];
+  header.BufferLength = FilledBytes();
+  header.Loops = 0;
+  header.Flags.store(0);
+  header.User.store(0);
+  return header;
+}
+
+std::uint32_t CYmEngine::FilledBytes() const {
+  return static_cast<std::uint32_t>(Core.OutCount()) * Core.Bits() / 8;
 }
 
 void CYmEngine::Stop() {
@@ -201,7 +207,7 @@ void CYmEngine::OnWaveDone(WaveMessage message, WaveHeader* header) {
     MarkReturned(index);
     return;
   }
-  header->BufferLength = static_cast<std::uint32_t>(Core.OutCount()) * Core.Bits() / 8;
+  header->BufferLength = FilledBytes();
   // A buffer that can't be queued again drops out of circulation; nobody is told.
   if (Device->Write(*header) != WaveOk) MarkReturned(index);
 }

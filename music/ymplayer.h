@@ -73,6 +73,8 @@ class CYmEngine {
  private:
   static void WaveDoneCallback(void* instance, WaveMessage message, WaveHeader* header);
   void StopLocked();  // Stop's steps, with ControlLock held
+  WaveHeader& SetUpHeader(int index);
+  std::uint32_t FilledBytes() const;  // bytes the last fill wrote
   bool IsReturned(int index) const;
   void MarkReturned(int index);
   void RequestSelfStop();

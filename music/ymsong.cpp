@@ -1,4 +1,5 @@
 // ymsong.cpp: recognising a YM song and locating its frames, drums and texts.
+#include <climits>
 #include <cstring>
 #include <string_view>
 
@@ -59,28 +60,16 @@ std::uint8_t DrumLevelOf(std::uint8_t sample, bool signedSamples) {
   return static_cast<std::uint8_t>(k);
 }
 
-void CYmCore::ForgetSong() {
-  SongData = nullptr;
-  SongSize = 0;
-  DigiDrums.clear();
-  Stepper = nullptr;
-  Problem.clear();
-}
-
-// Everything is checked against `size` before it is read; a song whose header, drums or texts
-// run past the end, or whose frame count asks for more frame bytes than follow, becomes
-// sfUnknown (never played) with the reason in Problem. The song is committed only once whole.
-void CYmCore::ParseSong(std::uint8_t* data, std::int32_t size) {
-  SongData = data;
-  SongSize = data ? size : 0;
-  Problem.clear();
-  auto refuse = [this](std::string why) {
-    SongFormat_ = sfUnknown;
-    Song_.Format = sfUnknown;
-    Stepper = nullptr;
-    DigiDrums.clear();
-    Problem = std::move(why);
+ParsedSong ParseYmSong(std::span<std::uint8_t> bytes) {
+  ParsedSong song;
+  auto refuse = [](std::string why) {
+    ParsedSong refused;
+    refused.Problem = std::move(why);
+    return refused;
   };
+  if (bytes.size() > std::size_t(INT32_MAX)) return refuse("the song is larger than any YM song can be");
+  std::uint8_t* const data = bytes.data();
+  const auto size = static_cast<std::int32_t>(bytes.size());
   if (!data || size < 4) return refuse("the song is shorter than its 4-byte magic");
 
   const std::string_view magic(reinterpret_cast<const char*>(data), 4);
@@ -112,7 +101,6 @@ void CYmCore::ParseSong(std::uint8_t* data, std::int32_t size) {
     std::int64_t pos = 34 + std::int64_t(ReadBig(data + 32, 2));
     if (pos > size) return refuse("the header's additional data runs past the end of the song");
 
-    DigiDrums.clear();
     for (std::uint32_t i = 0; i < drumCount; ++i) {
       if (pos + 4 > size)
         return refuse("digidrum " + std::to_string(i) + " runs past the end of the song");
@@ -120,7 +108,7 @@ void CYmCore::ParseSong(std::uint8_t* data, std::int32_t size) {
       pos += 4;
       if (drumSize < 0 || pos + drumSize > size)
         return refuse("digidrum " + std::to_string(i) + " runs past the end of the song");
-      DigiDrums.push_back(DigiDrum{drumSize, data + pos});
+      song.Drums.push_back(DigiDrum{drumSize, data + pos});
       pos += drumSize;
     }
 
@@ -143,30 +131,56 @@ void CYmCore::ParseSong(std::uint8_t* data, std::int32_t size) {
       const bool signedSamples = attributes & 2;
       std::uint8_t levelOf[256];
       for (int b = 0; b < 256; ++b) levelOf[b] = DrumLevelOf(std::uint8_t(b), signedSamples);
-      for (const DigiDrum& drum : DigiDrums)
+      for (const DigiDrum& drum : song.Drums)
         for (std::int32_t i = 0; i < drum.Size; ++i) drum.Data[i] = levelOf[drum.Data[i]];
     }
-    Song_.SongName = std::move(texts[0]);
-    Song_.Author = std::move(texts[1]);
-    Song_.Comment = TrimBlanks(texts[2]);
-    Song_.ChipClock = chipClock;
-    Song_.SongRate = static_cast<std::int32_t>(rate * 1000);
+    song.Interleaved = attributes & 1;
+    song.Info.SongName = std::move(texts[0]);
+    song.Info.Author = std::move(texts[1]);
+    song.Info.Comment = TrimBlanks(texts[2]);
+    song.Info.ChipClock = chipClock;
+    song.Info.SongRate = static_cast<std::int32_t>(rate * 1000);
   } else {
     return refuse("unknown magic: not a YM2!, YM3!, YM3b, YM5! or YM6! song");
   }
 
-  FrameCount = frames;
-  FrameDataOffset = offset;
-  Stepper = kind == sfYm5   ? &CYmCore::StepYm5Song
-            : kind == sfYm6 ? &CYmCore::StepYm6Song
-                            : &CYmCore::StepPlainSong;
-  SetChipClock(2000000);
-  BuildLevelTables();
+  song.Format = kind;
+  song.FrameCount = frames;
+  song.FrameDataOffset = offset;
   // A loop frame with the top bit set, or one at or past the last frame, plays from frame 0.
-  LoopFrame = suppliesLoop && songLoop >= 0 && songLoop < frames ? songLoop : 0;
-  Song_.LoopFrame = LoopFrame;
-  LengthFrames = FrameCount;
-  Song_.FrameCount = static_cast<std::uint32_t>(LengthFrames);
-  SongFormat_ = kind;
-  Song_.Format = kind;
+  song.LoopFrame = suppliesLoop && songLoop >= 0 && songLoop < frames ? songLoop : 0;
+  song.Info.Format = kind;
+  song.Info.LoopFrame = song.LoopFrame;
+  song.Info.FrameCount = static_cast<std::uint32_t>(frames);
+  return song;
+}
+
+void CYmCore::ForgetSong() {
+  SongData = nullptr;
+  SongSize = 0;
+  DigiDrums.clear();
+  Sequencer_.ForgetSong();
+  Problem.clear();
+}
+
+// The parsed song in use, or sfUnknown (never played) with the reason in Problem; the song's
+// fields are committed only when it is whole.
+void CYmCore::ParseSong(std::uint8_t* data, std::int32_t size) {
+  ParsedSong song = ParseYmSong({data, data ? std::size_t(size) : 0});
+  SongData = data;
+  SongSize = data ? size : 0;
+  Problem = std::move(song.Problem);
+  if (song.Format == sfUnknown) {
+    SongFormat_ = sfUnknown;
+    Song_.Format = sfUnknown;
+    DigiDrums.clear();
+    Sequencer_.ForgetSong();
+    return;
+  }
+  Sequencer_.SetSong(song, SongData, SongSize);
+  DigiDrums = std::move(song.Drums);
+  SetChipClock(2000000);
+  Mixer_.BuildLevelTables();
+  SongFormat_ = song.Format;
+  Song_ = std::move(song.Info);
 }

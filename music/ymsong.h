@@ -2,14 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 enum YmFormat : std::uint8_t { sfYm3 = 0, sfYm3b = 1, sfYm5 = 2, sfYm6 = 3, sfUnknown = 4 };
 
 // What loading learned about a song. Only loading writes it; playback never reads it.
 class CYmSong {
  public:
-  virtual ~CYmSong() = default;
   void ResetSongInfo();
 
   std::string Author;             // YM5!/YM6! only
@@ -35,3 +36,21 @@ std::uint32_t SwapBytes(std::uint32_t value, int n);
 // The chip level (0..15) whose output value is nearest to an 8-bit sample byte, for the three
 // sample encodings of the attribute word: unsigned bytes, or signed bytes (attribute bit 1).
 std::uint8_t DrumLevelOf(std::uint8_t sample, bool signedSamples);
+
+// What parsing found in a song's bytes: its kind, where its frames are, how it loops, its drums
+// and texts. Format is sfUnknown, with the reason in Problem, for data that is no song or
+// shorter than what its header announces; nothing else is set then.
+struct ParsedSong {
+  YmFormat Format = sfUnknown;
+  std::int32_t FrameCount = 0;       // frames to play (the song's length)
+  std::int32_t FrameDataOffset = 0;  // first register byte
+  std::int32_t LoopFrame = 0;        // always a frame of the song, or 0
+  bool Interleaved = true;           // register by register (always for YM2!/YM3!/YM3b)
+  std::vector<DigiDrum> Drums;       // pointing into the bytes parsed
+  CYmSong Info;
+  std::string Problem;
+};
+
+// Parses a whole unpacked song. Nothing is read outside `bytes`; the drum samples of a YM5!/YM6!
+// song are turned into chip levels in place, which is why the bytes are not const.
+ParsedSong ParseYmSong(std::span<std::uint8_t> bytes);

@@ -6,6 +6,7 @@
 
 #include "platform/base/fileio.h"
 
+#include "music/ymrates.h"
 #include "tools/commands.h"
 #include "tools/song_load.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 // A WAV file's data size is 32-bit; 65,000 buffers of 65,280 bytes stay below 4 GiB.
 constexpr long long MaxBuffers = 65000;
-constexpr int OutputRate = 44100;  // the player's fixed sample rate
 
 struct RenderOptions {
   std::string Song, Output;
@@ -44,8 +44,8 @@ std::vector<std::uint8_t> WavHeader(int channels, int bits, std::uint32_t dataBy
   PutLittle(out, 16, 4);
   PutLittle(out, 1, 2);  // PCM
   PutLittle(out, std::uint32_t(channels), 2);
-  PutLittle(out, OutputRate, 4);
-  PutLittle(out, OutputRate * blockAlign, 4);
+  PutLittle(out, ymrates::SampleRate, 4);
+  PutLittle(out, ymrates::SampleRate * blockAlign, 4);
   PutLittle(out, blockAlign, 2);
   PutLittle(out, std::uint32_t(bits), 2);
   PutText(out, "data");
@@ -65,10 +65,11 @@ void Render(const RenderOptions& o) {
   if (o.Buffers >= 0) {
     buffers = o.Buffers;
   } else {
-    // One pass of the song, or S seconds, in whole buffers: 50 frames a second, 882 samples each.
-    const long double values = o.Seconds >= 0
-                                   ? std::ceil(static_cast<long double>(o.Seconds) * OutputRate) * o.Channels
-                                   : static_cast<long double>(core->Song().FrameCount) * 882 * o.Channels;
+    // One pass of the song, or S seconds, in whole buffers.
+    const long double values =
+        o.Seconds >= 0
+            ? std::ceil(static_cast<long double>(o.Seconds) * ymrates::SampleRate) * o.Channels
+            : static_cast<long double>(core->Song().FrameCount) * ymrates::SamplesPerFrame * o.Channels;
     const long double needed = std::ceil(values / capacity);
     buffers = needed > MaxBuffers ? MaxBuffers + 1 : std::max(1LL, static_cast<long long>(needed));
   }

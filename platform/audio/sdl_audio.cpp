@@ -106,7 +106,7 @@ class SdlMixer {
       SdlStarted = true;
     }
     SDL_AudioSpec wanted{};
-    wanted.freq = 44100;
+    wanted.freq = WaveOutSampleRate;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 2;
     wanted.samples = CallbackFrames;
@@ -114,7 +114,7 @@ class SdlMixer {
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     // No allowed changes: SDL converts to whatever the hardware wants, so the callback always
-    // produces exactly 44,100 Hz 16-bit stereo.
+    // produces exactly WaveOutSampleRate 16-bit stereo.
     SDL_AudioDeviceID opened = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (opened == 0) {
       why = SDL_GetError();
@@ -178,7 +178,7 @@ class SdlMixer {
   // Guarded by Dispatcher_.Lock().
   std::vector<WaveQueue*> Streams;
   std::vector<std::int32_t> Mix;
-  std::vector<std::int16_t> Effect;  // the sound effect, 44,100 Hz 16-bit stereo
+  std::vector<std::int16_t> Effect;  // the sound effect, WaveOutSampleRate 16-bit stereo
   std::size_t EffectPos = 0;
 };
 
@@ -231,7 +231,7 @@ class SdlWaveOut : public WaveOut {
   std::string SdlReason;  // what SDL said when the device last failed to open
 };
 
-// The image as 44,100 Hz 16-bit stereo, or nothing when SDL can't read or convert it.
+// The image as WaveOutSampleRate 16-bit stereo, or nothing when SDL can't read or convert it.
 std::vector<std::int16_t> DecodeWav(std::span<const std::uint8_t> image) {
   std::vector<std::int16_t> samples;
   if (image.size() > static_cast<std::size_t>(INT32_MAX)) return samples;
@@ -243,7 +243,7 @@ std::vector<std::int16_t> DecodeWav(std::span<const std::uint8_t> image) {
   if (!SDL_LoadWAV_RW(source, 1, &sourceFormat, &data, &length)) return samples;
   SDL_AudioCVT cvt{};
   if (SDL_BuildAudioCVT(&cvt, sourceFormat.format, sourceFormat.channels, sourceFormat.freq,
-                        AUDIO_S16SYS, 2, 44100) >= 0) {
+                        AUDIO_S16SYS, 2, WaveOutSampleRate) >= 0) {
     cvt.len = static_cast<int>(length);
     std::vector<std::uint8_t> work(static_cast<std::size_t>(length) *
                                    static_cast<std::size_t>(std::max(cvt.len_mult, 1)));

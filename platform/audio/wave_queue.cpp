@@ -5,8 +5,9 @@
 #include <utility>
 
 bool IsPlayableFormat(const WaveFormat& format) {
-  return format.FormatTag == 1 && format.Channels == 2 && format.SamplesPerSec == 44100 &&
-         format.BitsPerSample == 16 && format.BlockAlign == 4 && format.AvgBytesPerSec == 176400;
+  return format.FormatTag == 1 && format.Channels == 2 && format.SamplesPerSec == WaveOutSampleRate &&
+         format.BitsPerSample == 16 && format.BlockAlign == 4 &&
+         format.AvgBytesPerSec == WaveOutSampleRate * 4;
 }
 
 std::string WaveErrorText(WaveResult code) {

@@ -45,12 +45,16 @@ inline constexpr std::uint32_t WaveInQueue = 0x10;   // queued with the device
 // Messages of the completion callback. Only Done is sent.
 enum class WaveMessage : std::uint32_t { Open = 955, Close = 956, Done = 957 };
 
-// The one format the layer plays: PCM, 2 channels, 44,100 frames per second, 16 bits.
+// Frames per second of the one format the layer plays: the CD rate, which every sound device
+// and SDL backend supports without resampling.
+inline constexpr std::uint32_t WaveOutSampleRate = 44100;
+
+// The one format the layer plays: PCM, 2 channels, WaveOutSampleRate frames per second, 16 bits.
 struct WaveFormat {
   std::uint16_t FormatTag = 1;
   std::uint16_t Channels = 2;
-  std::uint32_t SamplesPerSec = 44100;
-  std::uint32_t AvgBytesPerSec = 176400;
+  std::uint32_t SamplesPerSec = WaveOutSampleRate;
+  std::uint32_t AvgBytesPerSec = WaveOutSampleRate * 4;
   std::uint16_t BlockAlign = 4;
   std::uint16_t BitsPerSample = 16;
 };

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/audio/soundeffects.h"
+#include "platform/audio/waveout.h"
 #include "tests/audio/test_songs.h"
 
 namespace {
@@ -191,8 +192,8 @@ TEST(SoundEffects, ANewSoundCutsOffTheOneStillPlaying) {
   EXPECT_FALSE(PlaySoundEffect(garbage));
 
   const int longFrames = 22050, shortFrames = 4410;  // 0.5 s and 0.1 s
-  const auto first = WavImage(2, 44100, 16, std::vector<int>(longFrames * 2, 1000));
-  const auto second = WavImage(2, 44100, 16, std::vector<int>(shortFrames * 2, -2000));
+  const auto first = WavImage(2, WaveOutSampleRate, 16, std::vector<int>(longFrames * 2, 1000));
+  const auto second = WavImage(2, WaveOutSampleRate, 16, std::vector<int>(shortFrames * 2, -2000));
   ASSERT_TRUE(PlaySoundEffect(first));
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   ASSERT_TRUE(PlaySoundEffect(second));

@@ -1,18 +1,23 @@
-// chip_test.cpp: the YM2149 emulator: rates, level tables, generators and the eight renderers.
+// chip_test.cpp: the YM2149 emulator's parts on their own: rates, the mixer's level tables, the
+// chip's generators and the eight renderers.
 #include <gtest/gtest.h>
 
+#include "music/noisesequence.h"
 #include "music/ymchip.h"
+#include "music/ymchiptables.h"
+#include "music/ymmixer.h"
+#include "music/ymrender.h"
 #include "tests/music/song_builder.h"
 
 namespace {
 
 TEST(Chip, RatesOfTheDefaultsAndOfALoadedSong) {
   CYmCore core;
-  CYmCoreProbe probe{core};
-  EXPECT_EQ(probe.Clock(), 1773400u);
-  EXPECT_EQ(probe.TickStep(), 329426u);
-  EXPECT_EQ(probe.FrameTicksExact(), 4433.5);
-  EXPECT_EQ(probe.FrameTicks(), 4434u);  // the tie goes to even
+  const CYmRates& rates = core.Rates();
+  EXPECT_EQ(rates.Clock, 1773400u);
+  EXPECT_EQ(rates.TickStep, 329426u);
+  EXPECT_EQ(rates.FrameTicksExact, 4433.5);
+  EXPECT_EQ(rates.FrameTicks, 4434u);  // the tie goes to even
   EXPECT_EQ(core.Capacity(), 32640);
   EXPECT_EQ(core.Channels(), 2);
   EXPECT_EQ(core.Bits(), 16);
@@ -21,55 +26,66 @@ TEST(Chip, RatesOfTheDefaultsAndOfALoadedSong) {
   EXPECT_FALSE(core.SongLoaded());
 
   core.LoadUnpackedSong(MakeYm3({QuietFrame14()}));
-  EXPECT_EQ(probe.Clock(), 2000000u);
-  EXPECT_EQ(probe.TickStep(), 371519u);
-  EXPECT_EQ(probe.FrameTicksExact(), 5000.0);
-  EXPECT_EQ(probe.FrameTicks(), 5000u);
-  EXPECT_EQ(probe.FrameSamplesExact(), 882.0);
-  EXPECT_EQ(probe.FrameSamples(), 882u);
-  EXPECT_EQ(probe.TimerClock(), 2500000u);
+  EXPECT_EQ(rates.Clock, 2000000u);
+  EXPECT_EQ(rates.TickStep, 371519u);
+  EXPECT_EQ(rates.FrameTicksExact, 5000.0);
+  EXPECT_EQ(rates.FrameTicks, 5000u);
+  EXPECT_EQ(rates.FrameSamplesExact, 882.0);
+  EXPECT_EQ(rates.FrameSamples, 882u);
+  EXPECT_EQ(rates.TimerClock, 2500000u);
+}
+
+// The rates of the player's output: 44,100 samples and 50 frames a second.
+CYmRates PlayerRates(std::int32_t clock = 2000000) {
+  CYmRates rates;
+  rates.SampleRate = 44100;
+  rates.PlayerRate = 50000;
+  rates.SetChipClock(clock);
+  rates.DeriveFrameSamples();
+  return rates;
 }
 
 TEST(Chip, ClockOutsideOneToThreeMegahertzIsIgnored) {
-  CYmCore core;
-  CYmCoreProbe probe{core};
-  probe.SetChipClock(999999);
-  probe.SetChipClock(3000001);
-  EXPECT_EQ(probe.Clock(), 1773400u);
-  probe.SetChipClock(3000000);
-  EXPECT_EQ(probe.Clock(), 3000000u);
-  EXPECT_EQ(probe.TimerClock(), 3750000u);
-  probe.SetChipClock(1000002);  // 1,250,002.5 rounds to even
-  EXPECT_EQ(probe.TimerClock(), 1250002u);
+  CYmRates rates = PlayerRates(1773400);
+  EXPECT_FALSE(rates.SetChipClock(999999));
+  EXPECT_FALSE(rates.SetChipClock(3000001));
+  EXPECT_EQ(rates.Clock, 1773400u);
+  EXPECT_TRUE(rates.SetChipClock(3000000));
+  EXPECT_EQ(rates.Clock, 3000000u);
+  EXPECT_EQ(rates.TimerClock, 3750000u);
+  rates.SetChipClock(1000002);  // 1,250,002.5 rounds to even
+  EXPECT_EQ(rates.TimerClock, 1250002u);
 }
 
 TEST(Chip, LevelTablesOfTheDefaultPans) {
-  CYmCore core;
-  CYmCoreProbe probe{core};
-  EXPECT_EQ(probe.Level(0, 31), 19076);  // A left
-  EXPECT_EQ(probe.Level(2, 31), 12717);  // B left
-  EXPECT_EQ(probe.Level(4, 31), 973);    // C left
-  EXPECT_EQ(probe.Level(1, 31), 973);    // A right
+  CYmMixer mixer;
+  EXPECT_EQ(mixer.Level(0, 31), 19076);  // A left
+  EXPECT_EQ(mixer.Level(2, 31), 12717);  // B left
+  EXPECT_EQ(mixer.Level(4, 31), 973);    // C left
+  EXPECT_EQ(mixer.Level(1, 31), 973);    // A right
   const int head[] = {0, 0, 72, 131, 195, 240, 294, 361};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(probe.Level(0, i), head[i]) << i;
-  EXPECT_EQ(probe.Level(0, 29), 14381);
-  EXPECT_EQ(probe.Level(0, 30), 16735);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(mixer.Level(0, i), head[i]) << i;
+  EXPECT_EQ(mixer.Level(0, 29), 14381);
+  EXPECT_EQ(mixer.Level(0, 30), 16735);
 
-  core.SetVolume(128);
-  EXPECT_EQ(probe.Level(0, 29), 5984);
-  EXPECT_EQ(probe.Level(0, 31), 7938);
-  core.SetVolume(0);
+  mixer.SetVolume(128);
+  EXPECT_EQ(mixer.Level(0, 29), 5984);
+  EXPECT_EQ(mixer.Level(0, 31), 7938);
+  mixer.SetVolume(0);
   for (int t = 0; t < 6; ++t)
-    for (int i = 0; i < 32; ++i) ASSERT_EQ(probe.Level(t, i), 0);
+    for (int i = 0; i < 32; ++i) ASSERT_EQ(mixer.Level(t, i), 0);
 }
 
 TEST(Chip, OtherOutputFormatsScaleTheTables) {
   struct Case { int channels, bits, aLeftPeak, capacity; } cases[] = {
       {2, 16, 19076, 32640}, {2, 8, 73, 65280}, {1, 16, 10024, 32640}, {1, 8, 38, 65280}};
   for (const auto& c : cases) {
+    CYmMixer mixer;
+    mixer.Configure(c.channels, c.bits);
+    EXPECT_EQ(mixer.Level(0, 31), c.aLeftPeak);
     CYmCore core;
     core.ConfigureOutput(rmAveraged, c.channels, c.bits);
-    EXPECT_EQ(CYmCoreProbe{core}.Level(0, 31), c.aLeftPeak);
+    EXPECT_EQ(core.Mixer().Level(0, 31), c.aLeftPeak);
     EXPECT_EQ(core.Capacity(), c.capacity);
   }
 }
@@ -91,14 +107,14 @@ TEST(Chip, NoiseRegisterSequence) {
 
 // Levels after each tick with envelope period 0 (one step per tick).
 std::vector<int> EnvelopeLevels(int shape, int ticks) {
-  CYmCore core;
-  CYmCoreProbe probe{core};
-  core.ResetChip(false);
-  probe.WriteEnvelopeShape(std::uint8_t(shape));
+  CYmChip chip;
+  chip.ClearRegisters();
+  chip.ResetGenerators();
+  chip.WriteEnvelopeShape(std::uint8_t(shape));
   std::vector<int> levels;
   for (int t = 0; t < ticks; ++t) {
-    probe.ChipTick();
-    levels.push_back(probe.EnvLevel());
+    chip.Tick();
+    levels.push_back(chip.EnvLevel);
   }
   return levels;
 }
@@ -134,17 +150,42 @@ TEST(Chip, EnvelopeShapes) {
 }
 
 TEST(Chip, PeriodZeroBehavesLikeOne) {
-  CYmCore core;
-  CYmCoreProbe probe{core};
-  core.ResetChip(false);  // all periods 0
-  std::uint32_t lastShift = probe.NoiseShift();
+  CYmChip chip;
+  chip.ClearRegisters();  // all periods 0
+  chip.ResetGenerators();
+  std::uint32_t lastShift = chip.NoiseShift;
   for (int t = 1; t <= 8; ++t) {
-    probe.ChipTick();
-    EXPECT_EQ(probe.ToneOut(0), t & 1) << t;
-    EXPECT_EQ(probe.NoiseShift() != lastShift, t % 2 == 0) << t;
-    lastShift = probe.NoiseShift();
+    chip.Tick();
+    EXPECT_EQ(chip.ToneOut[0], t & 1) << t;
+    EXPECT_EQ(chip.NoiseShift != lastShift, t % 2 == 0) << t;
+    lastShift = chip.NoiseShift;
   }
 }
+
+// A renderer on parts of its own, writing into a buffer of the player's size.
+struct RenderRig {
+  CYmChip Chip;
+  CYmMixer Mixer;
+  CYmRates Rates = PlayerRates();
+  CYmRenderer Renderer{Chip, Mixer, Rates};
+  std::vector<std::int16_t> Buffer = std::vector<std::int16_t>(CYmCore::BufferBytes / 2);
+
+  RenderRig(RenderMode mode, int channels, int bits, bool reference) {
+    Mixer.Configure(channels, bits);
+    Renderer.Select(mode, reference);
+    Renderer.Capacity = CYmCore::BufferBytes >> (bits / 16);
+    Chip.ClearRegisters();
+    Chip.ResetGenerators();
+    Renderer.Reset(Bytes());
+  }
+  std::uint8_t* Bytes() { return reinterpret_cast<std::uint8_t*>(Buffer.data()); }
+  // One slice of `units` into the buffer, from value `startCount` on.
+  void RenderUnits(std::uint32_t units, std::uint16_t startCount = 0) {
+    Renderer.OutCount = startCount;
+    Renderer.SliceTarget = std::uint64_t(units) << 32;
+    Renderer.Render();
+  }
+};
 
 // Voice A alone with tone and noise off: every unit adds its table entry at level 31.
 TEST(Chip, EachRendererWritesItsFormat) {
@@ -162,58 +203,95 @@ TEST(Chip, EachRendererWritesItsFormat) {
   for (bool reference : {false, true}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(testing::Message() << c.mode << " " << c.channels << "ch " << c.bits << "bit");
-      CYmCore core;
-      CYmCoreProbe probe{core};
-      core.SetReferenceRendering(reference);
-      core.LoadUnpackedSong(MakeYm3({QuietFrame14()}));
-      core.ConfigureOutput(c.mode, c.channels, c.bits);
-      core.ResetChip(false);
-      probe.WriteMixer(0x3F);
-      probe.WriteVolume(0, 15);
-      probe.RenderUnits(c.units);
-      ASSERT_EQ(core.OutCount(), c.values);
-      const std::uint8_t* data = core.BufferData(0);
+      RenderRig rig(c.mode, c.channels, c.bits, reference);
+      rig.Chip.WriteMixer(0x3F);
+      rig.Chip.WriteVolume(0, 15);
+      rig.RenderUnits(c.units);
+      ASSERT_EQ(rig.Renderer.OutCount, c.values);
+      const std::uint8_t* data = rig.Bytes();
       for (int i = 0; i < c.values; ++i) {
         const int value = c.bits == 8 ? data[i] : std::int16_t(data[2 * i] | data[2 * i + 1] << 8);
         ASSERT_EQ(value, c.firstValues[i % c.firstValues.size()]) << i;
       }
-      EXPECT_EQ(probe.SliceDone(), 0u);
+      EXPECT_EQ(rig.Renderer.SliceDone, 0u);
     }
   }
 }
 
 // Averaged output is the mean of the ticks of each sample, truncated toward zero.
 TEST(Chip, AveragedSamplesAreTickMeans) {
-  CYmCore core;
-  CYmCoreProbe probe{core};
-  core.LoadUnpackedSong(MakeYm3({QuietFrame14()}));
-  core.ResetChip(false);
-  probe.WriteMixer(0x3E);   // voice A tone on
-  probe.Regs()[0] = 2;      // period 2: the tone inverts every second tick
-  probe.WriteVolume(0, 15);
-  probe.RenderUnits(11);     // samples of 5 and 6 ticks
-  ASSERT_EQ(core.OutCount(), 4);
-  const auto values = Samples16({core.BufferData(0), core.BufferData(0) + 8});
-  // Ticks 1..5: gate 0,1,1,0,0 -> 2/5 of 19076; ticks 6..11: 1,1,0,0,1,1 -> 4/6.
-  EXPECT_EQ(values[0], 2 * 19076 / 5);
-  EXPECT_EQ(values[2], 4 * 19076 / 6);
+  for (bool reference : {false, true}) {
+    RenderRig rig(rmAveraged, 2, 16, reference);
+    rig.Chip.WriteMixer(0x3E);  // voice A tone on
+    rig.Chip.Regs[0] = 2;       // period 2: the tone inverts every second tick
+    rig.Chip.WriteVolume(0, 15);
+    rig.RenderUnits(11);  // samples of 5 and 6 ticks
+    ASSERT_EQ(rig.Renderer.OutCount, 4);
+    // Ticks 1..5: gate 0,1,1,0,0 -> 2/5 of 19076; ticks 6..11: 1,1,0,0,1,1 -> 4/6.
+    EXPECT_EQ(rig.Buffer[0], 2 * 19076 / 5) << reference;
+    EXPECT_EQ(rig.Buffer[2], 4 * 19076 / 6) << reference;
+  }
 }
 
 TEST(Chip, SliceEndingWithTheBufferEndsNormally) {
-  CYmCore core;
-  CYmCoreProbe probe{core};
-  core.LoadUnpackedSong(MakeYm3({QuietFrame14()}));
-  core.ResetChip(false);
-  probe.RenderUnits(5, std::uint16_t(core.Capacity() - 2));  // the fifth tick completes a sample
-  EXPECT_EQ(core.OutCount(), core.Capacity());
-  EXPECT_FALSE(probe.BufferFull());
-  EXPECT_EQ(probe.SliceDone(), 0u);
-  EXPECT_EQ(probe.SliceTarget() >> 32, 0u);
+  for (bool reference : {false, true}) {
+    RenderRig rig(rmAveraged, 2, 16, reference);
+    const auto capacity = std::uint16_t(rig.Renderer.Capacity);
+    rig.RenderUnits(5, capacity - 2);  // the fifth tick completes a sample
+    EXPECT_EQ(rig.Renderer.OutCount, capacity);
+    EXPECT_FALSE(rig.Renderer.BufferFull);
+    EXPECT_EQ(rig.Renderer.SliceDone, 0u);
+    EXPECT_EQ(rig.Renderer.SliceTarget >> 32, 0u);
 
-  core.ResetChip(false);
-  probe.RenderUnits(7, std::uint16_t(core.Capacity() - 2));
-  EXPECT_TRUE(probe.BufferFull());
-  EXPECT_EQ(probe.SliceDone(), 5u);
+    rig.Renderer.Reset(rig.Bytes());
+    rig.RenderUnits(7, capacity - 2);
+    EXPECT_TRUE(rig.Renderer.BufferFull);
+    EXPECT_EQ(rig.Renderer.SliceDone, 5u);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The cycle tables the fast renderer jumps the noise register with, against the step itself.
+TEST(Chip, NoiseSequenceTablesFollowTheRegister) {
+  const CNoiseSequence& noise = CNoiseSequence::Get();
+  std::uint32_t shift = 0xFFFF;
+  for (std::uint32_t p = 0; p < CNoiseSequence::Length; ++p) {
+    ASSERT_EQ(noise.State(p), shift) << p;
+    ASSERT_EQ(noise.Index(shift), p);
+    ASSERT_EQ(noise.Output(p), shift >> 16 & 1) << p;
+    shift = StepNoise(shift);
+  }
+  EXPECT_EQ(shift, 0xFFFFu);  // the cycle closes
+  // Reading ahead across the end of the cycle continues from its start.
+  const std::uint32_t last = CNoiseSequence::Length - 10;
+  const std::uint64_t ahead = noise.OutputsFrom(last);
+  for (std::uint32_t k = 0; k < 64; ++k)
+    ASSERT_EQ(ahead >> k & 1, noise.Output((last + k) % CNoiseSequence::Length)) << k;
+  EXPECT_EQ(CNoiseSequence::Advance(last, 15), 5u);
+}
+
+// Envelope jumps over many steps at once land where as many single steps do, from every shape
+// and every state a shape passes through.
+TEST(Chip, EnvelopeJumpsEqualSingleSteps) {
+  for (int shape = 0; shape < 16; ++shape) {
+    const std::uint8_t rule = ShapeRule[shape];
+    for (int start = 0; start < 70; ++start) {
+      std::int16_t level = (shape & 4) ? -1 : 32;
+      std::uint8_t running = 1;
+      for (int s = 0; s < start; ++s) StepEnvelope(rule, level, running);
+      for (std::uint32_t steps : {0u, 1u, 2u, 17u, 31u, 32u, 33u, 63u, 64u, 65u, 130u, 1000u}) {
+        std::int16_t stepped = level, jumped = level;
+        std::uint8_t steppedRunning = running, jumpedRunning = running;
+        for (std::uint32_t s = 0; s < steps; ++s) StepEnvelope(rule, stepped, steppedRunning);
+        JumpEnvelope(rule, jumped, jumpedRunning, steps);
+        ASSERT_EQ(jumped, stepped) << "shape " << shape << " after " << start << " by " << steps;
+        ASSERT_EQ(jumpedRunning, steppedRunning) << "shape " << shape << " after " << start;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // on random songs of every kind, with every effect, in every averaged output format.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 
 #include "tests/music/song_builder.h"
@@ -38,14 +40,25 @@ struct RandomRegisters {
   }
 };
 
-std::vector<std::uint8_t> RandomPlainSong(unsigned seed, int frames) {
+// Makes most frames repeat the one before, with the envelope left running: states then last for
+// many frames, so generators stay unheard (and are jumped) over long stretches.
+template <typename Frame> void HoldFrames(std::vector<Frame>& frames, RandomRegisters& r) {
+  for (std::size_t f = 1; f < frames.size(); ++f) {
+    if (r.Pick(6) == 0) continue;
+    frames[f] = frames[f - 1];
+    frames[f][13] = 0xFF;
+  }
+}
+
+std::vector<std::uint8_t> RandomPlainSong(unsigned seed, int frames, bool held = false) {
   RandomRegisters r(seed);
   std::vector<Frame14> all(frames);
   for (auto& f : all) r.Fill(f);
+  if (held) HoldFrames(all, r);
   return seed % 2 ? MakeYm3(all) : MakeYm3b(all, std::uint32_t(r.Pick(frames)));
 }
 
-std::vector<std::uint8_t> RandomEffectSong(unsigned seed, int frames, bool ym6) {
+std::vector<std::uint8_t> RandomEffectSong(unsigned seed, int frames, bool ym6, bool held = false) {
   RandomRegisters r(seed);
   Ym56Song s;
   s.Ym6 = ym6;
@@ -68,6 +81,7 @@ std::vector<std::uint8_t> RandomEffectSong(unsigned seed, int frames, bool ym6) 
     f[14] = std::uint8_t(r.Pick(3) ? 20 + r.Pick(236) : r.Pick(20));
     f[15] = std::uint8_t(r.Pick(3) ? 20 + r.Pick(236) : r.Pick(20));
   }
+  if (held) HoldFrames(s.Frames, r);
   return MakeYm56(s);
 }
 
@@ -83,13 +97,26 @@ std::vector<std::uint8_t> Render(const std::vector<std::uint8_t>& song, bool ref
   return RenderBuffers(core, buffers);
 }
 
+// Random songs per test: KELVARO_RENDER_SEEDS raises it for long local runs.
+unsigned SeedCount(unsigned usual) {
+  const char* text = std::getenv("KELVARO_RENDER_SEEDS");
+  const long n = text ? std::strtol(text, nullptr, 10) : 0;
+  return n > 0 ? unsigned(n) : usual;
+}
+
+// The index of the first byte in which two renderings differ (their size when they agree).
+std::size_t FirstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  return std::size_t(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+}
+
 TEST(FastRenderer, MatchesTheReferenceOnRandomSongs) {
   struct Format { int channels, bits; std::uint8_t volume; } formats[] = {
       {2, 16, 255}, {2, 16, 100}, {2, 8, 255}, {1, 16, 200}, {1, 8, 255}};
-  for (unsigned seed = 1; seed <= 12; ++seed) {
-    const std::vector<std::uint8_t> songs[] = {RandomPlainSong(seed, 24),
-                                               RandomEffectSong(seed, 24, false),
-                                               RandomEffectSong(seed, 24, true)};
+  for (unsigned seed = 1; seed <= SeedCount(12); ++seed) {
+    const std::vector<std::uint8_t> songs[] = {
+        RandomPlainSong(seed, 24),           RandomEffectSong(seed, 24, false),
+        RandomEffectSong(seed, 24, true),    RandomPlainSong(seed, 60, true),
+        RandomEffectSong(seed, 60, true, true)};
     for (const auto& song : songs) {
       const Format& f = formats[seed % 5];
       SCOPED_TRACE(testing::Message() << "seed " << seed << " magic " << song[0] << song[1]
@@ -97,7 +124,7 @@ TEST(FastRenderer, MatchesTheReferenceOnRandomSongs) {
       const auto fast = Render(song, false, f.channels, f.bits, f.volume, 3);
       const auto reference = Render(song, true, f.channels, f.bits, f.volume, 3);
       ASSERT_EQ(fast.size(), reference.size());
-      ASSERT_TRUE(fast == reference);
+      ASSERT_EQ(FirstDifference(fast, reference), fast.size());
     }
   }
 }

@@ -6,6 +6,8 @@
 #include <map>
 #include <thread>
 
+#include "music/ymrates.h"
+#include "tests/music/frame_builder.h"
 #include "tests/music/song_builder.h"
 
 namespace {
@@ -21,7 +23,7 @@ Frame14 NumberedFrame14(int f) {
 std::vector<int> HeardFrames(CYmCore& core, const std::vector<std::int16_t>& values,
                              std::vector<int>* runLengths = nullptr) {
   std::map<int, int> byLevel;
-  for (int v = 6; v <= 15; ++v) byLevel[CYmCoreProbe{core}.Level(0, 2 * v + 1)] = v - 6;
+  for (int v = 6; v <= 15; ++v) byLevel[core.Mixer().Level(0, 2 * v + 1)] = v - 6;
   std::vector<int> frames;
   for (std::size_t i = 0; i < values.size(); i += 2) {
     auto it = byLevel.find(values[i]);
@@ -39,7 +41,6 @@ TEST(Sequencer, LoopingReplaysFromTheLoopFrame) {
   std::vector<Frame14> frames;
   for (int f = 0; f < 10; ++f) frames.push_back(NumberedFrame14(f));
   CYmCore core;
-  CYmCoreProbe probe{core};
   core.LoadUnpackedSong(MakeYm3b(frames, 4));
   core.SetLoop(true);
   core.ResetChip(false);
@@ -50,8 +51,35 @@ TEST(Sequencer, LoopingReplaysFromTheLoopFrame) {
     ASSERT_EQ(heard[i], expected) << i;
   }
   // Held at the length; one more while a frame cut by the buffer waits for its end test.
-  EXPECT_EQ(probe.FramesPlayed(), probe.BufferFull() ? 11u : 10u);
+  EXPECT_EQ(core.FramesPlayed(), core.Renderer().BufferFull ? 11u : 10u);
   EXPECT_FALSE(core.Ended());
+}
+
+// A buffer holds 18.5 frames: in a looping song of 19 frames the first buffer cuts off the last
+// frame, and the song must go on from the loop frame after it (also for YM6 frame by frame).
+TEST(Sequencer, LastFrameCutByTheBufferStillWrapsToTheLoopFrame) {
+  std::vector<Frame14> frames;
+  Ym56Song ym6;
+  ym6.Interleaved = false;
+  for (int f = 0; f < 19; ++f) {
+    frames.push_back(NumberedFrame14(f));
+    Frame16 frame = QuietFrame16();
+    frame[8] = NumberedFrame14(f)[8];
+    ym6.Frames.push_back(frame);
+  }
+  ym6.Loop = 3;
+  for (const auto& song : {MakeYm3b(frames, 3), MakeYm56(ym6)}) {
+    CYmCore core;
+    core.LoadUnpackedSong(song);
+    core.SetLoop(true);
+    core.ResetChip(false);
+    const auto heard = HeardFrames(core, Samples16(RenderBuffers(core, 4)));
+    ASSERT_GE(heard.size(), 70u);
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+      const int frame = i < 19 ? int(i) : 3 + int(i - 19) % 16;
+      ASSERT_EQ(heard[i], frame % 10) << i;
+    }
+  }
 }
 
 TEST(Sequencer, SongEndsWithoutLooping) {
@@ -80,12 +108,11 @@ TEST(Sequencer, FrameCutByTheBufferContinuesInTheNext) {
   std::vector<Frame14> frames;
   for (int f = 0; f < 40; ++f) frames.push_back(NumberedFrame14(f));
   CYmCore core;
-  CYmCoreProbe probe{core};
   core.LoadUnpackedSong(MakeYm3(frames));
   core.ResetChip(false);
   core.FrameStepper();
   EXPECT_EQ(core.OutCount(), core.Capacity());
-  EXPECT_TRUE(probe.BufferFull());
+  EXPECT_TRUE(core.Renderer().BufferFull);
   std::vector<std::uint8_t> all(core.BufferData(0), core.BufferData(0) + 2 * core.OutCount());
   for (int b = 1; !core.Ended(); ++b) {
     core.SelectOutBuffer(b & 1);
@@ -99,7 +126,7 @@ TEST(Sequencer, FrameCutByTheBufferContinuesInTheNext) {
     EXPECT_EQ(heard[f], f % 10);
     EXPECT_GE(runs[f], 880) << f;  // every frame whole, the one cut by a buffer too
   }
-  EXPECT_NEAR(all.size() / 4.0, 40 * 882, 1);
+  EXPECT_NEAR(all.size() / 4.0, 40 * ymrates::SamplesPerFrame, 1);
 }
 
 TEST(Sequencer, ShapeByteFFLeavesTheEnvelopeRunning) {
@@ -114,7 +141,7 @@ TEST(Sequencer, ShapeByteFFLeavesTheEnvelopeRunning) {
     core.LoadUnpackedSong(MakeYm3({frame, second}));
     core.ResetChip(false);
     core.FrameStepper();
-    return CYmCoreProbe{core}.EnvLevel();
+    return int(core.Chip().EnvLevel);
   };
   EXPECT_EQ(envelopeAfterTwoFrames(0xFF), 31 - 9);  // ten steps, 1,000 ticks apart
   EXPECT_EQ(envelopeAfterTwoFrames(8), 31 - 4);     // the same shape again restarts it
@@ -122,13 +149,8 @@ TEST(Sequencer, ShapeByteFFLeavesTheEnvelopeRunning) {
 }
 
 // Effect frames of a YM6 song: voice A carries an effect in slot 1.
-Frame16 EffectFrame(int kind, std::uint8_t volumeByte, std::uint8_t count, int prescale) {
-  Frame16 f = QuietFrame16();
-  f[1] = std::uint8_t(0x10 | kind << 6);
-  f[6] = std::uint8_t(prescale << 5);
-  f[8] = volumeByte;
-  f[14] = count;
-  return f;
+Frame16 EffectFrame(Fx kind, std::uint8_t volume, std::uint8_t count, int prescale) {
+  return FrameBuilder().Effect(1, kind, 0, prescale, count).Volume(0, volume);
 }
 
 // Looping, since a song that ends stops at the first effect event of its last frame.
@@ -155,7 +177,7 @@ std::vector<int> Runs(const std::vector<std::int16_t>& values, std::vector<int>*
 
 TEST(Sequencer, SidTogglesTheVolumeAtTheTimerRate) {
   Ym56Song s;
-  s.Frames = {EffectFrame(0, 15, 250, 1)};  // 250 counts x 0.1 tick x 4 = one event per 100 ticks
+  s.Frames = {EffectFrame(Fx::Sid, 15, 250, 1)};  // 250 counts x 0.1 tick x 4 = one event per 100 ticks
   std::vector<int> lengths;
   const auto runs = Runs(RenderSong(MakeYm56(s)), &lengths);
   // 50 events in the frame: 19,076 and 0 alternate, a sample between them at each edge.
@@ -172,7 +194,7 @@ TEST(Sequencer, SidTogglesTheVolumeAtTheTimerRate) {
 TEST(Sequencer, EffectsWithoutTimerNeverFire) {
   for (auto [count, prescale] : {std::pair{0, 1}, std::pair{250, 0}}) {
     Ym56Song s;
-    s.Frames = {EffectFrame(0, 15, std::uint8_t(count), prescale)};
+    s.Frames = {EffectFrame(Fx::Sid, 15, std::uint8_t(count), prescale)};
     for (std::int16_t v : RenderSong(MakeYm56(s))) ASSERT_EQ(v, 0);
   }
 }
@@ -183,7 +205,7 @@ TEST(Sequencer, DigidrumPlaysAcrossFramesUntilStopped) {
   std::vector<std::uint8_t> drum;
   for (int i = 0; i < 200; ++i) drum.push_back(std::uint8_t(i % 2 ? 15 : 8));
   s.Drums = {drum};
-  Frame16 start = EffectFrame(1, 0, 250, 1);  // drum 0 on voice A, a sample every 100 ticks
+  Frame16 start = EffectFrame(Fx::DigiDrum, 0, 250, 1);  // drum 0 on voice A, a sample every 100 ticks
   s.Frames = {start, QuietFrame16(), QuietFrame16(), QuietFrame16()};
   CYmCore core;
   core.LoadUnpackedSong(MakeYm56(s));
@@ -191,10 +213,11 @@ TEST(Sequencer, DigidrumPlaysAcrossFramesUntilStopped) {
   core.ResetChip(false);
   const auto values = Samples16(RenderBuffers(core, 1));
   ASSERT_EQ(values.size(), 32640u);
-  const int loud = CYmCoreProbe{core}.Level(0, 31), soft = CYmCoreProbe{core}.Level(0, 17);
+  const int loud = core.Mixer().Level(0, 31), soft = core.Mixer().Level(0, 17);
   // The drum alternates its two levels through all four frames (200 samples = 20,000 ticks).
   auto frameHas = [&](int frame, int level) {
-    for (int i = frame * 882 + 10; i < frame * 882 + 870; ++i)
+    const int start = frame * ymrates::SamplesPerFrame;
+    for (int i = start + 10; i < start + ymrates::SamplesPerFrame - 12; ++i)
       if (values[2 * i] == level) return true;
     return false;
   };
@@ -209,14 +232,13 @@ TEST(Sequencer, DigidrumPlaysAcrossFramesUntilStopped) {
   toneOn[7] = 0x3E;
   s.Frames = {start, toneOn, QuietFrame16()};
   const auto stopped = RenderSong(MakeYm56(s));
-  for (int i = 882 + 2; i < 3 * 882 - 2; ++i) ASSERT_EQ(stopped[2 * i], 0) << i;
+  for (int i = ymrates::SamplesPerFrame + 2; i < 3 * ymrates::SamplesPerFrame - 2; ++i)
+    ASSERT_EQ(stopped[2 * i], 0) << i;
 }
 
 TEST(Sequencer, SyncBuzzerRestartsTheEnvelope) {
   // Shape 8 falls one level per 300 ticks; restarted every 100 ticks it stays at 31.
-  Frame16 f = EffectFrame(3, 0x10 | 8, 250, 1);
-  f[11] = 300 & 0xFF;
-  f[12] = 300 >> 8;
+  Frame16 f = FrameBuilder().Effect(1, Fx::SyncBuzzer, 0, 1, 250).Volume(0, 0x10 | 8).Envelope(300, 0xFF);
   Ym56Song s;
   s.Frames = {f};
   const auto values = RenderSong(MakeYm56(s));
@@ -234,16 +256,14 @@ TEST(Sequencer, Ym5AndYm6AndBothLayoutsAgree) {
   s.Drums = {{0, 40, 200, 255, 90, 0, 128}};
   std::vector<Frame16> frames;
   for (int n = 0; n < 30; ++n) {
-    Frame16 f = QuietFrame16();
-    f[0] = std::uint8_t(n * 7);
-    f[1] = n % 3 ? 0x10 : 0x00;
-    f[3] = n % 4 == 0 ? 0x60 : 0x00;
-    f[6] = 2 << 5;
-    f[7] = 0x38;
-    f[8] = std::uint8_t(1 << 5 | (n % 16));
-    f[9] = 0;
-    f[14] = std::uint8_t(40 + n);
-    f[15] = 90;
+    FrameBuilder f;
+    f.Tone(0, n * 7).Mixer(0x38).Volume(0, std::uint8_t(n % 16)).Volume(1, 0);
+    // Slot 1's timer (prescaler 2) is set in every frame, a SID starts in two of three.
+    if (n % 3) f.Effect(1, Fx::Sid, 0, 2, 40 + n);
+    else f.TimerCount(1, 2, 40 + n);
+    // Slot 2 (prescaler 1): a drum on B in every fourth frame.
+    if (n % 4 == 0) f.Effect(2, Fx::DigiDrum, 1, 1, 90);
+    else f.TimerCount(2, 1, 90);
     frames.push_back(f);
   }
   s.Frames = frames;
@@ -265,7 +285,7 @@ TEST(Sequencer, OutOfRangeDrumsAndLoopFramesAreSafe) {
   Ym56Song s;
   s.Drums = {{}};  // an empty drum
   s.Loop = 1000;   // past the last frame: plays from 0
-  s.Frames = {EffectFrame(1, 0, 250, 1), EffectFrame(1, 7, 250, 1), EffectFrame(1, 31, 1, 1)};
+  s.Frames = {EffectFrame(Fx::DigiDrum, 0, 250, 1), EffectFrame(Fx::DigiDrum, 7, 250, 1), EffectFrame(Fx::DigiDrum, 31, 1, 1)};
   CYmCore core;
   core.LoadUnpackedSong(MakeYm56(s));
   core.SetLoop(true);

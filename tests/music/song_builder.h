@@ -1,10 +1,10 @@
-// song_builder.h: small YM songs built in memory for the music tests, and white-box access to
-// the engine core.
+// song_builder.h: small YM songs built in memory for the music tests.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "music/ym_writer.h"
@@ -74,44 +74,11 @@ inline Frame16 QuietFrame16() {
   return f;
 }
 
-// White-box access to the core's state, for the tests.
-struct CYmCoreProbe {
-  CYmCore& c;
-  auto& Regs() { return c.Regs; }
-  std::uint32_t TickStep() const { return c.TickStep; }
-  std::uint32_t Clock() const { return c.Clock; }
-  std::uint32_t TimerClock() const { return c.TimerClock; }
-  double FrameTicksExact() const { return c.FrameTicksExact; }
-  std::uint32_t FrameTicks() const { return c.FrameTicks; }
-  double FrameSamplesExact() const { return c.FrameSamplesExact; }
-  std::uint32_t FrameSamples() const { return c.FrameSamples; }
-  std::int32_t Level(int table, int index) const {
-    return c.VoiceLevels[table][index].load(std::memory_order_relaxed);
-  }
-  std::int32_t FrameCount() const { return c.FrameCount; }
-  std::int32_t FrameDataOffset() const { return c.FrameDataOffset; }
-  std::int32_t LoopFrame() const { return c.LoopFrame; }
-  std::int32_t LengthFrames() const { return c.LengthFrames; }
-  std::int32_t FramePos() const { return c.FramePos; }
-  std::uint32_t FramesPlayed() const { return c.FramesPlayed; }
-  bool BufferFull() const { return c.BufferFull; }
-  const std::vector<DigiDrum>& DigiDrums() const { return c.DigiDrums; }
-  std::uint32_t NoiseShift() const { return c.NoiseShift; }
-  int EnvLevel() const { return c.EnvLevel; }
-  void SetChipClock(std::int32_t hz) { c.SetChipClock(hz); }
-  void WriteMixer(std::uint8_t v) { c.WriteMixer(v); }
-  void WriteVolume(int voice, std::uint8_t v) { c.WriteVolume(voice, v); }
-  void WriteEnvelopeShape(std::uint8_t s) { c.WriteEnvelopeShape(s); }
-  void ChipTick() { c.ChipTick(); }
-  std::uint8_t ToneOut(int i) const { return c.ToneOut[i]; }
-  // Renders one slice of `units` through the current renderer into buffer 0.
-  void RenderUnits(std::uint32_t units, std::uint16_t startCount = 0) {
-    c.OutCount_ = startCount;
-    c.SliceTarget = std::uint64_t(units) << 32;
-    (c.*c.Renderer)();
-  }
-  std::uint32_t SliceDone() const { return c.SliceDone; }
-  std::uint64_t SliceTarget() const { return c.SliceTarget; }
+// A song parsed on its own, with the bytes its drums point into.
+struct ParsedBytes {
+  std::vector<std::uint8_t> Bytes;
+  ParsedSong Song;
+  explicit ParsedBytes(std::vector<std::uint8_t> bytes) : Bytes(std::move(bytes)), Song(ParseYmSong(Bytes)) {}
 };
 
 // Every value of `buffers` FrameStepper calls, concatenated (little-endian bytes).

@@ -13,14 +13,15 @@ std::vector<Frame16> Frames16(int n) { return std::vector<Frame16>(n, QuietFrame
 TEST(SongParser, Ym2AndYm3AreTheSamePlainSong) {
   for (const char* magic : {"YM2!", "YM3!"}) {
     CYmCore core;
-    CYmCoreProbe probe{core};
     ASSERT_TRUE(core.LoadUnpackedSong(MakeYm3(Frames14(100), magic)));
     EXPECT_TRUE(core.SongLoaded());
     EXPECT_EQ(core.SongFormat(), sfYm3) << magic;
-    EXPECT_EQ(probe.FrameCount(), 100);
-    EXPECT_EQ(probe.LengthFrames(), 100);
-    EXPECT_EQ(probe.FrameDataOffset(), 4);
-    EXPECT_EQ(probe.LoopFrame(), 0);
+    const ParsedBytes parsed(MakeYm3(Frames14(100), magic));
+    EXPECT_EQ(parsed.Song.Format, sfYm3);
+    EXPECT_EQ(parsed.Song.FrameCount, 100);
+    EXPECT_EQ(parsed.Song.FrameDataOffset, 4);
+    EXPECT_EQ(parsed.Song.LoopFrame, 0);
+    EXPECT_TRUE(parsed.Song.Problem.empty());
     EXPECT_EQ(core.Song().FrameCount, 100u);
     EXPECT_EQ(core.Song().LoopFrame, 0);
     EXPECT_EQ(core.Song().ChipClock, -2);
@@ -32,20 +33,18 @@ TEST(SongParser, Ym2AndYm3AreTheSamePlainSong) {
 TEST(SongParser, StrayBytesAfterTheLastFrameAreIgnored) {
   auto song = MakeYm3(Frames14(7));
   song.insert(song.end(), 13, 0xAA);
-  CYmCore core;
-  core.LoadUnpackedSong(song);
-  EXPECT_EQ(CYmCoreProbe{core}.FrameCount(), 7);
+  EXPECT_EQ(ParsedBytes(song).Song.FrameCount, 7);
 }
 
 TEST(SongParser, Ym3bLoopFrameFromTheLastFourBytes) {
   CYmCore core;
-  CYmCoreProbe probe{core};
   auto song = MakeYm3b(Frames14(20), 0x10);
   song.insert(song.end() - 4, 5, 0);  // stray bytes before the loop field
   core.LoadUnpackedSong(song);
   EXPECT_EQ(core.SongFormat(), sfYm3b);
-  EXPECT_EQ(probe.FrameCount(), int(song.size() - 8) / 14);
-  EXPECT_EQ(probe.LoopFrame(), 16);
+  const ParsedBytes parsed(song);
+  EXPECT_EQ(parsed.Song.FrameCount, int(song.size() - 8) / 14);
+  EXPECT_EQ(parsed.Song.LoopFrame, 16);
   EXPECT_EQ(core.Song().LoopFrame, 16);
 }
 
@@ -58,17 +57,14 @@ TEST(SongParser, LoopFramesOutsideTheSongPlayFromZero) {
     s.Frames = Frames16(10);
     s.Loop = c.loop;
     core.LoadUnpackedSong(MakeYm56(s));
-    EXPECT_EQ(CYmCoreProbe{core}.LoopFrame(), c.expected) << std::hex << c.loop;
+    EXPECT_EQ(ParsedBytes(MakeYm56(s)).Song.LoopFrame, c.expected) << std::hex << c.loop;
     EXPECT_EQ(core.Song().LoopFrame, c.expected);
-    CYmCore plain;
-    plain.LoadUnpackedSong(MakeYm3b(Frames14(10), c.loop));
-    EXPECT_EQ(CYmCoreProbe{plain}.LoopFrame(), c.expected);
+    EXPECT_EQ(ParsedBytes(MakeYm3b(Frames14(10), c.loop)).Song.LoopFrame, c.expected);
   }
 }
 
 TEST(SongParser, Ym6HeaderIsRecordedButPlaybackUsesItsOwnRates) {
   CYmCore core;
-  CYmCoreProbe probe{core};
   Ym56Song s;
   s.Rate = 60;
   s.ChipClock = 1000000;
@@ -81,13 +77,14 @@ TEST(SongParser, Ym6HeaderIsRecordedButPlaybackUsesItsOwnRates) {
   ASSERT_EQ(core.SongFormat(), sfYm6);
   EXPECT_EQ(core.Song().SongRate, 60000);
   EXPECT_EQ(core.Song().ChipClock, 1000000);
-  EXPECT_EQ(probe.Clock(), 2000000u);
-  EXPECT_EQ(probe.FrameTicks(), 5000u);
+  EXPECT_EQ(core.Rates().Clock, 2000000u);
+  EXPECT_EQ(core.Rates().FrameTicks, 5000u);
   EXPECT_EQ(core.Song().SongName, "  Name ");
   EXPECT_EQ(core.Song().Author, "Author");
   EXPECT_EQ(core.Song().Comment, "a comment");
-  EXPECT_EQ(probe.FrameDataOffset(), 34 + 5 + 8 + 7 + 18);  // header, extra data, three texts
-  EXPECT_EQ(probe.FrameCount(), 3);
+  const ParsedBytes parsed(MakeYm56(s));
+  EXPECT_EQ(parsed.Song.FrameDataOffset, 34 + 5 + 8 + 7 + 18);  // header, extra data, three texts
+  EXPECT_EQ(parsed.Song.FrameCount, 3);
 }
 
 TEST(SongParser, DrumSamplesBecomeChipLevels) {
@@ -99,14 +96,13 @@ TEST(SongParser, DrumSamplesBecomeChipLevels) {
       {6, {0x80, 0x7F}, {0x80, 0x7F}},
   };
   for (const auto& c : cases) {
-    CYmCore core;
     Ym56Song s;
     s.Ym6 = false;
     s.Attributes = c.attributes;
     s.Drums = {c.in, {}};
     s.Frames = Frames16(1);
-    core.LoadUnpackedSong(MakeYm56(s));
-    const auto& drums = CYmCoreProbe{core}.DigiDrums();
+    const ParsedBytes parsed(MakeYm56(s));
+    const auto& drums = parsed.Song.Drums;
     ASSERT_EQ(drums.size(), 2u);
     EXPECT_EQ(drums[1].Size, 0);
     EXPECT_EQ(std::vector<std::uint8_t>(drums[0].Data, drums[0].Data + drums[0].Size), c.out);
@@ -180,7 +176,7 @@ TEST(SongParser, SongsWithoutFramesKeepTheirFormat) {
     CYmCore core;
     core.LoadUnpackedSong(song);
     EXPECT_NE(core.SongFormat(), sfUnknown);
-    EXPECT_EQ(CYmCoreProbe{core}.FrameCount(), 0);
+    EXPECT_EQ(ParsedBytes(song).Song.FrameCount, 0);
     core.SetLoop(true);
     core.ResetChip(false);
     core.FrameStepper();

@@ -1,0 +1,712 @@
+// eventrender.cpp: the averaged renderer that jumps from one chip event to the next.
+//
+// It gives exactly the values of the tick-by-tick loop. Every generator keeps the tick of its
+// next state change as an absolute tick number; only the generators that can be heard take
+// part in the search for the next event, the others are brought up to date in one jump when
+// they are needed (the noise register through its cycle table). Between two events every tick
+// adds the same values, so the ticks before an event are added in one multiply and the whole
+// output samples among them are written in one fill. Where events come every few ticks (short
+// tone periods, fast noise) and the envelope is still, each output sample is summed instead
+// from the voices' on/off bit patterns over blocks of 64 ticks. When a slice ends the renderer
+// asks the sequencer for the next one itself (AfterSlice) and picks up only what the sequencer
+// changed in the chip.
+#include <algorithm>
+#include <bit>
+
+#include "music/noisesequence.h"
+#include "music/ymchiptables.h"
+#include "music/ymrender.h"
+
+namespace {
+
+constexpr std::uint32_t Never = 0xFFFFFFFFu;
+
+// The mean of a sample of `ticks` ticks. Levels are never negative, so for samples of up to 8
+// ticks (5 or 6 at the 2 MHz every song gets) a multiply by the rounded-up reciprocal gives the
+// quotient exactly: sums stay far below 2^32 / 8. Longer ones divide.
+struct Reciprocals {
+  std::uint64_t Of[9];
+  constexpr Reciprocals() : Of{} {
+    for (std::uint64_t d = 1; d < 9; ++d) Of[d] = ((std::uint64_t(1) << 32) + d - 1) / d;
+  }
+};
+constexpr Reciprocals Reciprocal;
+
+// Set bits of every byte value.
+struct BitCounts {
+  std::uint8_t Of[256];
+  constexpr BitCounts() : Of{} {
+    for (int b = 1; b < 256; ++b) Of[b] = static_cast<std::uint8_t>(Of[b >> 1] + (b & 1));
+  }
+};
+constexpr BitCounts BitCount;
+
+// Square waves of half periods 1..32 as 128-bit strings: bit k is ((k / P) & 1).
+struct SquareWaves {
+  std::uint64_t Bits[33][2];
+  constexpr SquareWaves() : Bits{} {
+    for (std::uint32_t p = 1; p <= 32; ++p)
+      for (std::uint32_t k = 0; k < 128; ++k)
+        if ((k / p) & 1) Bits[p][k >> 6] |= std::uint64_t(1) << (k & 63);
+  }
+};
+constexpr SquareWaves SquareWave;
+
+inline std::int32_t Mean(std::int32_t sum, std::uint32_t ticks) {
+  if (sum >= 0 && ticks < 9)
+    return static_cast<std::int32_t>((std::uint64_t(std::uint32_t(sum)) * Reciprocal.Of[ticks]) >> 32);
+  return sum / static_cast<std::int32_t>(ticks);
+}
+// Tick numbers of one call start here, so that the bases derived from the counters stay positive.
+constexpr std::uint32_t Origin = 1u << 20;
+
+}  // namespace
+
+template <int Ch, int Width>
+class EventCore {
+ public:
+  explicit EventCore(CYmRenderer& renderer) : c(renderer), noise(CNoiseSequence::Get()) {}
+
+  void Run() {
+    LoadState();
+    std::uint32_t target = static_cast<std::uint32_t>(c.SliceTarget >> 32);
+    std::uint32_t sliceEnd = pos + (target > c.SliceDone ? target - c.SliceDone : 1);
+    for (;;) {
+      bool full = false;
+      if (dense) {
+        full = !AddBlocks(sliceEnd);
+      } else {
+        for (;;) {
+          const std::uint32_t e = NextEvent();
+          if (e > sliceEnd) break;
+          if (!AddTicks(e - 1 - pos)) {
+            full = true;
+            break;
+          }
+          ApplyEvents(e);
+        }
+        if (!full) full = !AddTicks(sliceEnd - pos);
+      }
+      if (full && pos < sliceEnd) {  // the buffer filled inside the slice: it goes on next time
+        c.SliceDone = target - (sliceEnd - pos);
+        c.BufferFull = true;
+        break;
+      }
+      c.SliceDone = 0;
+      c.SliceTarget &= 0xFFFFFFFFu;
+      if (!c.Next) break;
+      c.OutCount = static_cast<std::uint16_t>(outCount);
+      c.Chip.Changed = 0;
+      if (!c.Next->AfterSlice()) break;
+      TakeChanges();
+      target = static_cast<std::uint32_t>(c.SliceTarget >> 32);
+      sliceEnd = pos + target;
+    }
+    StoreState();
+  }
+
+ private:
+  // ---- Loading and storing the chip's counters ----
+
+  void LoadState() {
+    pos = Origin;
+    for (int i = 0; i < 3; ++i) {
+      toneBase[i] = pos - (c.Chip.ToneCount[i] >> 16);
+      toneOut[i] = c.Chip.ToneOut[i];
+    }
+    noiseBase = pos - (c.Chip.NoiseCount >> 16);
+    noisePos = noise.Index(c.Chip.NoiseShift);
+    const auto envTicks = static_cast<std::uint32_t>(c.Chip.EnvCount >> 32);
+    TakeEnvelope();
+    LoadPeriods();
+    TimeEnvelope(envTicks);
+    threshold = c.SampleThreshold;
+    sub = c.SubTicks;
+    accLeft = c.AccLeft;
+    accRight = c.AccRight;
+    out = c.OutBuffer;
+    out16 = reinterpret_cast<std::int16_t*>(c.OutBuffer);  // the buffers are 16-bit storage
+    outCount = c.OutCount;
+    capacity = static_cast<std::uint32_t>(c.Capacity);
+    tickStep = c.Rates.TickStep;
+    perTickStep = 1.0 / tickStep;
+    LoadLevelTables();
+    LoadVoices();
+  }
+
+  void StoreState() {
+    CatchUpAll();
+    for (int i = 0; i < 3; ++i) {
+      c.Chip.ToneCount[i] = (pos - toneBase[i]) << 16 | (c.Chip.ToneCount[i] & 0xFFFF);
+      c.Chip.ToneOut[i] = static_cast<std::uint8_t>(toneOut[i]);
+    }
+    c.Chip.NoiseCount = (pos - noiseBase) << 16 | (c.Chip.NoiseCount & 0xFFFF);
+    c.Chip.NoiseShift = noise.State(noisePos);
+    c.Chip.EnvCount = std::uint64_t(EnvelopeTicks()) << 32 | (c.Chip.EnvCount & 0xFFFFFFFFu);
+    c.Chip.EnvLevel = envLevel;
+    c.Chip.EnvRunning = envRunning;
+    c.SampleThreshold = threshold;
+    c.SubTicks = static_cast<std::uint8_t>(sub);
+    c.AccLeft = accLeft;
+    c.AccRight = Ch == 2 ? accRight : 0;
+    c.OutCount = static_cast<std::uint16_t>(outCount);
+  }
+
+  // Periods from the registers, and each generator's next change under them; the generators
+  // must be up to date (CatchUpAll) when the periods change.
+  void LoadPeriods() {
+    for (int i = 0; i < 3; ++i) {
+      tonePeriod[i] = c.Chip.Regs[2 * i] | std::uint32_t(c.Chip.Regs[2 * i + 1]) << 8;
+      // A tone inverts on the first tick at which its count reaches the period.
+      toneEdge[i] = std::max(toneBase[i] + tonePeriod[i], pos + 1);
+    }
+    noiseThreshold = 2u * c.Chip.Regs[6];
+    noiseStep = std::max(noiseThreshold, 2u);
+    // The register steps on the first tick at which its count is even and reaches 2 x R6.
+    std::uint32_t count = std::max(noiseThreshold, pos + 1 - noiseBase);
+    noiseEdge = noiseBase + count + (count & 1);
+    envPeriod = c.Chip.Regs[11] | std::uint32_t(c.Chip.Regs[12]) << 8;
+    envStep = std::max(envPeriod, 1u);
+  }
+
+  // The envelope counter after tick pos is `ticks`: the next step comes on the tick after the one
+  // at which it wraps to 0.
+  void TimeEnvelope(std::uint32_t ticks) {
+    envBase = pos - ticks;
+    envEdge = ticks == 0 ? pos + 1
+                         : pos + 1 + (envPeriod > ticks + 1 ? envPeriod - ticks : 1);
+  }
+  std::uint32_t EnvelopeTicks() const { return pos + 1 == envEdge ? 0 : pos - envBase; }
+
+  // ---- Bringing generators up to date ----
+
+  void CatchUpTone(int i) {
+    if (toneEdge[i] > pos) return;
+    const std::uint32_t period = std::max(tonePeriod[i], 1u);
+    const std::uint32_t flips = 1 + (pos - toneEdge[i]) / period;
+    toneOut[i] ^= flips & 1;
+    toneBase[i] = toneEdge[i] + (flips - 1) * period;
+    toneEdge[i] = toneBase[i] + period;
+  }
+
+  void CatchUpNoise() {
+    if (noiseEdge > pos) return;
+    const std::uint32_t steps = 1 + (pos - noiseEdge) / noiseStep;
+    noisePos = CNoiseSequence::Advance(noisePos, steps);
+    noiseBase = noiseEdge + (steps - 1) * noiseStep;
+    noiseEdge = noiseBase + noiseStep;
+  }
+
+  void CatchUpEnvelope() {
+    if (envEdge > pos) return;
+    const std::uint32_t steps = 1 + (pos - envEdge) / envStep;
+    JumpEnvelope(envRule, envLevel, envRunning, steps);
+    const std::uint32_t last = envEdge + (steps - 1) * envStep;
+    envBase = last - 1;  // the counter reads 1 after a step (0 with periods 0 and 1)
+    envEdge = last + envStep;
+  }
+
+  void CatchUpAll() {
+    for (int i = 0; i < 3; ++i) CatchUpTone(i);
+    CatchUpNoise();
+    CatchUpEnvelope();
+  }
+
+  // ---- What is heard ----
+
+  // Each voice's level at its current volume, and from them what can be heard and the mix.
+  void LoadVoices() {
+    for (int i = 0; i < 3; ++i) {
+      toneOn[i] = c.Chip.ToneOn[i];
+      noiseOn[i] = c.Chip.NoiseOn[i];
+      fixedVolume[i] = c.Chip.FixedVolume[i];
+      LoadLevel(i);
+    }
+    BuildEnvelopeMix();
+    UpdateHeard();
+  }
+
+  void LoadLevel(int i) {
+    const int index = fixedVolume[i] ? 2 * (c.Chip.Regs[8 + i] & 15) + 1 : envLevel & 31;
+    levelLeft[i] = levels[i][0][index];
+    levelRight[i] = levels[i][1][index];
+  }
+
+  // The level tables as they are now: a volume change while rendering shows from the next call
+  // (the next buffer) on.
+  void LoadLevelTables() {
+    for (int i = 0; i < 3; ++i)
+      for (int side = 0; side < 2; ++side)
+        for (int index = 0; index < 32; ++index)
+          levels[i][side][index] = side == 1 && Ch == 1
+                                       ? 0
+                                       : c.Mixer.Level(2 * i + side, index);
+  }
+
+  // Which generators take part in the event search. A generator that drops out is brought up
+  // to date lazily; one that comes back in is brought up to date here.
+  void UpdateHeard() {
+    const bool envMoving = !EnvelopeFrozen(envRule, envRunning);
+    bool noiseHeard = false, envHeard = false;
+    for (int i = 0; i < 3; ++i) {
+      const bool envVoice = !fixedVolume[i];
+      const bool sounding = levelLeft[i] != 0 || levelRight[i] != 0 || (envVoice && envMoving);
+      if (toneOn[i] && sounding) {
+        CatchUpTone(i);
+        next[i] = toneEdge[i];
+      } else {
+        next[i] = Never;
+      }
+      noiseHeard |= noiseOn[i] && sounding;
+      envHeard |= envVoice && envMoving;
+    }
+    if (noiseHeard) {
+      CatchUpNoise();
+      noiseBit = noise.Output(noisePos);
+      next[3] = NoiseChange();
+    } else {
+      next[3] = Never;
+    }
+    if (envHeard) {
+      CatchUpEnvelope();
+      next[4] = envEdge;
+    } else {
+      next[4] = Never;
+    }
+    // Events closer than about three ticks apart on average are cheaper added up per output
+    // sample from the generators' on/off patterns than one by one; an envelope that moves
+    // changes the levels themselves and keeps the renderer on events.
+    std::uint32_t perMille = 0;  // events per 1,000 ticks
+    for (int i = 0; i < 3; ++i)
+      if (next[i] != Never) perMille += 1000 / std::max(tonePeriod[i], 1u);
+    if (noiseHeard) perMille += 500 / noiseStep;
+    dense = !envHeard && perMille >= DenseEventsPerMille;
+    Remix();
+  }
+
+  // The tick at which the noise output next differs from noiseBit: runs of equal output bits are
+  // at most 17 steps long, so the next 64 positions hold the change.
+  std::uint32_t NoiseChange() {
+    const std::uint32_t ahead = noisePos + 1 == CNoiseSequence::Length ? 0 : noisePos + 1;
+    const std::uint64_t differs = noise.OutputsFrom(ahead) ^ (noiseBit ? ~std::uint64_t(0) : 0);
+    noiseSteps = static_cast<std::uint32_t>(std::countr_zero(differs)) + 1;
+    return noiseEdge + (noiseSteps - 1) * noiseStep;
+  }
+
+  // The mix from scratch. A voice at level 0 adds nothing; any other voice is heard, so its tone
+  // output (when used) and the noise output (when used) are up to date.
+  void Remix() {
+    mixLeft = mixRight = 0;
+    envGate = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (levelLeft[i] == 0 && levelRight[i] == 0 && fixedVolume[i]) continue;
+      if ((toneOn[i] ? toneOut[i] : 1u) & (noiseOn[i] ? noiseBit : 1u)) {
+        mixLeft += levelLeft[i];
+        mixRight += levelRight[i];
+        envGate |= envVoiceBit[i];
+      }
+    }
+  }
+
+  // For each set of envelope voices whose gate is on, what they add together at each level.
+  void BuildEnvelopeMix() {
+    envVoiceCount = 0;
+    for (int i = 0; i < 3; ++i) {
+      envVoiceBit[i] = fixedVolume[i] ? 0 : 1u << i;
+      if (!fixedVolume[i]) envVoices[envVoiceCount++] = i;
+    }
+    for (std::uint32_t set = 0; set < 8; ++set)
+      for (int level = 0; level < 32; ++level)
+        for (int side = 0; side < 2; ++side) {
+          std::int32_t sum = 0;
+          for (int i = 0; i < 3; ++i)
+            if (set & envVoiceBit[i]) sum += levels[i][side][level];
+          envMix[set][level][side] = sum;
+        }
+  }
+
+  // ---- Events ----
+
+  std::uint32_t NextEvent() const {
+    return std::min(std::min(std::min(next[0], next[1]), std::min(next[2], next[3])), next[4]);
+  }
+
+  // The state changes of tick e (pos = e - 1 afterwards: tick e is still to be added).
+  void ApplyEvents(std::uint32_t e) {
+    pos = e - 1;
+    bool remix = false;
+    for (int i = 0; i < 3; ++i) {
+      if (next[i] != e) continue;
+      toneOut[i] ^= 1;
+      toneBase[i] = e;
+      toneEdge[i] = next[i] = e + std::max(tonePeriod[i], 1u);
+      if (!noiseOn[i] || noiseBit) {
+        const std::int32_t sign = toneOut[i] ? 1 : -1;
+        mixLeft += sign * levelLeft[i];
+        mixRight += sign * levelRight[i];
+        envGate ^= envVoiceBit[i];
+      }
+    }
+    if (next[3] == e) {
+      noisePos = CNoiseSequence::Advance(noisePos, noiseSteps);
+      noiseBase = e;
+      noiseEdge = e + noiseStep;
+      noiseBit ^= 1;
+      next[3] = NoiseChange();
+      remix = true;
+    }
+    if (next[4] == e) {
+      const int was = envLevel & 31;
+      StepEnvelope(envRule, envLevel, envRunning);
+      envBase = e - 1;
+      envEdge = e + envStep;
+      StepLevels(was);
+      if (EnvelopeFrozen(envRule, envRunning)) {
+        pos = e;  // the step belongs to tick e: catch-ups must count it as done
+        UpdateHeard();
+        pos = e - 1;
+        return;
+      }
+      next[4] = envEdge;
+    }
+    if (remix) Remix();
+  }
+
+  // What the sequencer changed between two slices.
+  void TakeChanges() {
+    const std::uint8_t changed = c.Chip.Changed;
+    if (changed & CYmChip::ChangedAll) {
+      CatchUpAll();
+      const std::uint32_t envTicks = EnvelopeTicks();
+      LoadPeriods();
+      const bool restarted = changed & CYmChip::ChangedEnvelope;
+      TimeEnvelope(restarted ? 0 : envTicks);
+      if (restarted) TakeEnvelope();
+      LoadVoices();
+      return;
+    }
+    if (!changed) return;
+    // An effect event: a new volume on one voice, or a restarted envelope. What can be heard
+    // changes only when a voice falls silent or starts sounding, or the envelope stops moving;
+    // otherwise the mix moves by what the one voice or the envelope voices change.
+    if (changed == CYmChip::ChangedEnvelope && !EnvelopeFrozen(envRule, envRunning)) {
+      const int was = envLevel & 31;
+      TakeEnvelope();  // moving again, so what is heard stays
+      // The restart's first step falls on the next tick, before that tick is mixed, and a tick
+      // is always rendered after the sequencer's changes: take the step now.
+      StepEnvelope(envRule, envLevel, envRunning);
+      envBase = pos;
+      envEdge = pos + 1 + envStep;
+      StepLevels(was);
+      if (next[4] != Never) next[4] = envEdge;
+      return;
+    }
+    if (changed < CYmChip::ChangedEnvelope && std::has_single_bit(changed)) {
+      const int i = std::countr_zero(changed);
+      const std::int32_t oldLeft = levelLeft[i], oldRight = levelRight[i];
+      const bool envSounding = !fixedVolume[i] && !EnvelopeFrozen(envRule, envRunning);
+      LoadLevel(i);
+      const bool wasSilent = oldLeft == 0 && oldRight == 0 && !envSounding;
+      const bool isSilent = levelLeft[i] == 0 && levelRight[i] == 0 && !envSounding;
+      if (wasSilent == isSilent) {
+        if (!isSilent && (toneOn[i] ? toneOut[i] : 1u) & (noiseOn[i] ? noiseBit : 1u)) {
+          mixLeft += levelLeft[i] - oldLeft;
+          mixRight += levelRight[i] - oldRight;
+        }
+      } else {
+        UpdateHeard();
+      }
+      return;
+    }
+    const std::uint32_t wasSounding = SoundingVoices();
+    const bool wasMoving = !EnvelopeFrozen(envRule, envRunning);
+    if (changed & CYmChip::ChangedEnvelope) {
+      TimeEnvelope(0);
+      TakeEnvelope();
+      for (int i = 0; i < 3; ++i)
+        if (!fixedVolume[i]) LoadLevel(i);
+    }
+    for (int i = 0; i < 3; ++i)
+      if (changed & (CYmChip::ChangedVolumeA << i)) LoadLevel(i);
+    if (SoundingVoices() != wasSounding || EnvelopeFrozen(envRule, envRunning) == wasMoving) {
+      UpdateHeard();
+      return;
+    }
+    if (next[4] != Never) next[4] = envEdge;
+    Remix();
+  }
+
+  // The envelope voices' levels and their part of the mix after the envelope moved from level
+  // index `was`.
+  void StepLevels(int was) {
+    const int now = envLevel & 31;
+    mixLeft += envMix[envGate][now][0] - envMix[envGate][was][0];
+    mixRight += envMix[envGate][now][1] - envMix[envGate][was][1];
+    for (int k = 0; k < envVoiceCount; ++k) {
+      const int i = envVoices[k];
+      levelLeft[i] = levels[i][0][now];
+      levelRight[i] = levels[i][1][now];
+    }
+  }
+
+  // Voices whose level is not 0 or that follow a moving envelope, one bit each.
+  std::uint32_t SoundingVoices() const {
+    const bool envMoving = !EnvelopeFrozen(envRule, envRunning);
+    std::uint32_t voices = 0;
+    for (int i = 0; i < 3; ++i)
+      if (levelLeft[i] != 0 || levelRight[i] != 0 || (!fixedVolume[i] && envMoving)) voices |= 1u << i;
+    return voices;
+  }
+
+  // The level, direction and rule that WriteEnvelopeShape set (the renderer's own are newer
+  // otherwise).
+  void TakeEnvelope() {
+    envLevel = c.Chip.EnvLevel;
+    envRunning = c.Chip.EnvRunning;
+    envRule = c.Chip.EnvStepper;
+  }
+
+  // ---- Output ----
+
+  // ---- Dense events: whole blocks of ticks from the generators' on/off patterns ----
+
+  // Ticks up to sliceEnd in blocks of up to 64, each voice's gate over the block as a bit
+  // string (bit j for tick pos + 1 + j); false when the buffer filled first.
+  bool AddBlocks(std::uint32_t sliceEnd) {
+    // Between its output changes the event search leaves the noise's steps for later, and
+    // unheard tones are behind: the gate patterns start from the state now.
+    for (int i = 0; i < 3; ++i) CatchUpTone(i);
+    CatchUpNoise();
+    while (pos < sliceEnd) {
+      const std::uint32_t ticks = std::min(sliceEnd - pos, 64u);
+      const std::uint64_t noiseGate = NoiseGate();
+      std::uint64_t gate[3];
+      for (int i = 0; i < 3; ++i)
+        gate[i] = (toneOn[i] ? ToneGate(i) : ~std::uint64_t(0)) & (noiseOn[i] ? noiseGate : ~std::uint64_t(0));
+      std::uint32_t j = 0;
+      while (j < ticks) {
+        const std::uint32_t due = threshold >> 16;
+        const std::uint32_t need = sub == 0 ? due : due > sub ? due - sub : 1;
+        const std::uint32_t take = std::min(need, ticks - j);
+        for (int i = 0; i < 3; ++i) {
+          const auto on = static_cast<std::int32_t>(CountBits(gate[i] >> j, take));
+          accLeft += on * levelLeft[i];
+          accRight += on * levelRight[i];
+        }
+        sub += take;
+        j += take;
+        if (take < need) break;
+        Store(Mean(accLeft, sub), Ch == 2 ? Mean(accRight, sub) : 0);
+        threshold += tickStep;
+        threshold -= (sub & 0xFF) << 16;
+        sub = 0;
+        accLeft = accRight = 0;
+        if (outCount >= capacity) {
+          pos += j;
+          return false;
+        }
+      }
+      pos += ticks;
+      for (int i = 0; i < 3; ++i) CatchUpTone(i);
+      CatchUpNoise();
+    }
+    for (int i = 0; i < 3; ++i)
+      if (next[i] != Never) next[i] = toneEdge[i];
+    if (next[3] != Never) {
+      noiseBit = noise.Output(noisePos);
+      next[3] = NoiseChange();
+    }
+    Remix();
+    return true;
+  }
+
+  static std::uint32_t CountBits(std::uint64_t bits, std::uint32_t n) {
+    if (n <= 8) return BitCount.Of[bits & ((1u << n) - 1)];
+    return static_cast<std::uint32_t>(std::popcount(n >= 64 ? bits : bits & ((std::uint64_t(1) << n) - 1)));
+  }
+
+  // Tone i over the next 64 ticks: it inverts at toneEdge and every period after.
+  std::uint64_t ToneGate(int i) const {
+    const std::uint32_t period = std::max(tonePeriod[i], 1u);
+    const std::uint32_t first = toneEdge[i] - (pos + 1);  // < period
+    const std::uint64_t now = toneOut[i] ? ~std::uint64_t(0) : 0;
+    if (period <= 32) {
+      const std::uint32_t phase = period - first;  // 1..period
+      const std::uint64_t* wave = SquareWave.Bits[period];
+      return now ^ (wave[0] >> phase | wave[1] << (64 - phase));
+    }
+    std::uint64_t gate = now;
+    for (std::uint32_t t = first; t < 64; t += period) gate ^= ~std::uint64_t(0) << t;
+    return gate;
+  }
+
+  // The noise output over the next 64 ticks: it steps at noiseEdge and every noiseStep after,
+  // showing the outputs of the positions after noisePos in turn.
+  std::uint64_t NoiseGate() const {
+    const std::uint32_t first = noiseEdge - (pos + 1);  // < noiseStep
+    const std::uint64_t now = noise.Output(noisePos) ? ~std::uint64_t(0) : 0;
+    const std::uint64_t held = first == 0 ? 0 : now & ((std::uint64_t(1) << first) - 1);
+    const std::uint32_t ahead = noisePos + 1 == CNoiseSequence::Length ? 0 : noisePos + 1;
+    std::uint64_t outputs = noise.OutputsFrom(ahead);
+    if ((noiseStep & (noiseStep - 1)) == 0) {
+      // A power-of-two step: each output bit widened to noiseStep bits by doubling.
+      for (std::uint32_t width = 1; width < noiseStep; width *= 2) outputs = Double(outputs);
+      return held | outputs << first;
+    }
+    std::uint64_t gate = held;
+    const std::uint64_t widthMask = (std::uint64_t(1) << noiseStep) - 1;  // noiseStep < 64
+    for (std::uint32_t t = first; t < 64; t += noiseStep, outputs >>= 1)
+      if (outputs & 1) gate |= widthMask << t;
+    return gate;
+  }
+
+  // Each of the low 32 bits twice, in order.
+  static std::uint64_t Double(std::uint64_t bits) {
+    std::uint64_t x = bits & 0xFFFFFFFFu;
+    x = (x | x << 16) & 0x0000FFFF0000FFFFull;
+    x = (x | x << 8) & 0x00FF00FF00FF00FFull;
+    x = (x | x << 4) & 0x0F0F0F0F0F0F0F0Full;
+    x = (x | x << 2) & 0x3333333333333333ull;
+    x = (x | x << 1) & 0x5555555555555555ull;
+    return x | x << 1;
+  }
+
+  // Adds n ticks of the current mix, writing the output samples they complete; false when the
+  // buffer filled first (pos is then the last tick of the sample that filled it).
+  bool AddTicks(std::uint32_t n) {
+    if (n == 0) return true;
+    if (sub) {
+      const std::uint32_t due = threshold >> 16;
+      const std::uint32_t need = due > sub ? due - sub : 1;
+      if (n < need) {
+        sub += n;
+        accLeft += static_cast<std::int32_t>(n) * mixLeft;
+        accRight += static_cast<std::int32_t>(n) * mixRight;
+        pos += n;
+        return true;
+      }
+      const std::uint32_t ticks = sub + need;
+      accLeft += static_cast<std::int32_t>(need) * mixLeft;
+      accRight += static_cast<std::int32_t>(need) * mixRight;
+      Store(Mean(accLeft, ticks), Ch == 2 ? Mean(accRight, ticks) : 0);
+      threshold += tickStep;
+      threshold -= (ticks & 0xFF) << 16;
+      sub = 0;
+      accLeft = accRight = 0;
+      pos += need;
+      n -= need;
+      if (outCount >= capacity) return false;
+    }
+    // A few whole samples one by one; a longer run of them in closed form.
+    for (int few = 0; few < 3; ++few) {
+      const std::uint32_t due = threshold >> 16;
+      if (n < due) break;
+      Store(mixLeft, mixRight);
+      threshold = (threshold & 0xFFFF) + tickStep;
+      pos += due;
+      n -= due;
+      if (outCount >= capacity) return false;
+    }
+    if (n >= threshold >> 16) {
+      // k whole samples take C(k) = (threshold + (k - 1) x tickStep) >> 16 ticks: the most that
+      // fit into n ticks, as many as the buffer still holds.
+      // The floating-point estimate is off by at most one either way; the checks make it exact.
+      const std::uint64_t limit = (std::uint64_t(n) + 1) << 16;
+      auto samples = static_cast<std::uint32_t>(double(limit - threshold - 1) * perTickStep) + 1;
+      if (threshold + std::uint64_t(samples) * tickStep < limit) ++samples;
+      if (threshold + std::uint64_t(samples - 1) * tickStep >= limit) --samples;
+      samples = std::min(samples, (capacity - outCount) / Ch);
+      const std::uint64_t last = threshold + std::uint64_t(samples - 1) * tickStep;
+      const auto ticks = static_cast<std::uint32_t>(last >> 16);
+      Fill(samples);
+      threshold = static_cast<std::uint32_t>(last + tickStep - (std::uint64_t(ticks) << 16));
+      pos += ticks;
+      n -= ticks;
+      if (outCount >= capacity) return false;
+    }
+    if (n) {
+      sub = n;
+      accLeft = static_cast<std::int32_t>(n) * mixLeft;
+      accRight = static_cast<std::int32_t>(n) * mixRight;
+      pos += n;
+    }
+    return true;
+  }
+
+  // One output sample: 16-bit values straight into the buffer's 16-bit storage, 8-bit ones as
+  // unsigned bytes offset by 128.
+  void Store(std::int32_t left, std::int32_t right) {
+    if constexpr (Width == 16) {
+      out16[outCount++] = static_cast<std::int16_t>(left);
+      if constexpr (Ch == 2) out16[outCount++] = static_cast<std::int16_t>(right);
+    } else {
+      StoreSample<Ch, Width>(out, outCount, left, right);
+    }
+  }
+
+  // `samples` output samples of the current mix: a sample of identical ticks is their value.
+  void Fill(std::uint32_t samples) {
+    if constexpr (Width == 16) {
+      std::int16_t* at = out16 + outCount;
+      const auto left = static_cast<std::int16_t>(mixLeft), right = static_cast<std::int16_t>(mixRight);
+      for (std::uint32_t s = 0; s < samples; ++s) {
+        if constexpr (Ch == 2) {
+          at[2 * s] = left;
+          at[2 * s + 1] = right;
+        } else {
+          at[s] = left;
+        }
+      }
+    } else {
+      for (std::uint32_t s = 0; s < samples; ++s)
+        StoreSample<Ch, Width>(out, outCount, mixLeft, mixRight);
+      return;
+    }
+    outCount += samples * Ch;
+  }
+
+  CYmRenderer& c;
+  const CNoiseSequence& noise;
+
+  // Below this many events per 1,000 ticks the renderer goes from event to event.
+  static constexpr std::uint32_t DenseEventsPerMille = 60;
+
+  std::uint32_t pos = 0;  // ticks added so far (from Origin)
+  bool dense = false;     // add blocks of ticks from on/off patterns instead
+  std::uint32_t next[5] = {};  // next audible event of tone A, B, C, noise, envelope; or Never
+
+  std::uint32_t tonePeriod[3] = {}, toneBase[3] = {}, toneEdge[3] = {}, toneOut[3] = {};
+  std::uint32_t noiseThreshold = 0, noiseStep = 0, noiseBase = 0, noiseEdge = 0;
+  std::uint32_t noisePos = 0, noiseBit = 0, noiseSteps = 0;  // steps to the next output change
+  std::uint32_t envPeriod = 0, envStep = 0, envBase = 0, envEdge = 0;
+  std::int16_t envLevel = 0;
+  std::uint8_t envRunning = 0, envRule = 0;
+
+  bool toneOn[3] = {}, noiseOn[3] = {}, fixedVolume[3] = {};
+  std::int32_t levels[3][2][32] = {};  // per voice and side, the value added at each level
+  std::int32_t levelLeft[3] = {}, levelRight[3] = {};
+  std::int32_t envMix[8][32][2] = {};      // by the set of envelope voices gated on, and level
+  std::uint32_t envVoiceBit[3] = {}, envGate = 0;  // envelope voices; those gated on now
+  int envVoices[3] = {}, envVoiceCount = 0;
+  std::int32_t mixLeft = 0, mixRight = 0;
+
+  std::uint32_t threshold = 0, sub = 0, outCount = 0, capacity = 0, tickStep = 0;
+  double perTickStep = 0;
+  std::int32_t accLeft = 0, accRight = 0;
+  std::uint8_t* out = nullptr;
+  std::int16_t* out16 = nullptr;
+};
+
+template <int Ch, int Width>
+[[gnu::flatten]] void CYmRenderer::RenderEvents() {
+  if (OutCount >= Capacity) {  // never the case from the steppers; keeps the buffer safe
+    BufferFull = true;
+    return;
+  }
+  EventCore<Ch, Width>(*this).Run();
+}
+
+template void CYmRenderer::RenderEvents<2, 16>();
+template void CYmRenderer::RenderEvents<2, 8>();
+template void CYmRenderer::RenderEvents<1, 16>();
+template void CYmRenderer::RenderEvents<1, 8>();
