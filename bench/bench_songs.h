@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "music/ym_writer.h"
+
 namespace benchsongs {
 
 inline constexpr int Frames = 1500;      // 30 s of music
@@ -47,31 +49,13 @@ inline std::vector<std::uint8_t> PlainSong() {
   return MakeYm3(frames);
 }
 
-// Appends the low n bytes of v, most significant first (YM5/YM6 header fields).
-inline void Put(std::vector<std::uint8_t>& out, std::uint32_t v, int n) {
-  for (int i = n - 1; i >= 0; --i) out.push_back(std::uint8_t(v >> (8 * i)));
-}
-
 // An interleaved YM6 song with unsigned 8-bit drum samples.
 inline std::vector<std::uint8_t> MakeYm6(const std::vector<Frame>& frames,
                                          const std::vector<std::vector<std::uint8_t>>& drums = {}) {
-  std::vector<std::uint8_t> song{'Y', 'M', '6', '!', 'L', 'e', 'O', 'n', 'A', 'r', 'D', '!'};
-  Put(song, std::uint32_t(frames.size()), 4);
-  Put(song, 1, 4);
-  Put(song, std::uint32_t(drums.size()), 2);
-  Put(song, 2000000, 4);
-  Put(song, 50, 2);
-  Put(song, 0, 4);
-  Put(song, 0, 2);
-  for (const auto& drum : drums) {
-    Put(song, std::uint32_t(drum.size()), 4);
-    song.insert(song.end(), drum.begin(), drum.end());
-  }
-  for (int t = 0; t < 3; ++t) song.push_back(0);
-  for (int r = 0; r < 16; ++r)
-    for (const Frame& f : frames) song.push_back(f[r]);
-  song.insert(song.end(), {'E', 'n', 'd', '!'});
-  return song;
+  Ym56File song;
+  song.Drums = drums;
+  song.Frames.assign(frames.begin(), frames.end());
+  return WriteYm56Song(song);
 }
 
 // A decaying noisy drum sample of `size` bytes.

@@ -37,24 +37,13 @@ std::array<std::uint8_t, 16> SongFrame(int f, bool sid) {
 }
 
 std::vector<std::uint8_t> Song(bool sid) {
-  using benchsongs::Frames;
-  using benchsongs::Put;
   if (!sid) return benchsongs::PlainSong();
-  std::vector<std::uint8_t> song;
-  song = {'Y', 'M', '5', '!', 'L', 'e', 'O', 'n', 'A', 'r', 'D', '!'};
-  Put(song, Frames, 4);
-  Put(song, 1, 4);  // interleaved
-  Put(song, 0, 2);  // no digidrums
-  Put(song, 2000000, 4);
-  Put(song, 50, 2);
-  Put(song, 0, 4);  // loop frame
-  Put(song, 0, 2);  // no extra data
-  for (const char* text : {"bench", "kelvaro", ""})
-    song.insert(song.end(), text, text + std::strlen(text) + 1);
-  for (int r = 0; r < 16; ++r)
-    for (int f = 0; f < Frames; ++f) song.push_back(SongFrame(f, true)[r]);
-  song.insert(song.end(), {'E', 'n', 'd', '!'});
-  return song;
+  Ym56File song;
+  song.Ym6 = false;  // YM5!
+  song.Name = "bench";
+  song.Author = "kelvaro";
+  for (int f = 0; f < benchsongs::Frames; ++f) song.Frames.push_back(SongFrame(f, true));
+  return WriteYm56Song(song);
 }
 
 // Plain figures beside the time column: milliseconds per refill and the share of the 370 ms.
