@@ -34,17 +34,14 @@ using Cells = std::vector<std::int32_t>;
 class Progress : public ::testing::Test {
  protected:
   void SetUp() override {
-    Folder.emplace();
-    ASSERT_TRUE(Folder->isValid());
-    QDir::setCurrent(Folder->path());
-    RemoveSettingsFile();
+    EnterTestFolder(Folder);
+    if (HasFatalFailure()) return;
     std::error_code ignored;
     fs::remove_all(DefaultRecordsFile().parent_path(), ignored);
   }
   void TearDown() override {
     Form.reset();
-    QDir::setCurrent(TestRoot);
-    Folder.reset();
+    LeaveTestFolder(Folder);
   }
 
   void WritePack(const GamepackContent& content) {

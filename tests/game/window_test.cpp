@@ -28,10 +28,8 @@ namespace {
 class GameWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    Folder.emplace();
-    ASSERT_TRUE(Folder->isValid());
-    QDir::setCurrent(Folder->path());
-    RemoveSettingsFile();
+    EnterTestFolder(Folder);
+    if (HasFatalFailure()) return;
     Players = std::make_shared<PlayerLog>();
     Effects = std::make_shared<EffectLog>();
   }
@@ -39,8 +37,7 @@ class GameWindow : public ::testing::Test {
     const bool ended = Form && Form->QuitRequested();
     Form.reset();
     if (ended) ForgetApplicationEnd();
-    QDir::setCurrent(TestRoot);
-    Folder.reset();
+    LeaveTestFolder(Folder);
   }
 
   QString PathOf(const QString& name) const { return Folder->filePath(name); }

@@ -35,16 +35,13 @@ namespace {
 class Hostile : public ::testing::Test {
  protected:
   void SetUp() override {
-    Folder.emplace();
-    ASSERT_TRUE(Folder->isValid());
-    QDir::setCurrent(Folder->path());
-    RemoveSettingsFile();
+    EnterTestFolder(Folder);
+    if (HasFatalFailure()) return;
     hostile::WriteFile(Path("default.kvx"), hostile::SoundPack());
   }
   void TearDown() override {
     Stop();
-    QDir::setCurrent(TestRoot);
-    Folder.reset();
+    LeaveTestFolder(Folder);
   }
   std::string Path(const QString& name) const { return Folder->filePath(name).toStdString(); }
 
