@@ -58,7 +58,9 @@ void PrintText(const nlohmann::json& pack) {
                            : value.is_string() ? value.get<std::string>() : value.dump();
   };
   std::cout << "LevelCount:     " << pack["level_count"] << "\n"
-            << "Difficulty:     " << pack["difficulty"] << " (" << show(pack["difficulty_name"])
+            << "Difficulty:     " << pack["difficulty"] << " ("
+            << (pack["difficulty_name"].is_null() ? std::string("outside the table")
+                                                  : pack["difficulty_name"].get<std::string>())
             << ")\n"
             << "TimerIndex:     " << pack["timer_index"] << " (";
   if (pack["timer_index"] == 0)
