@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -214,6 +216,31 @@ TEST_F(GameWindow, SettingsAreParsedWithTheirRulesAndFallBackWhenUnusable) {
     EXPECT_EQ(form.GamepackName, "default.kvx");
     Form.reset();
   }
+}
+
+// kelvaro(6) lists every key of the menus, so that a new shortcut cannot go undocumented.
+TEST_F(GameWindow, ManualPageNamesEveryMenuShortcut) {
+  WritePack("default.kvx", BlockPack(1, 1));
+  TForm1& form = Start();
+  QFile page(QStringLiteral(KELVARO_GAME_MAN_PAGE));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly | QIODevice::Text)) << KELVARO_GAME_MAN_PAGE;
+  // The keys are the words of the bold item lines (".B P", ".BR Ctrl+M ", " Ctrl+F").
+  QSet<QString> keys;
+  for (const QString& line : QString::fromUtf8(page.readAll()).split(u'\n'))
+    if (line.startsWith(QLatin1String(".B ")) || line.startsWith(QLatin1String(".BR ")))
+      for (QString word : line.mid(line.indexOf(u' ') + 1).split(u' ', Qt::SkipEmptyParts)) {
+        word.remove(u'"').remove(u',');
+        if (!word.isEmpty()) keys.insert(word);
+      }
+  int shortcuts = 0;
+  for (QAction* action : form.findChildren<QAction*>())
+    for (const QKeySequence& shortcut : action->shortcuts()) {
+      ++shortcuts;
+      EXPECT_TRUE(keys.contains(shortcut.toString(QKeySequence::PortableText)))
+          << action->objectName().toStdString() << " "
+          << shortcut.toString(QKeySequence::PortableText).toStdString();
+    }
+  EXPECT_GT(shortcuts, 0);
 }
 
 TEST_F(GameWindow, MenuShortcutsRunTheirCommands) {
