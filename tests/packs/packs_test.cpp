@@ -629,6 +629,27 @@ TEST(Extract, WritesAWholeNewFolderAndForceReplacesOnlyAnEarlierExtract) {
   EXPECT_EQ(left, (std::vector<std::string>{"a.jpg", "empty", "p.kvx", "pack.toml"}));
 }
 
+// "out/" and "out/." name the folder "out" itself, as a shell's completion writes them.
+TEST(Extract, AFolderNamedWithATrailingSlashOrDotIsThatFolder) {
+  TempFolder dir;
+  WriteBytes(dir / "a.jpg", SmallJpeg());
+  WriteText(dir / "pack.toml", Header("3") + "[[level]]\ntitle = \"t\"\npicture = \"a.jpg\"\nfit = \"stretch\"\n");
+  ASSERT_EQ(RunKvx("create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "p.kvx")).Status, 0);
+  for (const std::string& target : {"out/", "out/", "out/."}) {
+    const std::string force = fs::exists(dir / "out") ? "--force " : "";
+    KvxRun run = RunKvx("extract " + force + Quote(dir / "p.kvx") + " " + Quote(dir.path().string() + "/" + target));
+    EXPECT_EQ(run.Status, 0) << target << ": " << run.Err;
+    std::vector<std::string> inside;
+    for (const auto& entry : fs::directory_iterator(dir / "out")) inside.push_back(entry.path().filename().string());
+    std::sort(inside.begin(), inside.end());
+    EXPECT_EQ(inside, (std::vector<std::string>{"level-0.jpg", "manifest.toml"})) << target;
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir.path())) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"a.jpg", "out", "p.kvx", "pack.toml"}));
+}
+
 TEST(Extract, DamagedPacksGetAClearErrorAndNothingIsWritten) {
   TempFolder dir;
   WriteBytes(dir / "short.kvx", std::vector<std::uint8_t>(100, 7));
