@@ -224,12 +224,14 @@ TEST_F(GameWindow, ManualPageNamesEveryMenuShortcut) {
   TForm1& form = Start();
   QFile page(QStringLiteral(KELVARO_GAME_MAN_PAGE));
   ASSERT_TRUE(page.open(QIODevice::ReadOnly | QIODevice::Text)) << KELVARO_GAME_MAN_PAGE;
-  // The keys are the words of the bold item lines (".B P", ".BR Ctrl+M ", " Ctrl+F").
+  // The keys are the words of the bold item lines (".B P", ".BR Ctrl+M ", " Ctrl+F"), with roff's
+  // minus sign read as "-" and "Escape" as Qt spells it.
   QSet<QString> keys;
   for (const QString& line : QString::fromUtf8(page.readAll()).split(u'\n'))
     if (line.startsWith(QLatin1String(".B ")) || line.startsWith(QLatin1String(".BR ")))
       for (QString word : line.mid(line.indexOf(u' ') + 1).split(u' ', Qt::SkipEmptyParts)) {
-        word.remove(u'"').remove(u',');
+        word.remove(u'"').remove(u',').replace(QLatin1String("\\-"), QLatin1String("-"));
+        word.replace(QLatin1String("Escape"), QLatin1String("Esc"));
         if (!word.isEmpty()) keys.insert(word);
       }
   int shortcuts = 0;
