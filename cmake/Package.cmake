@@ -37,6 +37,6 @@ tile missing; slide the tiles back into place with the mouse or the arrow keys,
 level after level, against a countdown in some gamepacks. Each level plays its
 own chip-music song on the game's emulation of the YM2149 sound chip.
 
-Three gamepacks come with the game, and the kvx tool builds your own from your
+Four gamepacks come with the game, and the kvx tool builds your own from your
 pictures and songs.")
 include(CPack)

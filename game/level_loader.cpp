@@ -20,11 +20,13 @@ bool OpenGamepack(const QString& name, std::ifstream& file) {
 
 }  // namespace
 
-bool GamepackPlayable(const QString& name) {
+std::string GamepackProblem(const QString& name) {
   std::ifstream file;
-  if (!OpenGamepack(name, file)) return false;
+  if (!OpenGamepack(name, file)) return "the file can't be opened";
   const std::optional<GamepackHeader> header = ReadHeader(file);
-  return header && HeaderUsable(*header, HeaderUse::Play, 0);
+  if (!header) return "its header can't be read";
+  if (!HeaderUsable(*header, HeaderUse::Play, 0)) return "its header holds values outside their ranges";
+  return {};
 }
 
 LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t pictureSide) {

@@ -33,8 +33,9 @@ struct LevelRead {
   std::vector<std::uint8_t> Song;     // as stored, with the trailing bytes of its last block
 };
 
-// Whether the gamepack opens and its header can be played from the first level.
-bool GamepackPlayable(const QString& name);
+// Why the gamepack can't be played from its first level (it does not open, or its header is
+// unusable), or an empty text when it can.
+std::string GamepackProblem(const QString& name);
 // Level `level` of the gamepack `name`, its picture decoded for a board of `pictureSide` device
 // pixels (the DCT scaling picks the smallest scale not smaller than that).
 LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t pictureSide);

@@ -239,9 +239,13 @@ void TForm1::FormCreate() {
   for (QImage& tile : Tiles) tile = QImage();
   for (QImage& tile : InsetTiles) tile = QImage();
   Level = 0;
-  if (!StartPack.isEmpty() && !StartPackUsable()) {
-    StartPack.clear();
-    ShowCantLoad();
+  if (!StartPack.isEmpty()) {
+    if (const std::string problem = GamepackProblem(StartPack); !problem.empty()) {
+      // The same message as for a saved gamepack that went bad; the saved one is then played.
+      ShowError(QStringLiteral("The gamepack \"%1\" can't be played: %2. The game goes on with \"%3\".")
+                    .arg(StartPack, QString::fromStdString(problem), GamepackName));
+      StartPack.clear();
+    }
   }
   bool loaded = false;
   // Only the saved gamepack gives way to the default one when it fails; a gamepack given at
@@ -590,7 +594,7 @@ void TForm1::NextLevel() {
     NewGame1Click();
 }
 
-void TForm1::RetryLevel() { LoadLevel(GamepackName, Level); }
+void TForm1::RetryLevel() { LoadLevel(PackInPlay(), Level); }
 
 // ---- frame loop ----
 
@@ -935,8 +939,6 @@ void TForm1::ShowCantLoad() {
   QMessageBox::warning(this, QStringLiteral("Kelvaro!"), QStringLiteral("Can't load gamepack!"));
   --ErrorBoxes;
 }
-
-bool TForm1::StartPackUsable() { return GamepackPlayable(StartPack); }
 
 bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex, bool savedAtStartUp) {
   const std::int32_t k = LevelIndex;

@@ -297,7 +297,6 @@ class TForm1 : public QMainWindow {
   void TakeFocus();  // asks for the keyboard focus when the window is shown
   void FailurePath();
   void ShowCantLoad();      // the "Can't load gamepack!" message box
-  bool StartPackUsable();   // StartPack opens and its first level's header is usable
   // With `savedAtStartUp`, a gamepack that opens but can't be played gives way to the default
   // one after its message.
   bool LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex, bool savedAtStartUp = false);

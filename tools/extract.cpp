@@ -127,7 +127,11 @@ std::optional<std::string> ForeignEntry(const fs::path& folder) {
 // hold nothing but an earlier extract, which is then replaced whole.
 void WriteFolderInPlace(const fs::path& directory, const std::vector<OutputFile>& outputs, bool force) {
   std::error_code code;
-  const fs::file_status status = fs::symlink_status(directory, code);
+  fs::path absolute = fs::absolute(directory, code).lexically_normal();
+  // "out/" and "out/." normalise to "out/": the folder is "out" itself (a link named so is still a
+  // link), and its temporary and set-aside folders go beside it, not into it.
+  if (!absolute.has_filename()) absolute = absolute.parent_path();
+  const fs::file_status status = fs::symlink_status(absolute, code);
   const bool exists = fs::exists(status);
   if (exists && fs::is_symlink(status))
     throw CommandFailed(2, "cannot extract into " + QuotePath(directory.string()) +
@@ -149,7 +153,6 @@ void WriteFolderInPlace(const fs::path& directory, const std::vector<OutputFile>
                                  ", which kvx extract did not write; --force replaces only an "
                                  "earlier extract");
   }
-  const fs::path absolute = fs::absolute(directory, code).lexically_normal();
   const fs::path parent = absolute.parent_path();
   fs::create_directories(parent, code);
   if (code) throw CommandFailed(2, "cannot create " + QuotePath(parent.string()) + ": " + code.message());
@@ -179,8 +182,13 @@ void WriteFolderInPlace(const fs::path& directory, const std::vector<OutputFile>
   }
   // The old folder goes aside first, so that it can come back if the new one cannot take its place.
   std::string asidePattern = stem + ".old-XXXXXX";
-  if (!mkdtemp(asidePattern.data()) || ::rename(absolute.c_str(), asidePattern.c_str()) != 0)
+  if (!mkdtemp(asidePattern.data()))
     throw CommandFailed(2, "cannot replace " + QuotePath(directory.string()) + ": " + std::strerror(errno));
+  if (::rename(absolute.c_str(), asidePattern.c_str()) != 0) {
+    const int reason = errno;
+    ::rmdir(asidePattern.c_str());
+    throw CommandFailed(2, "cannot replace " + QuotePath(directory.string()) + ": " + std::strerror(reason));
+  }
   if (::rename(temporary.c_str(), absolute.c_str()) != 0) {
     const int reason = errno;
     ::rename(asidePattern.c_str(), absolute.c_str());

@@ -60,7 +60,9 @@ void PrintText(const nlohmann::json& pack) {
                            : value.is_string() ? VisibleText(value.get<std::string>()) : value.dump();
   };
   std::cout << "LevelCount:     " << pack["level_count"] << "\n"
-            << "Difficulty:     " << pack["difficulty"] << " (" << show(pack["difficulty_name"])
+            << "Difficulty:     " << pack["difficulty"] << " ("
+            << (pack["difficulty_name"].is_null() ? std::string("outside the table")
+                                                  : pack["difficulty_name"].get<std::string>())
             << ")\n"
             << "TimerIndex:     " << pack["timer_index"] << " (";
   if (pack["timer_index"] == 0)
@@ -154,11 +156,11 @@ void RegisterInfoCommand(CLI::App& app) {
   command->callback([path, json] {
     // Only regular files: a FIFO or a device would block or never end.
     if (!IsRegularFile(*path))
-      throw CommandFailed(2, "cannot open " + *path + ": " +
+      throw CommandFailed(2, "cannot open " + QuotePath(*path) + ": " +
                                  (std::filesystem::exists(*path) ? "it is not a regular file"
                                                                  : "no such file"));
     std::ifstream file(*path, std::ios::binary);
-    if (!file) throw CommandFailed(2, "cannot open " + *path);
+    if (!file) throw CommandFailed(2, "cannot open " + QuotePath(*path));
     auto header = ReadHeader(file);
     if (!header)
       throw CommandFailed(2, *path + " is not a gamepack: it is shorter than " +
@@ -166,6 +168,10 @@ void RegisterInfoCommand(CLI::App& app) {
     std::error_code error;
     auto fileSize = static_cast<std::int64_t>(std::filesystem::file_size(*path, error));
     if (error) throw CommandFailed(2, "cannot read the size of " + *path);
+    if (static_cast<std::uintmax_t>(fileSize) > MaxGamepackFileBytes)
+      throw CommandFailed(2, QuotePath(*path) + " is " + std::to_string(fileSize) +
+                                 " bytes, more than a gamepack may have (" +
+                                 std::to_string(MaxGamepackFileBytes) + ")");
     nlohmann::json pack = Describe(*header, fileSize);
     ContentFindings findings = ContentProblems(file, *header);
     for (auto& problem : findings.Problems) pack["problems"].push_back(problem);

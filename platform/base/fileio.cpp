@@ -195,13 +195,17 @@ bool AtomicFileWriter::Commit(std::string& error) {
     error = "cannot write " + quoted + ": " + Reason(EBADF);
     return false;
   }
-  if (::fsync(Descriptor) != 0 || ::close(Descriptor) != 0) {
-    Descriptor = -1;
-    error = "cannot write " + quoted + ": " + Reason(errno);
+  // The descriptor is closed whatever fsync says, so that a failed sync leaks nothing.
+  const bool synced = ::fsync(Descriptor) == 0;
+  const int syncError = errno;
+  const bool closed = ::close(Descriptor) == 0;
+  const int closeError = errno;
+  Descriptor = -1;
+  if (!synced || !closed) {
+    error = "cannot write " + quoted + ": " + Reason(synced ? closeError : syncError);
     Discard();
     return false;
   }
-  Descriptor = -1;
   if (::rename(Temporary.c_str(), Output.c_str()) != 0) {
     error = "cannot write " + quoted + ": " + Reason(errno);
     Discard();

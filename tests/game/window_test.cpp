@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -170,6 +172,33 @@ TEST_F(GameWindow, SettingsAreParsedWithTheirRulesAndFallBackWhenUnusable) {
     EXPECT_EQ(form.GamepackName, "default.kvx");
     Form.reset();
   }
+}
+
+// kelvaro(6) lists every key of the menus, so that a new shortcut cannot go undocumented.
+TEST_F(GameWindow, ManualPageNamesEveryMenuShortcut) {
+  WritePack("default.kvx", BlockPack(1, 1));
+  TForm1& form = Start();
+  QFile page(QStringLiteral(KELVARO_GAME_MAN_PAGE));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly | QIODevice::Text)) << KELVARO_GAME_MAN_PAGE;
+  // The keys are the words of the bold item lines (".B P", ".BR Ctrl+M ", " Ctrl+F"), with roff's
+  // minus sign read as "-" and "Escape" as Qt spells it.
+  QSet<QString> keys;
+  for (const QString& line : QString::fromUtf8(page.readAll()).split(u'\n'))
+    if (line.startsWith(QLatin1String(".B ")) || line.startsWith(QLatin1String(".BR ")))
+      for (QString word : line.mid(line.indexOf(u' ') + 1).split(u' ', Qt::SkipEmptyParts)) {
+        word.remove(u'"').remove(u',').replace(QLatin1String("\\-"), QLatin1String("-"));
+        word.replace(QLatin1String("Escape"), QLatin1String("Esc"));
+        if (!word.isEmpty()) keys.insert(word);
+      }
+  int shortcuts = 0;
+  for (QAction* action : form.findChildren<QAction*>())
+    for (const QKeySequence& shortcut : action->shortcuts()) {
+      ++shortcuts;
+      EXPECT_TRUE(keys.contains(shortcut.toString(QKeySequence::PortableText)))
+          << action->objectName().toStdString() << " "
+          << shortcut.toString(QKeySequence::PortableText).toStdString();
+    }
+  EXPECT_GT(shortcuts, 0);
 }
 
 TEST_F(GameWindow, MenuShortcutsRunTheirCommands) {
@@ -727,7 +756,10 @@ TEST_F(GameWindow, StartPackIsOpenedAsGivenAndNotLookedUpOnTheSearchPath) {
   {
     ModalWatcher watcher;
     TForm1& form = StartWithPack(QStringLiteral("saved.kvx"));
-    EXPECT_EQ(watcher.Texts, QStringList{"Can't load gamepack!"});
+    ASSERT_EQ(watcher.Texts.size(), 1);
+    EXPECT_TRUE(watcher.Texts[0].startsWith("The gamepack \"" + PathOf("elsewhere/saved.kvx") +
+                                            "\" can't be played: the file can't be opened."))
+        << watcher.Texts[0].toStdString();
     EXPECT_TRUE(form.StartPack.isEmpty());
     EXPECT_EQ(form.BoardCols, 5);  // the saved choice, found in the user's folder
   }
@@ -742,7 +774,13 @@ TEST_F(GameWindow, StartPackThatCannotBeLoadedIsReportedAndTheSavedPackIsPlayed)
     SCOPED_TRACE(name);
     ModalWatcher watcher;
     TForm1& form = StartWithPack(PathOf(QString::fromLatin1(name)));
-    EXPECT_EQ(watcher.Texts, QStringList{"Can't load gamepack!"});
+    // The message of a saved gamepack that went bad: the file, the reason, what is played.
+    ASSERT_EQ(watcher.Texts.size(), 1);
+    EXPECT_TRUE(watcher.Texts[0].startsWith("The gamepack \"" + PathOf(QString::fromLatin1(name)) +
+                                            "\" can't be played: "))
+        << watcher.Texts[0].toStdString();
+    EXPECT_TRUE(watcher.Texts[0].endsWith("The game goes on with \"saved.kvx\"."))
+        << watcher.Texts[0].toStdString();
     EXPECT_FALSE(form.QuitRequested());
     EXPECT_EQ(form.GameState, gsPlaying);
     EXPECT_EQ(form.BoardCols, 5);
@@ -771,6 +809,21 @@ TEST_F(GameWindow, StartPackGivesWayToAPackPickedInTheSettings) {
   EXPECT_EQ(form.BoardCols, 4);
   form.NewGame1Click();
   EXPECT_EQ(form.BoardCols, 4);
+}
+
+TEST_F(GameWindow, ARetryAfterTheCountdownPlaysTheStartPackAgain) {
+  WriteStartPacks();
+  WritePack("elsewhere/timed.kvx", BlockPack(2, 3, 1));  // 6 x 6, 30 seconds
+  TForm1& form = StartWithPack(PathOf("elsewhere/timed.kvx"));
+  ASSERT_EQ(form.BoardCols, 6);
+  form.TimeLeft = 1;
+  form.Timer1Timer();
+  ASSERT_EQ(form.GameState, gsGameOver);
+  form.RetryLevel();
+  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.BoardCols, 6);
+  EXPECT_EQ(form.TimeLeft, 30);
+  EXPECT_EQ(form.StartPack, PathOf("elsewhere/timed.kvx"));
 }
 
 TEST_F(GameWindow, StartPackThatGoesAwayDuringPlayHandsOverToTheSavedPack) {

@@ -66,10 +66,17 @@ TEST(KvxInfo, SoundPackShowsFieldsAndTables) {
 
 TEST(KvxInfo, ProblemsGiveStatusOneAndNonGamepacksTwo) {
   auto header = BuildHeader(TwoLevels());
+  header.Difficulty = 9;
+  header.TimerIndex = 40;
   header.DimensionIndex = 7;
   std::vector<std::vector<std::uint8_t>> pictures{std::vector<std::uint8_t>(300, 1)};
   auto bad = RunInfo({WriteFile("bad.kvx", WriteGamepackLayout(header, {}, pictures))});
   EXPECT_EQ(bad.Status, 1);
+  // Values outside the tables are named the same way on every line.
+  for (const std::string line : {"Difficulty:     9 (outside the table)\n",
+                                 "TimerIndex:     40 (outside the table)\n",
+                                 "DimensionIndex: 7 (outside the table)\n"})
+    EXPECT_NE(bad.Out.find(line), std::string::npos) << line << " in:\n" << bad.Out;
   EXPECT_NE(bad.Out.find("DimensionIndex is 7"), std::string::npos) << bad.Out;
   EXPECT_NE(bad.Out.find("level 1 picture runs past the end"), std::string::npos) << bad.Out;
 

@@ -591,6 +591,8 @@ TEST(SafeFiles, NoCommandOverwritesItsInputOrASpecialFileOrWaitsOnAFifo) {
   WriteText(dir / "tune.mml", "A t200 l8 o4 c d e f g\n");
   WriteText(dir / "pack.toml", Header("3") + "[[level]]\ntitle = \"t\"\npicture = \"a.jpg\"\nfit = \"stretch\"\n");
   ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  WriteText(dir / "huge.kvx", "");
+  fs::resize_file(dir / "huge.kvx", (std::uintmax_t(1) << 30) + 1);  // sparse: costs no disk
   const std::vector<std::uint8_t> manifest = ReadBytes(dir / "pack.toml");
   const std::vector<std::uint8_t> picture = ReadBytes(dir / "a.jpg");
   const std::vector<std::uint8_t> song = ReadBytes(dir / "tune.ym");
@@ -608,6 +610,7 @@ TEST(SafeFiles, NoCommandOverwritesItsInputOrASpecialFileOrWaitsOnAFifo) {
       {"info " + Quote(dir / "fifo"), "is not a regular file"},
       {"extract " + Quote(dir / "fifo") + " " + Quote(dir / "x"), "is not a regular file"},
       {"create /dev/zero -o " + Quote(dir / "x.kvx"), "is not a regular file"},
+      {"info " + Quote(dir / "huge.kvx"), "more than a gamepack may have"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -660,6 +663,27 @@ TEST(Extract, WritesAWholeNewFolderAndForceReplacesOnlyAnEarlierExtract) {
   for (const auto& entry : fs::directory_iterator(dir.path())) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"a.jpg", "empty", "p.kvx", "pack.toml"}));
+}
+
+// "out/" and "out/." name the folder "out" itself, as a shell's completion writes them.
+TEST(Extract, AFolderNamedWithATrailingSlashOrDotIsThatFolder) {
+  TempFolder dir;
+  WriteBytes(dir / "a.jpg", SmallJpeg());
+  WriteText(dir / "pack.toml", Header("3") + "[[level]]\ntitle = \"t\"\npicture = \"a.jpg\"\nfit = \"stretch\"\n");
+  ASSERT_EQ(RunKvx("create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "p.kvx")).Status, 0);
+  for (const std::string& target : {"out/", "out/", "out/."}) {
+    const std::string force = fs::exists(dir / "out") ? "--force " : "";
+    KvxRun run = RunKvx("extract " + force + Quote(dir / "p.kvx") + " " + Quote(dir.path().string() + "/" + target));
+    EXPECT_EQ(run.Status, 0) << target << ": " << run.Err;
+    std::vector<std::string> inside;
+    for (const auto& entry : fs::directory_iterator(dir / "out")) inside.push_back(entry.path().filename().string());
+    std::sort(inside.begin(), inside.end());
+    EXPECT_EQ(inside, (std::vector<std::string>{"level-0.jpg", "manifest.toml"})) << target;
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir.path())) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"a.jpg", "out", "p.kvx", "pack.toml"}));
 }
 
 TEST(Extract, DamagedPacksGetAClearErrorAndNothingIsWritten) {
