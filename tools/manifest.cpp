@@ -495,7 +495,7 @@ std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
       std::optional<SongFile> song = ReadSongFile(songPath.string(), error, true);
       bool usable = song.has_value();
       if (!song) {
-        problems.push_back({source.SongLine, Quoted(source.Song) + ": " + error});
+        problems.push_back({source.SongLine, error});  // the reason names the file
       } else if (!song->Damage.empty()) {
         damaged(source.SongLine, Quoted(source.Song) + " is damaged: " + song->Damage);
         usable = acceptDamage;

@@ -290,7 +290,8 @@ TEST(Create, FileProblemsAreReportedAsFileLineAndNoPackIsWritten) {
   EXPECT_NE(run.Err.find(file + ":11: \"text.ym\" is not a song the game can play: "),
             std::string::npos) << run.Err;
   EXPECT_NE(run.Err.find(file + ":14: \"empty.ym\""), std::string::npos) << run.Err;
-  EXPECT_NE(run.Err.find(file + ":17: \"nowhere.lzh\""), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find(file + ":17: cannot read \"" + (dir / "nowhere.lzh").string() + "\""),
+            std::string::npos) << run.Err;
   EXPECT_NE(run.Err.find("5 problems; no gamepack written"), std::string::npos) << run.Err;
 
   // A bad value is reported the same way, with the manifest's name and line.
