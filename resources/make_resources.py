@@ -13,10 +13,10 @@ import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RATE = 22050
-# Every effect is scaled to this RMS level (dBFS, over the whole effect), the level of the
-# shipped songs at the default music volume (128): they measure -26 to -29 dBFS with
+# Every effect is scaled to this RMS level (dBFS, over the whole effect), the middle of the
+# shipped songs at the default music volume (128): they measure -22 to -26 dBFS with
 # scripts/loudness.py, so an effect neither drowns the music nor gets lost in it.
-EFFECT_RMS_DBFS = -27.0
+EFFECT_RMS_DBFS = -24.0
 
 
 def envelope(t, length, attack=0.005):
