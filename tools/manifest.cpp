@@ -356,15 +356,66 @@ void WarnAboutLookAlikeTiles(std::span<const std::uint8_t> jpeg, int dimension, 
 // key of tens of thousands of parts overflows the stack. No manifest needs more than a few parts.
 constexpr int MaxKeyParts = 64;
 
-// The first line holding a key or table name of more than MaxKeyParts parts, or 0. Dots are
-// counted outside strings and comments; a key never spans lines, so a line's count bounds it.
-int LineWithTooDeepKey(std::string_view text) {
+// The code point of the UTF-8 sequence at text[at] (its length in bytes in `length`), or -1 where
+// the bytes there are no valid sequence (the parser reports those itself).
+long CodePointAt(std::string_view text, std::size_t at, std::size_t& length) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+  const unsigned char lead = byte(0);
+  length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (lead < 0xC2 || lead > 0xF4 || at + length > text.size()) return -1;
+  long code = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return -1;
+    code = (code << 6) | (byte(k) & 0x3F);
+  }
+  // Overlong forms, surrogates and code points past U+10FFFF are no valid sequence either.
+  const long least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+  if (code < least || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return -1;
+  return code;
+}
+
+std::string CodePointName(long code) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04lX", code);
+  return name;
+}
+
+// What the manifest text holds that the TOML parser must not be given as it is. The parser's
+// whitespace test has no answer for many characters outside ASCII (its table falls through to an
+// unreachable branch for letters such as U+00E9), and it asks that question outside strings, of
+// the character after a backslash in a multi-line string, and of the first character after a
+// line-ending backslash. Outside strings and comments TOML allows only ASCII, so a character
+// beyond it there is refused here with a message of our own; after a line-ending backslash it is
+// legal, and is handed to the parser as the \u escape of the same character.
+struct ManifestTextCheck {
+  int Line = 0;  // the line of the first refusal, or 0
+  std::string Message;
+  std::vector<std::size_t> EscapeAt;  // offsets of characters to hand on as escapes
+};
+
+// Dots are counted outside strings and comments; a key never spans lines, so a line's count
+// bounds it.
+ManifestTextCheck CheckManifestText(std::string_view text) {
+  ManifestTextCheck check;
   int line = 1;
   int dots = 0;
+  const auto refuse = [&](std::string message) {
+    check.Line = line;
+    check.Message = std::move(message);
+    return check;
+  };
+  // A byte order mark may open the file; the parser skips it.
+  const std::size_t begin = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   enum { Plain, Basic, Literal, MultiBasic, MultiLiteral, Comment } state = Plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = begin; i < text.size(); ++i) {
     const char c = text[i];
-    const bool triple = i + 2 < text.size() && text[i + 1] == c && text[i + 2] == c;
+    // The quote characters from `at` on, counted up to 5 (the most that can close a string).
+    const auto quotes = [&](std::size_t at) {
+      std::size_t n = 0;
+      while (n < 5 && at + n < text.size() && text[at + n] == c) ++n;
+      return n;
+    };
+    const bool triple = quotes(i) >= 3;
     if (c == '\n') {
       ++line;
       dots = 0;
@@ -376,27 +427,79 @@ int LineWithTooDeepKey(std::string_view text) {
         if (c == '#') state = Comment;
         else if (c == '"') { state = triple ? MultiBasic : Basic; if (triple) i += 2; }
         else if (c == '\'') { state = triple ? MultiLiteral : Literal; if (triple) i += 2; }
-        else if (c == '.' && ++dots >= MaxKeyParts) return line;
+        else if (c == '.' && ++dots >= MaxKeyParts)
+          return refuse("a key or table name has more than " + std::to_string(MaxKeyParts) +
+                        " dotted parts");
+        else if (static_cast<unsigned char>(c) >= 0x80) {
+          std::size_t length = 0;
+          const long code = CodePointAt(text, i, length);
+          if (code < 0) break;
+          return refuse("character " + CodePointName(code) +
+                        " outside a string: a key of other characters than A-Z, a-z, 0-9, - and _ "
+                        "goes in quotes, a text in a string");
+        }
         break;
       case Basic:
-        if (c == '\\') ++i;
+        if (c == '\\' && i + 1 < text.size() && text[i + 1] != '\n') ++i;
         else if (c == '"') state = Plain;
         break;
       case MultiBasic:
-        if (c == '\\') ++i;
-        else if (c == '"' && triple) { state = Plain; i += 2; }
+        if (c == '\\') {
+          std::size_t next = i + 1;
+          while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
+          const bool lineEnd = next < text.size() && (text[next] == '\n' || text[next] == '\r');
+          if (lineEnd) {
+            // Line-ending backslash: the parser skips the whitespace and line breaks after it.
+            while (next < text.size() &&
+                   (text[next] == ' ' || text[next] == '\t' || text[next] == '\r' || text[next] == '\n'))
+              if (text[next++] == '\n') ++line;
+            std::size_t length = 0;
+            if (next < text.size() && static_cast<unsigned char>(text[next]) >= 0x80 &&
+                CodePointAt(text, next, length) >= 0)
+              check.EscapeAt.push_back(next);
+            i = next - 1;
+          } else if (next < text.size() && static_cast<unsigned char>(text[next]) >= 0x80) {
+            std::size_t length = 0;
+            const long code = CodePointAt(text, next, length);
+            if (code >= 0)
+              return refuse("a backslash in a string followed by " + CodePointName(code) +
+                            ": it must be followed by an escape code or end its line");
+          } else if (next == i + 1) {
+            ++i;
+          }
+        } else if (c == '"' && triple) {
+          state = Plain;
+          // Up to two more quotes close a string that ends in quotes.
+          i += quotes(i) - 1;
+        }
         break;
       case Literal:
         if (c == '\'') state = Plain;
         break;
       case MultiLiteral:
-        if (c == '\'' && triple) { state = Plain; i += 2; }
+        if (c == '\'' && triple) { state = Plain; i += quotes(i) - 1; }
         break;
       case Comment:
         break;
     }
   }
-  return 0;
+  return check;
+}
+
+// The text with each character at `at` (ascending offsets, each a valid UTF-8 sequence) written
+// as its \u or \U escape.
+std::string WithEscapes(std::string_view text, const std::vector<std::size_t>& at) {
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t offset : at) {
+    std::size_t length = 0;
+    const long code = CodePointAt(text, offset, length);
+    char escape[16];
+    std::snprintf(escape, sizeof escape, code > 0xFFFF ? "\\U%08lX" : "\\u%04lX", code);
+    out.append(text.substr(from, offset - from)).append(escape);
+    from = offset + length;
+  }
+  return out.append(text.substr(from));
 }
 
 }  // namespace
@@ -417,14 +520,14 @@ void SortProblems(std::vector<ManifestProblem>& problems) {
 }
 
 std::optional<Manifest> ReadManifest(std::string_view text, std::vector<ManifestProblem>& problems) {
-  if (const int line = LineWithTooDeepKey(text)) {
-    problems.push_back({line, "a key or table name has more than " + std::to_string(MaxKeyParts) +
-                                  " dotted parts"});
+  const ManifestTextCheck check = CheckManifestText(text);
+  if (check.Line != 0) {
+    problems.push_back({check.Line, check.Message});
     return std::nullopt;
   }
   toml::table root;
   try {
-    root = toml::parse(text);
+    root = check.EscapeAt.empty() ? toml::parse(text) : toml::parse(WithEscapes(text, check.EscapeAt));
   } catch (const toml::parse_error& error) {
     problems.push_back({LineOf(error.source()), std::string(error.description())});
     return std::nullopt;

@@ -232,6 +232,52 @@ TEST(Manifest, KeysOfThousandsOfPartsAreRefusedBeforeTheParserRecursesIntoThem) 
     EXPECT_EQ(problem.Message.find("dotted parts"), std::string::npos) << problem.Message;
 }
 
+TEST(Manifest, CharactersBeyondAsciiWhereTheParserTestsForWhitespace) {
+  // Outside strings TOML allows only ASCII: refused with the line and the character.
+  const std::string outside =
+      "character U+00E9 outside a string: a key of other characters than A-Z, a-z, 0-9, - and _ "
+      "goes in quotes, a text in a string";
+  const std::vector<BadManifest> cases = {
+      {"accented bare key", Header() + Level + "dur\u00e9e = 1\n", {{8, outside}}},
+      {"accented value", Header() + Level + "x = \u00e9\n", {{8, outside}}},
+      {"after a closing quote run", Header() + Level + "x = \"\"\"a\"\"\"\"\u00e9\n", {{8, outside}}},
+      {"accent right after a backslash", Header("4", "\"none\"", "\"Easy\"", "\"\"\"\\\u00e9\"\"\"") + Level,
+       {{1, "a backslash in a string followed by U+00E9: it must be followed by an escape code or "
+            "end its line"}}},
+  };
+  for (const BadManifest& bad : cases) {
+    std::vector<ManifestProblem> problems;
+    EXPECT_FALSE(ParseManifest(bad.Text, problems)) << bad.Name;
+    std::vector<std::pair<int, std::string>> got;
+    for (const ManifestProblem& problem : problems) got.emplace_back(problem.Line, problem.Message);
+    EXPECT_EQ(got, bad.Problems) << bad.Name;
+  }
+  // In strings and comments they are text; after a line-ending backslash the first one keeps its
+  // place (here U+1F600, which Windows-1252 lacks), and the lines after it keep their numbers.
+  std::vector<ManifestProblem> problems;
+  std::optional<Manifest> manifest = ParseManifest(
+      "# \u00e9t\u00e9\n" +
+          Header("4", "\"none\"", "\"Easy\"", "\"\"\"Une \\\n   \u00e9cole \\\r\n\n \U0001F600\"\"\"") +
+          "[[level]]\ntitle = \"\u00c9t\u00e9\"\npicture = \"\u00e9.jpg\"\nbad = 1\n",
+      problems);
+  EXPECT_FALSE(manifest);
+  std::vector<std::pair<int, std::string>> got;
+  for (const ManifestProblem& problem : problems) got.emplace_back(problem.Line, problem.Message);
+  const std::vector<std::pair<int, std::string>> expected = {
+      {2, "the description holds a character that Windows-1252 cannot encode"},
+      {12, "unknown key \"bad\" in level 0 (known: title, picture, song_title, song, fit, jpeg_quality)"}};
+  EXPECT_EQ(got, expected);
+  problems.clear();
+  manifest = ParseManifest(
+      Header("4", "\"none\"", "\"Easy\"", "\"\"\"Une \\\n   \u00e9cole \\\r\n\n \u00e0 voir\"\"\"") +
+          "[[level]]\ntitle = \"\u00c9t\u00e9\"\npicture = \"\u00e9.jpg\"\n",
+      problems);
+  ASSERT_TRUE(manifest) << (problems.empty() ? "" : problems[0].Message);
+  EXPECT_EQ(manifest->Description, "Une \u00e9cole \u00e0 voir");
+  ASSERT_EQ(manifest->Levels.size(), 1u);
+  EXPECT_EQ(manifest->Levels[0].Title, "\u00c9t\u00e9");
+}
+
 TEST(Manifest, LimitsCountCharactersNotBytesAndAcceptTheTableValues) {
   // 50 accented letters are 100 UTF-8 bytes but 50 Windows-1252 characters.
   std::string title;
