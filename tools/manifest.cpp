@@ -394,11 +394,13 @@ struct ManifestTextCheck {
 };
 
 // Dots are counted outside strings and comments; a key never spans lines, so a line's count
-// bounds it.
+// bounds it. A quote opens a string only where a key or value may start (at the start of a line
+// or after = [ { , or .); elsewhere the parser reads it as part of a bare word, and so does this.
 ManifestTextCheck CheckManifestText(std::string_view text) {
   ManifestTextCheck check;
   int line = 1;
   int dots = 0;
+  char lastOutside = '\n';  // the last character outside strings that is no space or tab
   const auto refuse = [&](std::string message) {
     check.Line = line;
     check.Message = std::move(message);
@@ -420,13 +422,16 @@ ManifestTextCheck CheckManifestText(std::string_view text) {
       ++line;
       dots = 0;
       if (state == Comment || state == Basic || state == Literal) state = Plain;
+      if (state == Plain) lastOutside = '\n';
       continue;
     }
+    const bool opens = std::string_view("\n=[{,.").find(lastOutside) != std::string_view::npos;
+    if (state == Plain && c != ' ' && c != '\t') lastOutside = c;
     switch (state) {
       case Plain:
         if (c == '#') state = Comment;
-        else if (c == '"') { state = triple ? MultiBasic : Basic; if (triple) i += 2; }
-        else if (c == '\'') { state = triple ? MultiLiteral : Literal; if (triple) i += 2; }
+        else if (c == '"' && opens) { state = triple ? MultiBasic : Basic; if (triple) i += 2; }
+        else if (c == '\'' && opens) { state = triple ? MultiLiteral : Literal; if (triple) i += 2; }
         else if (c == '.' && ++dots >= MaxKeyParts)
           return refuse("a key or table name has more than " + std::to_string(MaxKeyParts) +
                         " dotted parts");

@@ -240,6 +240,7 @@ TEST(Manifest, CharactersBeyondAsciiWhereTheParserTestsForWhitespace) {
   const std::vector<BadManifest> cases = {
       {"accented bare key", Header() + Level + "dur\u00e9e = 1\n", {{8, outside}}},
       {"accented value", Header() + Level + "x = \u00e9\n", {{8, outside}}},
+      {"quote inside a value", Header() + Level + "x = 7\"\u00e9\"\n", {{8, outside}}},
       {"after a closing quote run", Header() + Level + "x = \"\"\"a\"\"\"\"\u00e9\n", {{8, outside}}},
       {"accent right after a backslash", Header("4", "\"none\"", "\"Easy\"", "\"\"\"\\\u00e9\"\"\"") + Level,
        {{1, "a backslash in a string followed by U+00E9: it must be followed by an escape code or "
