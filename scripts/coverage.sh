@@ -17,6 +17,8 @@ FILES=(gamepack/*.cpp gamepack/*.h lha/*.cpp lha/*.h music/decruncher.* music/ym
   music/sequencer* picture/*.cpp picture/*.h tools/manifest.* tools/mml.*)
 
 build=build/coverage
+# Built without a compiler cache: an object compiled in another checkout would name that
+# checkout's files in its coverage map.
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake --preset coverage >/dev/null
 fi
@@ -36,7 +38,8 @@ profdata=$(tool llvm-profdata)
 cov=$(tool llvm-cov)
 
 shopt -s nullglob
-files=("${FILES[@]}")
+files=()
+for file in "${FILES[@]}"; do files+=("$PWD/$file"); done
 rm -rf "$build/profiles"
 mkdir -p "$build/profiles"
 objects=()

@@ -9,6 +9,16 @@
 #include <limits>
 #include <system_error>
 
+// The TOML parser checks assumptions about its own state with assert() in debug builds and, in
+// optimised clang builds, tells the compiler to rely on them; some malformed texts break them (a
+// table header "[." reaches its key reader on the dot). Outside text must neither abort kvx nor
+// reach undefined behaviour, so both are compiled out: the parser's own error paths then report
+// such a text as the syntax error it is.
+#include <toml++/impl/preprocessor.h>
+#undef TOML_ASSUME
+#define TOML_ASSUME(...) static_assert(true)
+#undef TOML_ASSERT
+#define TOML_ASSERT(...) static_assert(true)
 #include <toml++/toml.h>
 
 #include "lha/lh5packer.h"
