@@ -384,42 +384,66 @@ long CodePointAt(std::string_view text, std::size_t at, std::size_t& length) {
   return code;
 }
 
-std::string CodePointName(long code) {
-  char name[16];
-  std::snprintf(name, sizeof name, "U+%04lX", code);
-  return name;
+// The TOML parser's test for whitespace beyond ASCII has no answer for three blocks of code
+// points (among them letters such as U+00E9): its lookup falls through to a branch marked
+// unreachable, which is undefined behaviour. It asks that question of characters outside strings,
+// in a bare word it scans, after a backslash in a multi-line string and after a line-ending
+// backslash. For every other character beyond ASCII that is no whitespace it answers "no", and it
+// treats all those alike.
+bool ParserMisjudges(long code) {
+  return (code >= 0xA1 && code <= 0x499) || (code >= 0x2C5E && code <= 0x3057 && code != 0x3000) ||
+         (code >= 0xFB26 && code <= 0xFEFE);
 }
 
-// What the manifest text holds that the TOML parser must not be given as it is. The parser's
-// whitespace test has no answer for many characters outside ASCII (its table falls through to an
-// unreachable branch for letters such as U+00E9), and it asks that question outside strings, of
-// the character after a backslash in a multi-line string, and of the first character after a
-// line-ending backslash. Outside strings and comments TOML allows only ASCII, so a character
-// beyond it there is refused here with a message of our own; after a line-ending backslash it is
-// legal, and is handed to the parser as the \u escape of the same character.
-struct ManifestTextCheck {
-  int Line = 0;  // the line of the first refusal, or 0
-  std::string Message;
-  std::vector<std::size_t> EscapeAt;  // offsets of characters to hand on as escapes
-};
+// A character the parser judges rightly and treats like the ones it misjudges (U+4E00).
+constexpr std::string_view StandIn = "\xE4\xB8\x80";
+
+// The text with each misjudged character replaced by the stand-in, or empty when it has none.
+// Lines and columns (counted in characters) stay where they were.
+std::string WithStandIns(std::string_view text) {
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) continue;
+    std::size_t length = 0;
+    if (!ParserMisjudges(CodePointAt(text, i, length))) continue;
+    out.append(text.substr(from, i - from)).append(StandIn);
+    from = i + length;
+    i = from - 1;
+  }
+  if (from == 0) return {};
+  return out.append(text.substr(from));
+}
+
+// The character at a line and column (both from 1, columns in characters) of the text.
+std::string_view CharacterAt(std::string_view text, std::size_t line, std::size_t column) {
+  std::size_t i = 0;
+  for (std::size_t l = 1; l < line && i < text.size(); ++i)
+    if (text[i] == '\n') ++l;
+  for (std::size_t c = 1; i < text.size(); ++c) {
+    std::size_t length = 1;
+    if (static_cast<unsigned char>(text[i]) >= 0x80 && CodePointAt(text, i, length) < 0) length = 1;
+    if (c == column) return text.substr(i, length);
+    i += length;
+  }
+  return {};
+}
 
 // Dots are counted outside strings and comments; a key never spans lines, so a line's count
-// bounds it. A quote opens a string only where a key or value may start (at the start of a line
-// or after = [ { , or .); elsewhere the parser reads it as part of a bare word, and so does this.
+// bounds it. Also collected: the offsets of misjudged characters that follow a line-ending
+// backslash in a multi-line string, where they are legal text that the parser tests for
+// whitespace; handed on as \u escapes they give the same string.
+struct ManifestTextCheck {
+  int DeepKeyLine = 0;  // the first line with a key of too many parts, or 0
+  std::vector<std::size_t> EscapeAt;
+};
+
 ManifestTextCheck CheckManifestText(std::string_view text) {
   ManifestTextCheck check;
   int line = 1;
   int dots = 0;
-  char lastOutside = '\n';  // the last character outside strings that is no space or tab
-  const auto refuse = [&](std::string message) {
-    check.Line = line;
-    check.Message = std::move(message);
-    return check;
-  };
-  // A byte order mark may open the file; the parser skips it.
-  const std::size_t begin = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   enum { Plain, Basic, Literal, MultiBasic, MultiLiteral, Comment } state = Plain;
-  for (std::size_t i = begin; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     // The quote characters from `at` on, counted up to 5 (the most that can close a string).
     const auto quotes = [&](std::size_t at) {
@@ -432,27 +456,14 @@ ManifestTextCheck CheckManifestText(std::string_view text) {
       ++line;
       dots = 0;
       if (state == Comment || state == Basic || state == Literal) state = Plain;
-      if (state == Plain) lastOutside = '\n';
       continue;
     }
-    const bool opens = std::string_view("\n=[{,.").find(lastOutside) != std::string_view::npos;
-    if (state == Plain && c != ' ' && c != '\t') lastOutside = c;
     switch (state) {
       case Plain:
         if (c == '#') state = Comment;
-        else if (c == '"' && opens) { state = triple ? MultiBasic : Basic; if (triple) i += 2; }
-        else if (c == '\'' && opens) { state = triple ? MultiLiteral : Literal; if (triple) i += 2; }
-        else if (c == '.' && ++dots >= MaxKeyParts)
-          return refuse("a key or table name has more than " + std::to_string(MaxKeyParts) +
-                        " dotted parts");
-        else if (static_cast<unsigned char>(c) >= 0x80) {
-          std::size_t length = 0;
-          const long code = CodePointAt(text, i, length);
-          if (code < 0) break;
-          return refuse("character " + CodePointName(code) +
-                        " outside a string: a key of other characters than A-Z, a-z, 0-9, - and _ "
-                        "goes in quotes, a text in a string");
-        }
+        else if (c == '"') { state = triple ? MultiBasic : Basic; if (triple) i += 2; }
+        else if (c == '\'') { state = triple ? MultiLiteral : Literal; if (triple) i += 2; }
+        else if (c == '.' && ++dots >= MaxKeyParts && check.DeepKeyLine == 0) check.DeepKeyLine = line;
         break;
       case Basic:
         if (c == '\\' && i + 1 < text.size() && text[i + 1] != '\n') ++i;
@@ -462,30 +473,20 @@ ManifestTextCheck CheckManifestText(std::string_view text) {
         if (c == '\\') {
           std::size_t next = i + 1;
           while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
-          const bool lineEnd = next < text.size() && (text[next] == '\n' || text[next] == '\r');
-          if (lineEnd) {
-            // Line-ending backslash: the parser skips the whitespace and line breaks after it.
-            while (next < text.size() &&
-                   (text[next] == ' ' || text[next] == '\t' || text[next] == '\r' || text[next] == '\n'))
+          if (next < text.size() && (text[next] == '\n' || text[next] == '\r')) {
+            // A line-ending backslash: the parser skips the whitespace and line breaks after it.
+            while (next < text.size() && std::string_view(" \t\r\n").find(text[next]) != std::string_view::npos)
               if (text[next++] == '\n') ++line;
             std::size_t length = 0;
-            if (next < text.size() && static_cast<unsigned char>(text[next]) >= 0x80 &&
-                CodePointAt(text, next, length) >= 0)
+            if (next < text.size() && ParserMisjudges(CodePointAt(text, next, length)))
               check.EscapeAt.push_back(next);
             i = next - 1;
-          } else if (next < text.size() && static_cast<unsigned char>(text[next]) >= 0x80) {
-            std::size_t length = 0;
-            const long code = CodePointAt(text, next, length);
-            if (code >= 0)
-              return refuse("a backslash in a string followed by " + CodePointName(code) +
-                            ": it must be followed by an escape code or end its line");
           } else if (next == i + 1) {
             ++i;
           }
         } else if (c == '"' && triple) {
           state = Plain;
-          // Up to two more quotes close a string that ends in quotes.
-          i += quotes(i) - 1;
+          i += quotes(i) - 1;  // up to two more quotes belong to the string
         }
         break;
       case Literal:
@@ -502,7 +503,7 @@ ManifestTextCheck CheckManifestText(std::string_view text) {
 }
 
 // The text with each character at `at` (ascending offsets, each a valid UTF-8 sequence) written
-// as its \u or \U escape.
+// as its \u escape.
 std::string WithEscapes(std::string_view text, const std::vector<std::size_t>& at) {
   std::string out;
   std::size_t from = 0;
@@ -510,11 +511,34 @@ std::string WithEscapes(std::string_view text, const std::vector<std::size_t>& a
     std::size_t length = 0;
     const long code = CodePointAt(text, offset, length);
     char escape[16];
-    std::snprintf(escape, sizeof escape, code > 0xFFFF ? "\\U%08lX" : "\\u%04lX", code);
+    std::snprintf(escape, sizeof escape, "\\u%04lX", code);
     out.append(text.substr(from, offset - from)).append(escape);
     from = offset + length;
   }
   return out.append(text.substr(from));
+}
+
+// Parses a manifest text without handing the parser a character it misjudges. A text holding
+// such characters is first parsed with stand-ins, which takes the parser down the same path:
+// a syntax error is reported from there (naming the text's own character); a text that parses is
+// valid TOML, in which the parser tests only characters after line-ending backslashes, and those
+// go to it as escapes.
+toml::table ParseToml(std::string_view text, const ManifestTextCheck& check) {
+  if (const std::string probe = WithStandIns(text); !probe.empty()) {
+    try {
+      (void)toml::parse(probe);
+    } catch (const toml::parse_error& error) {
+      std::string description(error.description());
+      const toml::source_position at = error.source().begin;
+      const std::string_view own = CharacterAt(text, at.line, at.column);
+      if (!own.empty() && own != StandIn && CharacterAt(probe, at.line, at.column) == StandIn)
+        for (std::size_t k = description.find(StandIn); k != std::string::npos;
+             k = description.find(StandIn, k + own.size()))
+          description.replace(k, StandIn.size(), own);
+      throw toml::parse_error(description.c_str(), error.source());
+    }
+  }
+  return check.EscapeAt.empty() ? toml::parse(text) : toml::parse(WithEscapes(text, check.EscapeAt));
 }
 
 }  // namespace
@@ -536,13 +560,14 @@ void SortProblems(std::vector<ManifestProblem>& problems) {
 
 std::optional<Manifest> ReadManifest(std::string_view text, std::vector<ManifestProblem>& problems) {
   const ManifestTextCheck check = CheckManifestText(text);
-  if (check.Line != 0) {
-    problems.push_back({check.Line, check.Message});
+  if (check.DeepKeyLine != 0) {
+    problems.push_back({check.DeepKeyLine, "a key or table name has more than " +
+                                               std::to_string(MaxKeyParts) + " dotted parts"});
     return std::nullopt;
   }
   toml::table root;
   try {
-    root = check.EscapeAt.empty() ? toml::parse(text) : toml::parse(WithEscapes(text, check.EscapeAt));
+    root = ParseToml(text, check);
   } catch (const toml::parse_error& error) {
     problems.push_back({LineOf(error.source()), std::string(error.description())});
     return std::nullopt;

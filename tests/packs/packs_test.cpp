@@ -233,18 +233,19 @@ TEST(Manifest, KeysOfThousandsOfPartsAreRefusedBeforeTheParserRecursesIntoThem) 
 }
 
 TEST(Manifest, CharactersBeyondAsciiWhereTheParserTestsForWhitespace) {
-  // Outside strings TOML allows only ASCII: refused with the line and the character.
-  const std::string outside =
-      "character U+00E9 outside a string: a key of other characters than A-Z, a-z, 0-9, - and _ "
-      "goes in quotes, a text in a string";
+  // The parser's own syntax errors, naming the text's own character, on the line it stands.
   const std::vector<BadManifest> cases = {
-      {"accented bare key", Header() + Level + "dur\u00e9e = 1\n", {{8, outside}}},
-      {"accented value", Header() + Level + "x = \u00e9\n", {{8, outside}}},
-      {"quote inside a value", Header() + Level + "x = 7\"\u00e9\"\n", {{8, outside}}},
-      {"after a closing quote run", Header() + Level + "x = \"\"\"a\"\"\"\"\u00e9\n", {{8, outside}}},
-      {"accent right after a backslash", Header("4", "\"none\"", "\"Easy\"", "\"\"\"\\\u00e9\"\"\"") + Level,
-       {{1, "a backslash in a string followed by U+00E9: it must be followed by an escape code or "
-            "end its line"}}},
+      {"accented bare key", Header() + Level + "dur\u00e9e = 1\n",
+       {{8, "Error while parsing key-value pair: expected '=', saw '\u00e9'"}}},
+      {"accented value", Header() + Level + "x = \u00e9\n",
+       {{8, "Error while parsing value: could not determine value type"}}},
+      {"quote inside a bare value", Header() + Level + "x = 7ri=\"\u00e9\"\n",
+       {{8, "Error while parsing decimal integer: expected digit, saw 'r'"}}},
+      {"after a closing quote run", Header() + Level + "x = \"\"\"a\"\"\"\"\u00e9\n",
+       {{8, "Error while parsing key-value pair: expected a comment or whitespace, saw '\u00e9'"}}},
+      {"accent right after a backslash",
+       Header("4", "\"none\"", "\"Easy\"", "\"\"\"\\\u00e9\"\"\"") + Level,
+       {{1, "Error while parsing string: unknown escape sequence '\\\u00e9'"}}},
   };
   for (const BadManifest& bad : cases) {
     std::vector<ManifestProblem> problems;
