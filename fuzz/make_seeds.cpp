@@ -71,6 +71,10 @@ std::vector<NamedPicture> Pictures() {
       {"headers-progressive-cmyk", MakeHeaderOnlyJpeg({64, 48, 4, true, false, 20})},
       {"headers-sequential", MakeHeaderOnlyJpeg({64, 48, 3, false, false, 20})},
       {"headers-arithmetic", MakeHeaderOnlyJpeg({64, 48, 4, true, true, 20})},
+      // Refused while decoding: one scan more than allowed, and 100 scans of a 25-megapixel
+      // CMYK frame, too many blocks to visit.
+      {"headers-too-many-scans", MakeHeaderOnlyJpeg({16, 16, 1, true, false, MaxScans + 1})},
+      {"headers-too-many-blocks", MakeHeaderOnlyJpeg({5000, 5000, 4, true, false, MaxScans})},
   };
 }
 
@@ -236,6 +240,16 @@ int main(int argc, char** argv) {
         "dimension = 7\n\n[[level]]\ntitle = \"\"\"multi\nline\"\"\"\npicture = \"a.jpg\"\n"
         "song_title = \"T\\u00fcne\"\nsong = \"a.ym\"  # comment\n[[level]]\npicture = \"b.jpg\"\n";
     Write(root / "manifest", "hand-written", Bytes(handWritten.begin(), handWritten.end()));
+    // The picture settings, for the pack and for one level, in range and out of it, and letters
+    // beyond ASCII in and out of strings (first after a line-ending backslash, and in a key).
+    const std::string pictureSettings =
+        "description = \"\"\"Une \\\n   \u00e9cole\"\"\"\ndifficulty = \"Easy\"\ncountdown = \"none\"\n"
+        "dimension = 4\nfit = \"crop\"\njpeg_quality = 85\n[[level]]\ntitle = '\u00c9t\u00e9'\n"
+        "picture = \"a.png\"\nfit = \"Stretch\"\njpeg_quality = 0\n[[level]]\npicture = \"b.jpg\"\n"
+        "fit = 3\njpeg_quality = \"high\"\n";
+    Write(root / "manifest", "picture-settings", Bytes(pictureSettings.begin(), pictureSettings.end()));
+    const std::string accentedKey = "description = \"x\"\ndur\u00e9e = 1\n";
+    Write(root / "manifest", "accented-key", Bytes(accentedKey.begin(), accentedKey.end()));
 
     // Scores: the shipped songs' scores (when the build names the source folder) and a small
     // one with every command.
