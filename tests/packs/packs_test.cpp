@@ -140,6 +140,17 @@ std::string Header(const std::string& dimension = "4", const std::string& countd
 }
 const std::string Level = "[[level]]\ntitle = \"One\"\npicture = \"one.jpg\"\n";  // lines 5..7
 
+// Each manifest is refused with exactly its problems, in order.
+void ExpectRefusals(const std::vector<BadManifest>& cases) {
+  for (const BadManifest& bad : cases) {
+    std::vector<ManifestProblem> problems;
+    EXPECT_FALSE(ParseManifest(bad.Text, problems)) << bad.Name;
+    std::vector<std::pair<int, std::string>> got;
+    for (const ManifestProblem& problem : problems) got.emplace_back(problem.Line, problem.Message);
+    EXPECT_EQ(got, bad.Problems) << bad.Name;
+  }
+}
+
 TEST(Manifest, EveryBadValueIsReportedWithItsLine) {
   const std::string countdownChoices =
       "\"none\" or one of 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 600, 1200 seconds";
@@ -197,13 +208,7 @@ TEST(Manifest, EveryBadValueIsReportedWithItsLine) {
         {9, "the title of level 1 must be a text in double quotes"},
         {8, "level 1 has no \"picture\""}}},
   };
-  for (const BadManifest& bad : cases) {
-    std::vector<ManifestProblem> problems;
-    EXPECT_FALSE(ParseManifest(bad.Text, problems)) << bad.Name;
-    std::vector<std::pair<int, std::string>> got;
-    for (const ManifestProblem& problem : problems) got.emplace_back(problem.Line, problem.Message);
-    EXPECT_EQ(got, bad.Problems) << bad.Name;
-  }
+  ExpectRefusals(cases);
 }
 
 TEST(Manifest, SyntaxErrorsCarryTheirLine) {
@@ -247,13 +252,7 @@ TEST(Manifest, CharactersBeyondAsciiWhereTheParserTestsForWhitespace) {
        Header("4", "\"none\"", "\"Easy\"", "\"\"\"\\\u00e9\"\"\"") + Level,
        {{1, "Error while parsing string: unknown escape sequence '\\\u00e9'"}}},
   };
-  for (const BadManifest& bad : cases) {
-    std::vector<ManifestProblem> problems;
-    EXPECT_FALSE(ParseManifest(bad.Text, problems)) << bad.Name;
-    std::vector<std::pair<int, std::string>> got;
-    for (const ManifestProblem& problem : problems) got.emplace_back(problem.Line, problem.Message);
-    EXPECT_EQ(got, bad.Problems) << bad.Name;
-  }
+  ExpectRefusals(cases);
   // In strings and comments they are text; after a line-ending backslash the first one keeps its
   // place (here U+1F600, which Windows-1252 lacks), and the lines after it keep their numbers.
   std::vector<ManifestProblem> problems;
