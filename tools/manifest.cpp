@@ -395,6 +395,12 @@ bool ParserMisjudges(long code) {
          (code >= 0xFB26 && code <= 0xFEFE);
 }
 
+// The characters beyond ASCII that the parser takes for horizontal whitespace.
+bool ParserTakesForWhitespace(long code) {
+  return code == 0xA0 || code == 0x1680 || code == 0x180E || (code >= 0x2000 && code <= 0x200B) ||
+         code == 0x202F || code == 0x205F || code == 0x2060 || code == 0x3000 || code == 0xFEFF;
+}
+
 // A character the parser judges rightly and treats like the ones it misjudges (U+4E00).
 constexpr std::string_view StandIn = "\xE4\xB8\x80";
 
@@ -474,10 +480,16 @@ ManifestTextCheck CheckManifestText(std::string_view text) {
           std::size_t next = i + 1;
           while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
           if (next < text.size() && (text[next] == '\n' || text[next] == '\r')) {
-            // A line-ending backslash: the parser skips the whitespace and line breaks after it.
-            while (next < text.size() && std::string_view(" \t\r\n").find(text[next]) != std::string_view::npos)
-              if (text[next++] == '\n') ++line;
-            std::size_t length = 0;
+            // A line-ending backslash: the parser skips the line breaks and whitespace after it
+            // (its own idea of whitespace, which reaches beyond ASCII).
+            std::size_t length = 1;
+            for (; next < text.size(); next += length) {
+              length = 1;
+              if (text[next] == '\n') ++line;
+              else if (std::string_view(" \t\r").find(text[next]) == std::string_view::npos &&
+                       !ParserTakesForWhitespace(CodePointAt(text, next, length)))
+                break;
+            }
             if (next < text.size() && ParserMisjudges(CodePointAt(text, next, length)))
               check.EscapeAt.push_back(next);
             i = next - 1;

@@ -253,8 +253,9 @@ TEST(Manifest, CharactersBeyondAsciiWhereTheParserTestsForWhitespace) {
        {{1, "Error while parsing string: unknown escape sequence '\\\u00e9'"}}},
   };
   ExpectRefusals(cases);
-  // In strings and comments they are text; after a line-ending backslash the first one keeps its
-  // place (here U+1F600, which Windows-1252 lacks), and the lines after it keep their numbers.
+  // In strings and comments they are text; after a line-ending backslash (and the whitespace the
+  // parser skips there, U+FEFF among it) the first one keeps its place (here U+1F600, which
+  // Windows-1252 lacks), and the lines after it keep their numbers.
   std::vector<ManifestProblem> problems;
   std::optional<Manifest> manifest = ParseManifest(
       "# \u00e9t\u00e9\n" +
@@ -270,7 +271,7 @@ TEST(Manifest, CharactersBeyondAsciiWhereTheParserTestsForWhitespace) {
   EXPECT_EQ(got, expected);
   problems.clear();
   manifest = ParseManifest(
-      Header("4", "\"none\"", "\"Easy\"", "\"\"\"Une \\\n   \u00e9cole \\\r\n\n \u00e0 voir\"\"\"") +
+      Header("4", "\"none\"", "\"Easy\"", "\"\"\"Une \\\n  \ufeff \u00e9cole \\\r\n\n \u00e0 voir\"\"\"") +
           "[[level]]\ntitle = \"\u00c9t\u00e9\"\npicture = \"\u00e9.jpg\"\n",
       problems);
   ASSERT_TRUE(manifest) << (problems.empty() ? "" : problems[0].Message);
