@@ -98,6 +98,24 @@ std::string ReadText(const fs::path& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// A PNG whose header claims another size: the IHDR width and height rewritten (bytes 16 to 23)
+// and its CRC made anew, so that the decoder reads the header and refuses the picture by its size.
+Bytes WithPngSize(Bytes png, std::uint32_t width, std::uint32_t height) {
+  const auto put32 = [&](std::size_t at, std::uint32_t value) {
+    for (int k = 0; k < 4; ++k)
+      png[at + std::size_t(k)] = static_cast<std::uint8_t>(value >> (24 - 8 * k));
+  };
+  put32(16, width);
+  put32(20, height);
+  std::uint32_t crc = 0xFFFFFFFF;  // over the chunk type and data, bytes 12 to 28
+  for (std::size_t i = 12; i < 29; ++i) {
+    crc ^= png[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  put32(29, ~crc);
+  return png;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,6 +190,8 @@ int main(int argc, char** argv) {
     }
     Write(root / "convert", "png-rgb", EncodePng(24, 16, 3, gradient.Pixels));
     Write(root / "convert", "png-rgba", EncodePng(24, 16, 4, rgba));
+    Write(root / "convert", "png-too-many-pixels",
+          WithPngSize(EncodePng(24, 16, 3, gradient.Pixels), 8000, 8000));
 
     // Gamepacks: sound packs of several shapes, small pictures, packed songs.
     const Bytes song = fuzzseeds::PackLiteralsLh5(songs[1].Bytes);
