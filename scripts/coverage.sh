@@ -60,6 +60,9 @@ for exe in "$build"/bin/fuzz_*; do
   objects+=(-object "$exe")
 done
 
+# llvm-cov warns of "functions with mismatched data": every target defines its own
+# LLVMFuzzerTestOneInput, under the same name in each binary; the files measured are the same
+# objects in all of them.
 "$profdata" merge -sparse "$build"/profiles/*.profraw -o "$build/coverage.profdata"
 # The first -object is the binary itself, the others follow it.
 "$cov" report -instr-profile "$build/coverage.profdata" "${objects[@]:1}" \
