@@ -45,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   std::istringstream file(std::string(reinterpret_cast<const char*>(data), size));
-  const std::int32_t levels[] = {0, 1, 9, 10, -1, header->LevelCount - 1, header->LevelCount,
-                                 INT32_MIN, INT32_MAX};
+  // The level count comes from the file, so it may be INT32_MIN, whose predecessor has no int.
+  const std::int32_t last = header->LevelCount == INT32_MIN ? INT32_MAX : header->LevelCount - 1;
+  const std::int32_t levels[] = {0, 1, 9, 10, -1, last, header->LevelCount, INT32_MIN, INT32_MAX};
   for (std::int32_t level : levels) {
     file.clear();
     auto blobs = ReadLevelBlobs(file, *header, level);

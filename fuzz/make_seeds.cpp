@@ -71,6 +71,10 @@ std::vector<NamedPicture> Pictures() {
       {"headers-progressive-cmyk", MakeHeaderOnlyJpeg({64, 48, 4, true, false, 20})},
       {"headers-sequential", MakeHeaderOnlyJpeg({64, 48, 3, false, false, 20})},
       {"headers-arithmetic", MakeHeaderOnlyJpeg({64, 48, 4, true, true, 20})},
+      // Refused while decoding: one scan more than allowed, and 100 scans of a 25-megapixel
+      // CMYK frame, too many blocks to visit.
+      {"headers-too-many-scans", MakeHeaderOnlyJpeg({16, 16, 1, true, false, MaxScans + 1})},
+      {"headers-too-many-blocks", MakeHeaderOnlyJpeg({5000, 5000, 4, true, false, MaxScans})},
   };
 }
 
@@ -92,6 +96,24 @@ Bytes FibonacciBytes() {
 std::string ReadText(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A PNG whose header claims another size: the IHDR width and height rewritten (bytes 16 to 23)
+// and its CRC made anew, so that the decoder reads the header and refuses the picture by its size.
+Bytes WithPngSize(Bytes png, std::uint32_t width, std::uint32_t height) {
+  const auto put32 = [&](std::size_t at, std::uint32_t value) {
+    for (int k = 0; k < 4; ++k)
+      png[at + std::size_t(k)] = static_cast<std::uint8_t>(value >> (24 - 8 * k));
+  };
+  put32(16, width);
+  put32(20, height);
+  std::uint32_t crc = 0xFFFFFFFF;  // over the chunk type and data, bytes 12 to 28
+  for (std::size_t i = 12; i < 29; ++i) {
+    crc ^= png[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  put32(29, ~crc);
+  return png;
 }
 
 }  // namespace
@@ -168,6 +190,8 @@ int main(int argc, char** argv) {
     }
     Write(root / "convert", "png-rgb", EncodePng(24, 16, 3, gradient.Pixels));
     Write(root / "convert", "png-rgba", EncodePng(24, 16, 4, rgba));
+    Write(root / "convert", "png-too-many-pixels",
+          WithPngSize(EncodePng(24, 16, 3, gradient.Pixels), 8000, 8000));
 
     // Gamepacks: sound packs of several shapes, small pictures, packed songs.
     const Bytes song = fuzzseeds::PackLiteralsLh5(songs[1].Bytes);
@@ -236,6 +260,16 @@ int main(int argc, char** argv) {
         "dimension = 7\n\n[[level]]\ntitle = \"\"\"multi\nline\"\"\"\npicture = \"a.jpg\"\n"
         "song_title = \"T\\u00fcne\"\nsong = \"a.ym\"  # comment\n[[level]]\npicture = \"b.jpg\"\n";
     Write(root / "manifest", "hand-written", Bytes(handWritten.begin(), handWritten.end()));
+    // The picture settings, for the pack and for one level, in range and out of it, and letters
+    // beyond ASCII in and out of strings (first after a line-ending backslash, and in a key).
+    const std::string pictureSettings =
+        "description = \"\"\"Une \\\n   \u00e9cole\"\"\"\ndifficulty = \"Easy\"\ncountdown = \"none\"\n"
+        "dimension = 4\nfit = \"crop\"\njpeg_quality = 85\n[[level]]\ntitle = '\u00c9t\u00e9'\n"
+        "picture = \"a.png\"\nfit = \"Stretch\"\njpeg_quality = 0\n[[level]]\npicture = \"b.jpg\"\n"
+        "fit = 3\njpeg_quality = \"high\"\n";
+    Write(root / "manifest", "picture-settings", Bytes(pictureSettings.begin(), pictureSettings.end()));
+    const std::string accentedKey = "description = \"x\"\ndur\u00e9e = 1\n";
+    Write(root / "manifest", "accented-key", Bytes(accentedKey.begin(), accentedKey.end()));
 
     // Scores: the shipped songs' scores (when the build names the source folder) and a small
     // one with every command.

@@ -136,12 +136,6 @@ std::optional<LhaMember> ReadLhaMember(std::span<const std::uint8_t> archive, st
     if (crcAt + 2 <= std::min(headerEnd, b.size())) m.Crc = Read16(b, crcAt);
 
     if (m.HeaderLevel == 0) {
-      // The size byte must cover the fixed fields it is read with; a smaller one would put the
-      // packed data inside the header.
-      if (headerEnd < BaseHeaderBytes) {
-        error = "the member header is too short for its fields";
-        return std::nullopt;
-      }
       m.DataOffset = offset + headerEnd;
       return m;
     }

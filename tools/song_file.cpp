@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "music/decruncher.h"
+#include "lha/lh5_format.h"
 #include "lha/lha.h"
 #include "platform/base/fileio.h"
 
@@ -83,9 +84,17 @@ std::optional<SongFile> ReadSongFile(const std::string& path, std::string& error
   song.Packed = true;
   song.MemberName = member->Name;
   const std::size_t available = AvailablePackedBytes(bytes, *member);
+  std::string headerDamage;
   if (member->HeaderLevel == 0) {
-    // Handed on as it is, exactly as the game would read it from a gamepack.
-    bytes.resize(std::min<std::size_t>(bytes.size(), member->DataOffset + member->PackedSize));
+    // Handed on as it is, exactly as the game would read it from a gamepack. A header size byte
+    // may claim less than the header's own fields, so that the packed data would start inside
+    // them: that is damage, and the header is kept whole.
+    const std::size_t fieldsEnd = lh5::BaseHeaderBytes + bytes[21];
+    if (member->DataOffset < fieldsEnd)
+      headerDamage = "its header says it is " + std::to_string(member->DataOffset) +
+                     " bytes long, less than its own fields take (" + std::to_string(fieldsEnd) + ")";
+    bytes.resize(std::min<std::size_t>(
+        bytes.size(), std::max<std::size_t>(fieldsEnd, member->DataOffset + member->PackedSize)));
     song.Bytes = std::move(bytes);
   } else {
     if (available < member->PackedSize) {
@@ -94,7 +103,7 @@ std::optional<SongFile> ReadSongFile(const std::string& path, std::string& error
     }
     song.Bytes = ToLevel0Member(bytes, *member);
   }
-  song.Damage = DamageOf(*member, available, song.Bytes);
+  song.Damage = headerDamage.empty() ? DamageOf(*member, available, song.Bytes) : headerDamage;
   if (!song.Damage.empty() && !acceptDamage) {
     error = "the archive's first member " + QuotePath(member->Name) + " is damaged: " + song.Damage;
     return std::nullopt;

@@ -372,6 +372,15 @@ TEST(Lh5Packer, KvxPackAndUnpack) {
     EXPECT_EQ(ReadFile(dir / "bad.out").size(), song.size());
   }
   EXPECT_EQ(ReadFile(dir / "bad.out"), song);  // the CRC case: only the CRC is wrong
+
+  // A header size byte that claims less than the header's own fields take, so that the packed
+  // data would start inside them.
+  WriteFile(dir / "bad.lzh", withByte(0, 0));
+  EXPECT_FALSE(ReadSongFile(dir / "bad.lzh", error));
+  EXPECT_NE(error.find("is damaged: its header says it is 2 bytes long, less than its own fields"),
+            std::string::npos)
+      << error;
+  EXPECT_EQ(RunKvx({"unpack", dir / "bad.lzh", dir / "bad.out"}), 1);
 }
 
 }  // namespace

@@ -140,6 +140,17 @@ std::string Header(const std::string& dimension = "4", const std::string& countd
 }
 const std::string Level = "[[level]]\ntitle = \"One\"\npicture = \"one.jpg\"\n";  // lines 5..7
 
+// Each manifest is refused with exactly its problems, in order.
+void ExpectRefusals(const std::vector<BadManifest>& cases) {
+  for (const BadManifest& bad : cases) {
+    std::vector<ManifestProblem> problems;
+    EXPECT_FALSE(ParseManifest(bad.Text, problems)) << bad.Name;
+    std::vector<std::pair<int, std::string>> got;
+    for (const ManifestProblem& problem : problems) got.emplace_back(problem.Line, problem.Message);
+    EXPECT_EQ(got, bad.Problems) << bad.Name;
+  }
+}
+
 TEST(Manifest, EveryBadValueIsReportedWithItsLine) {
   const std::string countdownChoices =
       "\"none\" or one of 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 600, 1200 seconds";
@@ -197,13 +208,7 @@ TEST(Manifest, EveryBadValueIsReportedWithItsLine) {
         {9, "the title of level 1 must be a text in double quotes"},
         {8, "level 1 has no \"picture\""}}},
   };
-  for (const BadManifest& bad : cases) {
-    std::vector<ManifestProblem> problems;
-    EXPECT_FALSE(ParseManifest(bad.Text, problems)) << bad.Name;
-    std::vector<std::pair<int, std::string>> got;
-    for (const ManifestProblem& problem : problems) got.emplace_back(problem.Line, problem.Message);
-    EXPECT_EQ(got, bad.Problems) << bad.Name;
-  }
+  ExpectRefusals(cases);
 }
 
 TEST(Manifest, SyntaxErrorsCarryTheirLine) {
@@ -214,7 +219,7 @@ TEST(Manifest, SyntaxErrorsCarryTheirLine) {
   EXPECT_FALSE(problems[0].Message.empty());
 }
 
-TEST(Manifest, WhatTheParserMustNeverSeeIsRefusedBeforeParsing) {
+TEST(Manifest, KeysOfThousandsOfPartsAreRefusedBeforeTheParserRecursesIntoThem) {
   std::string deep;
   for (int i = 0; i < 30000; ++i) deep += "a.";
   for (const std::string& line : {deep + "a = 1", "[" + deep + "a]"}) {
@@ -224,19 +229,55 @@ TEST(Manifest, WhatTheParserMustNeverSeeIsRefusedBeforeParsing) {
     EXPECT_EQ(problems[0].Line, 6);
     EXPECT_EQ(problems[0].Message, "a key or table name has more than 64 dotted parts");
   }
-  // Outside quotes only ASCII reaches the parser.
-  std::vector<ManifestProblem> accented;
-  EXPECT_FALSE(ParseManifest(Header() + "\n[[level]]\ntit\xc3\xa9 = \"x\"\n", accented));
-  ASSERT_EQ(accented.size(), 1u);
-  EXPECT_EQ(accented[0].Line, 7);
-  EXPECT_NE(accented[0].Message.find("not ASCII stands outside quotes"), std::string::npos);
   // Dots inside strings and comments are no key's parts.
   std::vector<ManifestProblem> problems;
   const std::string dots(200, '.');
   ParseManifest(Header("4", "\"none\"", "\"Easy\"", "\"" + dots + " \xc3\xa9t\xc3\xa9\"") + "# " + dots + " \xc3\xa9\n", problems);
   for (const ManifestProblem& problem : problems)
-    EXPECT_TRUE(problem.Message.find("dotted parts") == std::string::npos &&
-                problem.Message.find("not ASCII") == std::string::npos) << problem.Message;
+    EXPECT_EQ(problem.Message.find("dotted parts"), std::string::npos) << problem.Message;
+}
+
+TEST(Manifest, CharactersBeyondAsciiWhereTheParserTestsForWhitespace) {
+  // The parser's own syntax errors, naming the text's own character, on the line it stands.
+  const std::vector<BadManifest> cases = {
+      {"accented bare key", Header() + Level + "dur\u00e9e = 1\n",
+       {{8, "Error while parsing key-value pair: expected '=', saw '\u00e9'"}}},
+      {"accented value", Header() + Level + "x = \u00e9\n",
+       {{8, "Error while parsing value: could not determine value type"}}},
+      {"quote inside a bare value", Header() + Level + "x = 7ri=\"\u00e9\"\n",
+       {{8, "Error while parsing decimal integer: expected digit, saw 'r'"}}},
+      {"after a closing quote run", Header() + Level + "x = \"\"\"a\"\"\"\"\u00e9\n",
+       {{8, "Error while parsing key-value pair: expected a comment or whitespace, saw '\u00e9'"}}},
+      {"accent right after a backslash",
+       Header("4", "\"none\"", "\"Easy\"", "\"\"\"\\\u00e9\"\"\"") + Level,
+       {{1, "Error while parsing string: unknown escape sequence '\\\u00e9'"}}},
+  };
+  ExpectRefusals(cases);
+  // In strings and comments they are text; after a line-ending backslash (and the whitespace the
+  // parser skips there, U+FEFF among it) the first one keeps its place (here U+1F600, which
+  // Windows-1252 lacks), and the lines after it keep their numbers.
+  std::vector<ManifestProblem> problems;
+  std::optional<Manifest> manifest = ParseManifest(
+      "# \u00e9t\u00e9\n" +
+          Header("4", "\"none\"", "\"Easy\"", "\"\"\"Une \\\n   \u00e9cole \\\r\n\n \U0001F600\"\"\"") +
+          "[[level]]\ntitle = \"\u00c9t\u00e9\"\npicture = \"\u00e9.jpg\"\nbad = 1\n",
+      problems);
+  EXPECT_FALSE(manifest);
+  std::vector<std::pair<int, std::string>> got;
+  for (const ManifestProblem& problem : problems) got.emplace_back(problem.Line, problem.Message);
+  const std::vector<std::pair<int, std::string>> expected = {
+      {2, "the description holds a character that Windows-1252 cannot encode"},
+      {12, "unknown key \"bad\" in level 0 (known: title, picture, song_title, song, fit, jpeg_quality)"}};
+  EXPECT_EQ(got, expected);
+  problems.clear();
+  manifest = ParseManifest(
+      Header("4", "\"none\"", "\"Easy\"", "\"\"\"Une \\\n  \ufeff \u00e9cole \\\r\n\n \u00e0 voir\"\"\"") +
+          "[[level]]\ntitle = \"\u00c9t\u00e9\"\npicture = \"\u00e9.jpg\"\n",
+      problems);
+  ASSERT_TRUE(manifest) << (problems.empty() ? "" : problems[0].Message);
+  EXPECT_EQ(manifest->Description, "Une \u00e9cole \u00e0 voir");
+  ASSERT_EQ(manifest->Levels.size(), 1u);
+  EXPECT_EQ(manifest->Levels[0].Title, "\u00c9t\u00e9");
 }
 
 TEST(Manifest, LimitsCountCharactersNotBytesAndAcceptTheTableValues) {
