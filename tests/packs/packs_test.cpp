@@ -713,7 +713,7 @@ TEST(Extract, AFolderNamedWithATrailingSlashOrDotIsThatFolder) {
   WriteBytes(dir / "a.jpg", SmallJpeg());
   WriteText(dir / "pack.toml", Header("3") + "[[level]]\ntitle = \"t\"\npicture = \"a.jpg\"\nfit = \"stretch\"\n");
   ASSERT_EQ(RunKvx("create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "p.kvx")).Status, 0);
-  for (const std::string& target : {"out/", "out/", "out/."}) {
+  for (const std::string target : {"out/", "out/", "out/."}) {
     const std::string force = fs::exists(dir / "out") ? "--force " : "";
     KvxRun run = RunKvx("extract " + force + Quote(dir / "p.kvx") + " " + Quote(dir.path().string() + "/" + target));
     EXPECT_EQ(run.Status, 0) << target << ": " << run.Err;
