@@ -334,7 +334,6 @@ class EventCore {
   // The state changes of tick e (pos = e - 1 afterwards: tick e is still to be added).
   void ApplyEvents(std::uint32_t e) {
     pos = e - 1;
-    bool remix = false;
     for (int i = 0; i < 3; ++i) {
       if (next[i] != e) continue;
       toneOut[i] ^= 1;
@@ -353,7 +352,14 @@ class EventCore {
       noiseEdge = e + noiseStep;
       noiseBit ^= 1;
       next[3] = NoiseChange();
-      remix = true;
+      // The voices that use the noise and whose tone (when used) is high change with it.
+      const std::int32_t sign = noiseBit ? 1 : -1;
+      for (int i = 0; i < 3; ++i) {
+        if (!noiseOn[i] || (toneOn[i] && !toneOut[i])) continue;
+        mixLeft += sign * levelLeft[i];
+        mixRight += sign * levelRight[i];
+        envGate ^= envVoiceBit[i];
+      }
     }
     if (next[4] == e) {
       const int was = envLevel & 31;
@@ -369,7 +375,6 @@ class EventCore {
       }
       next[4] = envEdge;
     }
-    if (remix) Remix();
   }
 
   // What the sequencer changed between two slices.

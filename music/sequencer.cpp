@@ -150,7 +150,7 @@ bool CYmSequencer::PrepareSlice() {
       FrameAcc = FrameAcc - frameLength;
       if (Format == sfYm6) DecodeYm6Frame(); else DecodeYm5Frame();
     }
-    ScheduleSlice();
+    ScheduleSlice(frameLength);
     Renderer.SliceTarget += SliceAmount;
     if (Renderer.SliceTarget >> 32 != 0) return true;
     if (EndTest()) return false;  // less than a unit: the fraction carries into the next
@@ -345,26 +345,31 @@ void CYmSequencer::FireEvent(EffectSlot& slot) {
   }
 }
 
-void CYmSequencer::ScheduleSlice() {
-  const double frameLength = FrameLength();
+void CYmSequencer::ScheduleSlice(double frameLength) {
   const double frameLeft = frameLength - FrameAcc;
-  double untilEvent[2] = {frameLeft, frameLeft};
-  EffectSlot* slots[2] = {&Slot1, &Slot2};
-  for (int k = 0; k < 2; ++k) {
-    EffectSlot& slot = *slots[k];
-    if (!slot.Voice) continue;
-    if (slot.Elapsed == 0) FireEvent(slot);
-    untilEvent[k] = slot.Period - slot.Elapsed;
+  // The slice ends at the next effect event or the frame's end, whichever comes first.
+  double slice = frameLeft;
+  double untilSecond = frameLeft;
+  if (Slot1.Voice) {
+    if (Slot1.Elapsed == 0) FireEvent(Slot1);
+    slice = Slot1.Period - Slot1.Elapsed;
   }
-  const double slice = std::min({untilEvent[0], untilEvent[1], frameLeft});
+  if (Slot2.Voice) {
+    if (Slot2.Elapsed == 0) FireEvent(Slot2);
+    untilSecond = Slot2.Period - Slot2.Elapsed;
+  }
+  if (untilSecond < slice) slice = untilSecond;
+  if (frameLeft < slice) slice = frameLeft;
   // slice x 2^32 is exact in a double, so rounding it there equals rounding it in extended
   // precision; adding and removing 2^52 rounds a value below 2^52 to the nearest integer, ties
-  // to even, without the slow extended-precision rounding call.
+  // to even, without the slow extended-precision rounding call. The result is below 2^52, so
+  // the signed conversion (one instruction) gives it exactly.
   const double scaled = slice * 4294967296.0;
   SliceAmount = scaled >= 0 && scaled < 4503599627370496.0
-                    ? static_cast<std::uint64_t>((scaled + 4503599627370496.0) - 4503599627370496.0)
+                    ? static_cast<std::uint64_t>(
+                          static_cast<std::int64_t>((scaled + 4503599627370496.0) - 4503599627370496.0))
                     : static_cast<std::uint64_t>(Nearest(scaled));
-  for (EffectSlot* slot : slots) {
+  for (EffectSlot* slot : {&Slot1, &Slot2}) {
     if (!slot->Voice) continue;
     slot->Elapsed = slot->Elapsed + slice;
     if (slot->Elapsed >= slot->Period) slot->Elapsed = 0;  // the next event opens the next slice

@@ -71,7 +71,7 @@ class CYmSequencer : private CYmRenderer::SliceSource {
   void DecodeYm6Frame();
   void SetTimerPeriod(EffectSlot& slot, std::uint8_t count);
   void FireEvent(EffectSlot& slot);
-  void ScheduleSlice();
+  void ScheduleSlice(double frameLength);
 
   CYmChip& Chip;
   CYmRenderer& Renderer;
