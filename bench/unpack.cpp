@@ -115,12 +115,12 @@ int main(int argc, char** argv) {
     };
     if (auto path = value("--write-archive=")) {
       if (!WriteFile(*path, Archive())) return 1;
-    } else if (auto spec = value("--write-input=")) {
-      const auto colon = spec->find(':'), second = spec->find(':', colon + 1);
+    } else if (auto request = value("--write-input=")) {
+      const auto colon = request->find(':'), second = request->find(':', colon + 1);
       if (colon == std::string::npos || second == std::string::npos) return 2;
-      const auto bytes = lhainputs::YmDump(spec->substr(0, colon),
-                                           std::stoul(spec->substr(colon + 1, second - colon - 1)));
-      return !bytes.empty() && WriteFile(spec->substr(second + 1), bytes) ? 0 : 1;
+      const auto bytes = lhainputs::YmDump(request->substr(0, colon),
+                                           std::stoul(request->substr(colon + 1, second - colon - 1)));
+      return !bytes.empty() && WriteFile(request->substr(second + 1), bytes) ? 0 : 1;
     } else if (auto path = value("--archive=")) {
       archives.push_back(ReadFile(*path));
       if (archives.back().empty()) return 1;
