@@ -91,24 +91,10 @@ Bytes PackedSongClaiming(std::uint32_t unpackedSize) {
 
 namespace {
 
-struct EffectHeader {
-  bool Ym6 = true;
-  std::uint32_t Frames = 8;
-  std::uint32_t Attributes = 1;
-  std::uint16_t Drums = 0;
-  std::uint32_t Loop = 0;
-  std::uint16_t Extra = 0;
-};
-
 // A "YM5!"/"YM6!" header followed by `rest` as it is (drums, texts and frames, or not).
-Bytes EffectSong(const EffectHeader& h, const Bytes& rest) {
+Bytes EffectSong(const Ym56Header& header, const Bytes& rest) {
   Bytes out;
-  AppendYm56Header(out, {.Ym6 = h.Ym6,
-                         .FrameCount = h.Frames,
-                         .Attributes = h.Attributes,
-                         .DrumCount = h.Drums,
-                         .LoopFrame = h.Loop,
-                         .ExtraSize = h.Extra});
+  AppendYm56Header(out, header);
   out.insert(out.end(), rest.begin(), rest.end());
   return out;
 }
@@ -159,22 +145,22 @@ std::vector<HostileSong> HostileSongs() {
       {"YM3b shorter than its loop field", {'Y', 'M', '3', 'b', 1, 2, 3}},
       {"YM3b with a loop far past the end", concat({{'Y', 'M', '3', 'b'}, Bytes(28, 5),
                                                      {0xFF, 0xFF, 0xFF, 0x7F}})},
-      {"YM6 header cut short", prefix(EffectSong({}, {}), 20)},
-      {"YM6 with no frames", EffectSong({.Frames = 0}, Texts())},
-      {"YM6 frame count far beyond the data", EffectSong({.Frames = 0x7FFFFFFF}, concat({Texts(), EffectFrames(4, false)}))},
-      {"YM6 negative frame count", EffectSong({.Frames = 0x80000000}, concat({Texts(), EffectFrames(4, true)}))},
-      {"YM6 loop at the frame count", EffectSong({.Frames = 8, .Loop = 8}, concat({Texts(), EffectFrames(8, true)}))},
-      {"YM6 loop far beyond", EffectSong({.Frames = 8, .Loop = 0x7FFFFFFF}, concat({Texts(), EffectFrames(8, false)}))},
-      {"YM6 65,535 digidrums in a few bytes", EffectSong({.Drums = 0xFFFF}, concat({drum, drum}))},
-      {"YM6 drum larger than the data", EffectSong({.Drums = 1}, {0x7F, 0xFF, 0xFF, 0xFF, 1, 2})},
-      {"YM6 drum of negative size", EffectSong({.Drums = 1}, concat({{0xFF, 0xFF, 0xFF, 0xF0}, Texts(), EffectFrames(8, true)}))},
-      {"YM6 empty drum, drum numbers beyond it", EffectSong({.Drums = 1}, concat({{0, 0, 0, 0}, Texts(), EffectFrames(16, true)}))},
-      {"YM6 one drum, frame after frame", EffectSong({.Attributes = 0, .Drums = 1}, concat({drum, Texts(), EffectFrames(16, false)}))},
-      {"YM6 extra data past the end", EffectSong({.Extra = 0xFFFF}, Texts())},
-      {"YM6 texts without their zero bytes", EffectSong({}, {'a', 'b', 'c'})},
-      {"YM5 every effect, drums beyond the table", EffectSong({.Ym6 = false, .Frames = 16, .Drums = 1},
+      {"YM6 header cut short", prefix(EffectSong({.FrameCount = 8}, {}), 20)},
+      {"YM6 with no frames", EffectSong({.FrameCount = 0}, Texts())},
+      {"YM6 frame count far beyond the data", EffectSong({.FrameCount = 0x7FFFFFFF}, concat({Texts(), EffectFrames(4, false)}))},
+      {"YM6 negative frame count", EffectSong({.FrameCount = 0x80000000}, concat({Texts(), EffectFrames(4, true)}))},
+      {"YM6 loop at the frame count", EffectSong({.FrameCount = 8, .LoopFrame = 8}, concat({Texts(), EffectFrames(8, true)}))},
+      {"YM6 loop far beyond", EffectSong({.FrameCount = 8, .LoopFrame = 0x7FFFFFFF}, concat({Texts(), EffectFrames(8, false)}))},
+      {"YM6 65,535 digidrums in a few bytes", EffectSong({.FrameCount = 8, .DrumCount = 0xFFFF}, concat({drum, drum}))},
+      {"YM6 drum larger than the data", EffectSong({.FrameCount = 8, .DrumCount = 1}, {0x7F, 0xFF, 0xFF, 0xFF, 1, 2})},
+      {"YM6 drum of negative size", EffectSong({.FrameCount = 8, .DrumCount = 1}, concat({{0xFF, 0xFF, 0xFF, 0xF0}, Texts(), EffectFrames(8, true)}))},
+      {"YM6 empty drum, drum numbers beyond it", EffectSong({.FrameCount = 8, .DrumCount = 1}, concat({{0, 0, 0, 0}, Texts(), EffectFrames(16, true)}))},
+      {"YM6 one drum, frame after frame", EffectSong({.FrameCount = 8, .Attributes = 0, .DrumCount = 1}, concat({drum, Texts(), EffectFrames(16, false)}))},
+      {"YM6 extra data past the end", EffectSong({.FrameCount = 8, .ExtraSize = 0xFFFF}, Texts())},
+      {"YM6 texts without their zero bytes", EffectSong({.FrameCount = 8}, {'a', 'b', 'c'})},
+      {"YM5 every effect, drums beyond the table", EffectSong({.Ym6 = false, .FrameCount = 16, .DrumCount = 1},
                                                             concat({drum, Texts(), EffectFrames(16, true)}))},
-      {"YM5 frames cut in the middle", EffectSong({.Ym6 = false, .Frames = 16, .Attributes = 0},
+      {"YM5 frames cut in the middle", EffectSong({.Ym6 = false, .FrameCount = 16, .Attributes = 0},
                                                  concat({Texts(), prefix(EffectFrames(16, false), 100)}))},
   };
   return cases;
