@@ -28,6 +28,7 @@
 #include <random>
 #include <thread>
 
+#include "tests/support/file_bytes.h"
 #include "music/ymplayer.h"
 #include "tests/audio/test_songs.h"
 
@@ -47,16 +48,6 @@ constexpr std::size_t FrameBytes = 4;  // 16-bit stereo
 // the correlation of such a recording with the rendering stays near 0.995. Anything dropped,
 // doubled, shifted or silenced within the compared stretch brings it far below 0.98.
 constexpr double MinimumCorrelation = 0.98;
-
-std::vector<std::uint8_t> ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 bool OnPath(const std::string& program) {
   const char* path = std::getenv("PATH");

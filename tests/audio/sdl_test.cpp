@@ -11,6 +11,7 @@
 #include <iterator>
 #include <thread>
 
+#include "tests/support/file_bytes.h"
 #include "platform/audio/soundeffects.h"
 #include "platform/audio/waveout.h"
 #include "tests/audio/test_songs.h"
@@ -25,16 +26,6 @@ fs::path FreshFolder(const std::string& name) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   return folder;
-}
-
-std::vector<std::uint8_t> ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 struct KvxRun {

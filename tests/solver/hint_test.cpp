@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "tests/support/file_bytes.h"
 #include "solver/hint_solver.h"
 #include "solver/pattern_database.h"
 #include "tests/solver/shuffled_position.h"
@@ -230,16 +231,6 @@ class TemporaryDirectory {
   ~TemporaryDirectory() { fs::remove_all(Path); }
   fs::path Path;
 };
-
-std::vector<std::uint8_t> ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteAll(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              std::streamsize(bytes.size()));
-}
 
 TEST(PatternDatabaseCache, DamagedImagesAreRefused) {
   const std::vector<std::uint8_t> image = SharedDatabase()->Serialize();
