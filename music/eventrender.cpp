@@ -15,7 +15,7 @@
 
 #include "music/noisesequence.h"
 #include "music/ymchiptables.h"
-#include "music/ymrender.h"
+#include "music/eventrender.h"
 
 namespace {
 
@@ -703,15 +703,15 @@ class EventCore {
 };
 
 template <int Ch, int Width>
-[[gnu::flatten]] void CYmRenderer::RenderEvents() {
-  if (OutCount >= Capacity) {  // never the case from the steppers; keeps the buffer safe
-    BufferFull = true;
+[[gnu::flatten]] void RenderByEvents(CYmRenderer& renderer) {
+  if (renderer.OutCount >= renderer.Capacity) {  // never the case from the steppers; keeps the buffer safe
+    renderer.BufferFull = true;
     return;
   }
-  EventCore<Ch, Width>(*this).Run();
+  EventCore<Ch, Width>(renderer).Run();
 }
 
-template void CYmRenderer::RenderEvents<2, 16>();
-template void CYmRenderer::RenderEvents<2, 8>();
-template void CYmRenderer::RenderEvents<1, 16>();
-template void CYmRenderer::RenderEvents<1, 8>();
+template void RenderByEvents<2, 16>(CYmRenderer&);
+template void RenderByEvents<2, 8>(CYmRenderer&);
+template void RenderByEvents<1, 16>(CYmRenderer&);
+template void RenderByEvents<1, 8>(CYmRenderer&);

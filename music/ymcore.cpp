@@ -1,10 +1,21 @@
-// ymcore.cpp: construction defaults, song loading and the public face of the engine core.
+// ymcore.cpp: construction defaults, song loading, render modes and the public face of the
+// engine core.
 #include "music/ymcore.h"
 
 #include <algorithm>
 
 #include "music/ymrates.h"
 namespace {
+
+// n x mul / div rounded to the nearest integer, ties to even, exactly.
+std::uint64_t ScaleNearest(std::uint64_t n, std::uint64_t mul, std::uint64_t div) {
+  const unsigned __int128 product = static_cast<unsigned __int128>(n) * mul;
+  auto q = static_cast<std::uint64_t>(product / div);
+  const auto r = static_cast<std::uint64_t>(product % div);
+  if (2 * static_cast<unsigned __int128>(r) > div || (2 * static_cast<unsigned __int128>(r) == div && (q & 1)))
+    ++q;
+  return q;
+}
 
 // Values in one 65,280-byte buffer: every value is Bits wide.
 int CapacityFor(int bits) { return CYmCore::BufferBytes >> (bits / 16); }
@@ -102,3 +113,71 @@ void CYmCore::SetReferenceRendering(bool on) {
   ReferenceRendering = on;
   SelectRenderer();
 }
+
+// ---- song loading ----
+
+void CYmCore::ForgetSong() {
+  SongData = nullptr;
+  SongSize = 0;
+  DigiDrums.clear();
+  Sequencer_.ForgetSong();
+  Problem.clear();
+}
+
+// The parsed song in use, or sfUnknown (never played) with the reason in Problem; the song's
+// fields are committed only when it is whole.
+void CYmCore::ParseSong(std::uint8_t* data, std::int32_t size) {
+  ParsedSong song = ParseYmSong({data, data ? std::size_t(size) : 0});
+  SongData = data;
+  SongSize = data ? size : 0;
+  Problem = std::move(song.Problem);
+  if (song.Format == sfUnknown) {
+    SongFormat_ = sfUnknown;
+    Song_.Format = sfUnknown;
+    DigiDrums.clear();
+    Sequencer_.ForgetSong();
+    return;
+  }
+  Sequencer_.SetSong(song, SongData, SongSize);
+  DigiDrums = std::move(song.Drums);
+  SetChipClock(2000000);
+  Mixer_.BuildLevelTables();
+  SongFormat_ = song.Format;
+  Song_ = std::move(song.Info);
+}
+
+// ---- rendering ----
+
+void CYmCore::ResetChip(bool playing) {
+  Sequencer_.Rewind(!playing);
+  Chip_.ClearRegisters();
+  if (!playing) ResetRender();
+}
+
+void CYmCore::ResetRender() {
+  Chip_.ResetGenerators();
+  Renderer_.Reset(BufferData(0));
+}
+
+void CYmCore::SetChipClock(std::int32_t hz) {
+  if (Rates_.SetChipClock(hz)) Renderer_.SampleThreshold = Rates_.TickStep;
+}
+
+void CYmCore::SetRenderMode(RenderMode mode) {
+  if (mode == Mode) return;
+  // Quantities counted in the old unit move to the new one: samples to ticks multiply by
+  // (Rates_.Clock div 8) / Rates_.SampleRate, ticks to samples divide by it.
+  const std::uint64_t ticksPerSecond = Rates_.Clock / 8, samplesPerSecond = Rates_.SampleRate;
+  const std::uint64_t mul = mode == rmAveraged ? ticksPerSecond : samplesPerSecond;
+  const std::uint64_t div = mode == rmAveraged ? samplesPerSecond : ticksPerSecond;
+  if (mul != 0 && div != 0) {
+    const double factor = static_cast<double>(mul) / static_cast<double>(div);
+    Sequencer_.ConvertUnits(factor);
+    Renderer_.SliceDone = static_cast<std::uint32_t>(ScaleNearest(Renderer_.SliceDone, mul, div));
+    Renderer_.SliceTarget = ScaleNearest(Renderer_.SliceTarget, mul, div);
+  }
+  Mode = mode;
+  SelectRenderer();
+}
+
+void CYmCore::SelectRenderer() { Renderer_.Select(Mode, ReferenceRendering); }

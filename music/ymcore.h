@@ -103,11 +103,11 @@ class CYmCore {
   void SetReferenceRendering(bool on);
 
  private:
-  // Song loading (ymsong.cpp).
+  // Song loading, through the parser of ymsong.h.
   void ParseSong(std::uint8_t* data, std::int32_t size);
   void ForgetSong();
 
-  // Rendering (ymrender.cpp, eventrender.cpp).
+  // Rendering, through the renderers of ymrender.h.
   void ResetRender();
   void SetChipClock(std::int32_t hz);  // Rates_.SetChipClock, and the sample threshold with it
   void SetRenderMode(RenderMode mode);

@@ -8,53 +8,8 @@
 #include <cstring>
 
 #include "music/ymchiptables.h"
-#include "music/ymcore.h"
-
-namespace {
-
-// n x mul / div rounded to the nearest integer, ties to even, exactly.
-std::uint64_t ScaleNearest(std::uint64_t n, std::uint64_t mul, std::uint64_t div) {
-  const unsigned __int128 product = static_cast<unsigned __int128>(n) * mul;
-  auto q = static_cast<std::uint64_t>(product / div);
-  const auto r = static_cast<std::uint64_t>(product % div);
-  if (2 * static_cast<unsigned __int128>(r) > div || (2 * static_cast<unsigned __int128>(r) == div && (q & 1)))
-    ++q;
-  return q;
-}
-
-}  // namespace
-
-void CYmCore::ResetChip(bool playing) {
-  Sequencer_.Rewind(!playing);
-  Chip_.ClearRegisters();
-  if (!playing) ResetRender();
-}
-
-void CYmCore::ResetRender() {
-  Chip_.ResetGenerators();
-  Renderer_.Reset(BufferData(0));
-}
-
-void CYmCore::SetChipClock(std::int32_t hz) {
-  if (Rates_.SetChipClock(hz)) Renderer_.SampleThreshold = Rates_.TickStep;
-}
-
-void CYmCore::SetRenderMode(RenderMode mode) {
-  if (mode == Mode) return;
-  // Quantities counted in the old unit move to the new one: samples to ticks multiply by
-  // (Rates_.Clock div 8) / Rates_.SampleRate, ticks to samples divide by it.
-  const std::uint64_t ticksPerSecond = Rates_.Clock / 8, samplesPerSecond = Rates_.SampleRate;
-  const std::uint64_t mul = mode == rmAveraged ? ticksPerSecond : samplesPerSecond;
-  const std::uint64_t div = mode == rmAveraged ? samplesPerSecond : ticksPerSecond;
-  if (mul != 0 && div != 0) {
-    const double factor = static_cast<double>(mul) / static_cast<double>(div);
-    Sequencer_.ConvertUnits(factor);
-    Renderer_.SliceDone = static_cast<std::uint32_t>(ScaleNearest(Renderer_.SliceDone, mul, div));
-    Renderer_.SliceTarget = ScaleNearest(Renderer_.SliceTarget, mul, div);
-  }
-  Mode = mode;
-  SelectRenderer();
-}
+#include "music/eventrender.h"
+#include "music/ymrender.h"
 
 CYmRenderer::CYmRenderer(CYmChip& chip, const CYmMixer& mixer, const CYmRates& rates)
     : Chip(chip), Mixer(mixer), Rates(rates) {}
@@ -89,8 +44,6 @@ void CYmRenderer::Render(SliceSource* next) {
   (this->*Routine_)();
   Next = nullptr;
 }
-
-void CYmCore::SelectRenderer() { Renderer_.Select(Mode, ReferenceRendering); }
 
 template <int Ch, int Width>
 inline void CYmRenderer::AppendSample(std::int32_t left, std::int32_t right) {
@@ -138,4 +91,9 @@ void CYmRenderer::RenderPlain() {
   } while (SliceDone < target);
   SliceDone = 0;
   SliceTarget &= 0xFFFFFFFFu;
+}
+
+template <int Ch, int Width>
+void CYmRenderer::RenderEvents() {
+  RenderByEvents<Ch, Width>(*this);
 }

@@ -52,17 +52,19 @@ class CYmRenderer {
   std::int32_t AccLeft = 0;
   std::int32_t AccRight = 0;
 
+  // What a renderer reads and drives: the chip, its mixer and rates, and while a chained render
+  // runs, the source of the slices that follow.
+  CYmChip& Chip;
+  const CYmMixer& Mixer;
+  const CYmRates& Rates;
+  SliceSource* Next = nullptr;
+
  private:
   using Routine = void (CYmRenderer::*)();
   template <RenderMode M, int Ch, int Width> void RenderPlain();
   template <int Ch, int Width> void RenderEvents();
   template <int Ch, int Width> void AppendSample(std::int32_t left, std::int32_t right);
-  template <int Ch, int Width> friend class EventCore;
 
-  CYmChip& Chip;
-  const CYmMixer& Mixer;
-  const CYmRates& Rates;
   Routine Routine_ = nullptr;
   bool Chains = false;
-  SliceSource* Next = nullptr;
 };

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "music/ymcore.h"
+#include "music/ymsong.h"
 
 namespace {
 
@@ -155,32 +155,3 @@ ParsedSong ParseYmSong(std::span<std::uint8_t> bytes) {
   return song;
 }
 
-void CYmCore::ForgetSong() {
-  SongData = nullptr;
-  SongSize = 0;
-  DigiDrums.clear();
-  Sequencer_.ForgetSong();
-  Problem.clear();
-}
-
-// The parsed song in use, or sfUnknown (never played) with the reason in Problem; the song's
-// fields are committed only when it is whole.
-void CYmCore::ParseSong(std::uint8_t* data, std::int32_t size) {
-  ParsedSong song = ParseYmSong({data, data ? std::size_t(size) : 0});
-  SongData = data;
-  SongSize = data ? size : 0;
-  Problem = std::move(song.Problem);
-  if (song.Format == sfUnknown) {
-    SongFormat_ = sfUnknown;
-    Song_.Format = sfUnknown;
-    DigiDrums.clear();
-    Sequencer_.ForgetSong();
-    return;
-  }
-  Sequencer_.SetSong(song, SongData, SongSize);
-  DigiDrums = std::move(song.Drums);
-  SetChipClock(2000000);
-  Mixer_.BuildLevelTables();
-  SongFormat_ = song.Format;
-  Song_ = std::move(song.Info);
-}
