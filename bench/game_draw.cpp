@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QDir>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -48,10 +50,10 @@ QString WritePack(const char* name, int dimensionIndex, std::vector<std::uint8_t
 }
 
 void AtZoom(benchmark::State& state, TForm1& form) {
-  form.ChooseZoom(static_cast<int>(state.range(0) / 100));
+  form.ZoomItems[static_cast<std::size_t>(state.range(0) / 100 - 1)]->trigger();
   state.SetLabel("pixel ratio " + std::to_string(form.PaintBox1->devicePixelRatioF()).substr(0, 4) +
-                 ", back buffer " + std::to_string(form.BackBuffer.width()) + " x " +
-                 std::to_string(form.BackBuffer.height()));
+                 ", back buffer " + std::to_string(form.BackBuffer().width()) + " x " +
+                 std::to_string(form.BackBuffer().height()));
 }
 
 void DrawFrameDuringSlide(benchmark::State& state) {
@@ -61,14 +63,15 @@ void DrawFrameDuringSlide(benchmark::State& state) {
   form.Timer1->stop();
   AtZoom(state, form);
   // The tile left of the bottom-right blank half-way into its slide.
-  const int n = form.BoardCols;
-  form.SolveBoard();
-  form.Grid[n - 1][n - 1] = form.Blank();
-  form.TryMove(form.CellIndex(n - 2, n - 1));
-  form.SlideDX = 16;
+  BoardModel& board = form.Session().Board();
+  const int n = board.BoardCols;
+  board.SolveBoard();
+  board.Grid[n - 1][n - 1] = board.Blank();
+  form.Session().TryMove(board.CellIndex(n - 2, n - 1));
+  board.SlideDX = 16;
   for (auto _ : state) {
     form.DrawFrame();
-    benchmark::DoNotOptimize(form.BackBuffer.constBits());
+    benchmark::DoNotOptimize(form.BackBuffer().constBits());
   }
 }
 BENCHMARK(DrawFrameDuringSlide)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);

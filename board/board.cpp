@@ -122,10 +122,6 @@ bool BoardModel::AnimateSlide(std::int32_t speed) {
   return true;
 }
 
-void BoardModel::CompletePicture() {
-  if (BoardCols > 0 && BoardRows > 0) Grid[BoardCols - 1][BoardRows - 1] = BoardCols * BoardRows - 1;
-}
-
 void BoardModel::ClearSlide() {
   Sliding = false;
   SlideFrom = -1;

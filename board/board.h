@@ -1,8 +1,8 @@
 // board.h: the puzzle board without widgets: grid, moves, shuffle, completion, slide, countdown.
 //
 // Cells are numbered down each column: cell index c * BoardCols + r for column c, row r. Tile k
-// shows the picture's part in column k / N, row k % N; tile N * N is the blank. The main window
-// holds one BoardModel and adds the sounds and the drawing around it. Plain C++ with no Qt, so
+// shows the picture's part in column k / N, row k % N; tile N * N is the blank. The game session
+// holds one BoardModel and adds the rules of play around it. Plain C++ with no Qt, so
 // that it can be tested and fuzzed on its own. Not thread-safe: one thread is its only user.
 #pragma once
 
@@ -21,7 +21,7 @@ inline constexpr int GridCapacity = 8;   // one more than the largest board, 7 x
 inline constexpr int TileCapacity = 51;  // tile pictures: 7 x 7 parts, the blank, one spare
 
 struct BoardModel {
-  // Geometry in back-buffer pixels.
+  // Geometry in layout pixels, the pixels of the frame at 100 % (whatever the zoom).
   std::int32_t BoardLeft = 0;
   std::int32_t BoardTop = 0;
   std::int32_t BoardSize = 0;
@@ -53,7 +53,7 @@ struct BoardModel {
 
   // The first cell holding the blank, columns then rows; 0 when there is none.
   std::int32_t FindBlank() const;
-  // The cell under a back-buffer point, or -1 outside the board.
+  // The cell under a point in layout pixels, or -1 outside the board.
   std::int32_t CellAt(std::int32_t x, std::int32_t y) const;
   // Starts a slide of the tile in cell i when the blank is one of its four neighbours, tried
   // below, above, right, left. True when a slide started. Does not look at Sliding.
@@ -69,8 +69,6 @@ struct BoardModel {
   // two cells have then been swapped).
   bool AnimateSlide(std::int32_t speed);
   void ClearSlide();
-  // Puts the last tile into the bottom-right cell, so that the finished picture shows whole.
-  void CompletePicture();
 };
 
 // One second of the countdown: only while playing with a countdown. True when it ran out in

@@ -17,7 +17,6 @@
 #include <filesystem>
 
 #include "dialogs/dialog_fonts.h"
-#include "game/main.h"
 #include "gamepack/gamepack.h"
 #include "platform/desktop/gamepack_paths.h"
 
@@ -58,15 +57,6 @@ QSlider* MakeTrackBar(QWidget* parent, const char* name, int x, int y, int minim
   return bar;
 }
 
-// A setting's number for a bar; `fallback` when the text is not a number. Out-of-range numbers
-// are limited by the bar itself.
-int SettingNumber(const QString& text, int fallback) {
-  bool ok = false;
-  const qlonglong value = text.trimmed().toLongLong(&ok);
-  if (!ok) return fallback;
-  return static_cast<int>(std::clamp<qlonglong>(value, -1, 1 << 16));
-}
-
 void SetCaption(QLabel* label, const QString& caption) {
   label->setText(caption);
   label->adjustSize();
@@ -74,7 +64,10 @@ void SetCaption(QLabel* label, const QString& caption) {
 
 }  // namespace
 
-TForm2::TForm2(TForm1& form, QWidget* parent) : QDialog(parent), Form(form) {
+TForm2::TForm2(const GameSettings& settings, std::uint8_t playerVolume, VolumePreview previewVolume,
+               QWidget* parent)
+    : QDialog(parent), Edited(settings), PreviewVolume(std::move(previewVolume)) {
+  OldVolume = playerVolume;
   BuildLayout();
   FormCreate();
 }
@@ -136,19 +129,18 @@ void TForm2::BuildLayout() {
 }
 
 void TForm2::FormCreate() {
-  OldGamepack = Form.GamepackName;
-  OldVolume = Form.Player ? Form.Player->Volume() : 0;
+  OldGamepack = Edited.GamepackName;
 
   // Setting the bar from 0 to the saved volume counts as a change, as a move by the player does.
-  TrackBar1->setValue(SettingNumber(Form.MusicVolume, OldVolume));
-  TrackBar2->setValue(SettingNumber(Form.SlideSpeed, Form.SlideSpeedValue()));
+  TrackBar1->setValue(Edited.MusicVolume);
+  TrackBar2->setValue(Edited.SlideSpeed);
 
   ListBox1->clear();
   const QStringList names = ListGamepacks();
   {
     const QSignalBlocker blocker(ListBox1);
     ListBox1->addItems(names);
-    const auto found = std::find(names.begin(), names.end(), Form.GamepackName);
+    const auto found = std::find(names.begin(), names.end(), Edited.GamepackName);
     if (found != names.end()) ListBox1->setCurrentRow(static_cast<int>(found - names.begin()));
   }
   if (!SelectedEntry().isEmpty()) InspectSelected();
@@ -187,8 +179,8 @@ void TForm2::ListBox1Click() {
 
 void TForm2::TrackBar1Change() {
   const int position = TrackBar1->value();
-  Form.MusicVolume = QString::number(position);
-  if (Form.Player) Form.Player->SetVolume(static_cast<std::uint8_t>(position));
+  Edited.MusicVolume = position;
+  if (PreviewVolume) PreviewVolume(static_cast<std::uint8_t>(position));
 }
 
 void TForm2::InspectSelected() {
@@ -239,19 +231,15 @@ void TForm2::ClearInfo() {
 
 void TForm2::Button2Click() {
   const QString entry = SelectedEntry();
-  if (!entry.isEmpty() && entry != OldGamepack) {
-    Form.Level = 0;
-    Form.GamepackName = entry;
-    Form.LoadLevel(Form.GamepackName, 0);
-  }
-  Form.MusicVolume = QString::number(TrackBar1->value());
-  Form.SlideSpeed = QString::number(TrackBar2->value());
+  if (!entry.isEmpty()) Edited.GamepackName = entry;
+  Edited.MusicVolume = TrackBar1->value();
+  Edited.SlideSpeed = TrackBar2->value();
   accept();
 }
 
 void TForm2::Button1Click() {
-  Form.MusicVolume = QString::number(OldVolume);
-  if (Form.Player) Form.Player->SetVolume(static_cast<std::uint8_t>(OldVolume));
+  Edited.MusicVolume = OldVolume;
+  if (PreviewVolume) PreviewVolume(static_cast<std::uint8_t>(OldVolume));
   reject();
 }
 

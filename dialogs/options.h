@@ -1,17 +1,21 @@
 // options.h: the settings dialog TForm2: gamepack choice with each pack's description, music
 // volume and animation speed.
 //
-// Created when the Settings command runs, shown modally and destroyed on closing. It reads only
-// the headers of the gamepacks it lists and changes the main window's GamepackName, MusicVolume,
-// SlideSpeed and Level and the player's volume; the main window saves them at exit. The volume
-// follows the bar at once; OK takes over the gamepack (loading its level 0 before the dialog
-// closes) and the speed; Cancel and Esc put the volume back; the close box runs neither.
+// Created when the Settings command runs, shown modally and destroyed on closing. It works on a
+// copy of the settings and reads only the headers of the gamepacks it lists; the window takes
+// the edited copy when the dialog was accepted (EditedSettings) and loads a newly chosen pack
+// itself. The volume is heard at once through the preview the window passes in; OK keeps the
+// gamepack, volume and speed chosen; Cancel and Esc put the volume back; the close box does
+// neither.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+
+#include "settings/game_settings.h"
 
 class QFile;
 class QGroupBox;
@@ -19,12 +23,19 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QSlider;
-class TForm1;
 
 class TForm2 : public QDialog {
   Q_OBJECT
  public:
-  explicit TForm2(TForm1& form, QWidget* parent = nullptr);
+  using VolumePreview = std::function<void(std::uint8_t)>;
+  // `settings` as they stand; `playerVolume` the player's volume, which Cancel puts back.
+  TForm2(const GameSettings& settings, std::uint8_t playerVolume, VolumePreview previewVolume,
+         QWidget* parent = nullptr);
+
+  // The settings with the dialog's choices; what OK hands back. PackChanged: another gamepack
+  // than the one in use when the dialog opened was chosen (an exact comparison), which starts it.
+  const GameSettings& EditedSettings() const { return Edited; }
+  bool PackChanged() const { return Edited.GamepackName != OldGamepack; }
 
   // Components (object names as the fields).
   QGroupBox* GroupBox1 = nullptr;
@@ -66,5 +77,6 @@ class TForm2 : public QDialog {
   void BuildLayout();
   QString SelectedEntry() const;  // empty when no entry is selected
 
-  TForm1& Form;
+  GameSettings Edited;
+  VolumePreview PreviewVolume;
 };

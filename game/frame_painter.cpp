@@ -335,8 +335,10 @@ void PaintPaused(QImage& target) {
 void PaintComplete(const FrameView& view, QImage& target) {
   const BoardModel& b = view.Board;
   QPainter painter(&target);
-  // Whole tiles without gaps: the picture as one.
-  DrawPicture(painter, view, [&b](std::int32_t c, std::int32_t r) { return b.Grid[c][r]; });
+  // Whole tiles without gaps: the picture as one, the last tile in the blank's corner.
+  DrawPicture(painter, view, [&b](std::int32_t c, std::int32_t r) {
+    return c == b.BoardCols - 1 && r == b.BoardRows - 1 ? b.Blank() - 1 : b.Grid[c][r];
+  });
   painter.setFont(ArialFont(16));
   painter.setPen(Qt::white);
   const QString text = QStringLiteral("Very Good!");

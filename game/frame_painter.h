@@ -20,28 +20,17 @@
 
 #include "board/board.h"
 #include "gamepack/gamepack.h"
+#include "session/game_session.h"
 
-// Everything a frame shows. New overlays add their fields here.
-struct FrameView {
-  TGameState State;
-  const BoardModel& Board;
+// Everything a frame shows: the session's view and what the window adds to it. New overlays
+// add their fields here or to the session's view.
+struct FrameView : SessionView {
   const std::array<QImage, TileCapacity>& Tiles;  // tile pictures by tile number
   // The same one layout pixel smaller each way, as the board in play shows them (see
   // MakeInsetTiles in level_picture.h); where one is missing the tile picture is shrunk instead.
   const std::array<QImage, TileCapacity>& InsetTiles;
-  const GamepackHeader& Header;
-  std::int32_t Level;  // index of the level in play
-  bool TimerOn;        // a countdown runs; its pause hides the board
-  std::int32_t TimeLeft;
-  bool RetryOffered;   // game over from the countdown: Space or a click plays the level again
-  // The player's aids; their defaults draw the frame without any of them.
-  bool ShowTally = false;      // moves and time, while playing and on the completion view
-  std::int64_t Moves = 0;
-  std::int64_t Seconds = 0;
-  bool NewRecord = false;      // on the completion view, with the tally
-  std::int32_t HintCell = -1;  // cell of the tile to move next, framed
-  bool Peek = false;           // the whole picture in place of the board while playing
-  bool TileNumbers = false;    // each tile's number in its top-left corner
+  bool ShowTally = false;    // moves and time, while playing and on the completion view
+  bool TileNumbers = false;  // each tile's number in its top-left corner
 };
 
 // The target's size in layout pixels: its pixel size over its device pixel ratio.

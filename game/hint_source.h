@@ -33,10 +33,6 @@ class HintSource {
   // The cell whose tile should slide into the blank next; nothing when the board is solved or
   // not one the solver knows.
   std::optional<std::int32_t> NextMove(const BoardModel& board);
-  // Replaces the loader when no load has started yet (tests hint without a database).
-  void SetDatabaseLoader(DatabaseLoader loader) {
-    if (!Pending.valid()) Loader = std::move(loader);
-  }
   // A new level: the old plan is dropped.
   void Forget() { Solver.Forget(); }
 

@@ -13,8 +13,8 @@
 
 #include "gamepack/gamepack.h"
 #include "picture/picture.h"
+#include "settings/game_settings.h"  // DefaultGamepack
 
-inline constexpr const char* DefaultGamepack = "default.kvx";
 
 struct LevelRead {
   enum Outcome {

@@ -6,33 +6,49 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSignalBlocker>
 
 #include "game/main.h"
-#include "game/settings_table.h"
+
+namespace {
+
+QAction* Separator(QMenu* menu, const char* name) {
+  QAction* action = menu->addSeparator();
+  action->setObjectName(QString::fromLatin1(name));
+  return action;
+}
+
+void Checkable(QAction* action, bool checked) {
+  action->setCheckable(true);
+  action->setChecked(checked);
+}
+
+}  // namespace
+
+QAction* TForm1::AddCommand(QMenu* menu, const char* name, const QString& caption,
+                            const QKeySequence& shortcut, void (TForm1::*handler)()) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(shortcut);
+  addAction(action);  // the shortcut works while the menu bar is hidden (full screen) too
+  ConnectAction(action, handler);
+  return action;
+}
 
 void TForm1::BuildMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  auto command = [this](QMenu* menu, const char* name, const QString& caption,
-                        const QKeySequence& shortcut, void (TForm1::*handler)()) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    addAction(action);  // the shortcut works while the menu bar is hidden (full screen) too
-    ConnectAction(action, handler);
-    return action;
-  };
-  auto separator = [](QMenu* menu, const char* name) {
-    QAction* action = menu->addSeparator();
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-  };
-  auto checkable = [](QAction* action, bool checked) {
-    action->setCheckable(true);
-    action->setChecked(checked);
-  };
+  BuildFileMenu();
+  BuildViewMenu();
+  BuildOptionsAndHelpMenus();
+  // The arrow keys and Space belong to the board: a lone Alt, or Escape out of a menu opened
+  // with the mouse, must not leave the menu bar holding the keyboard, where the arrows would
+  // open menus and their releases go astray. Menus still open with the mouse and with their
+  // Alt+letter accelerators, and navigate with the keys while open.
+  MainMenu1->installEventFilter(this);
+}
 
+void TForm1::BuildFileMenu() {
+  auto command = [this](auto&&... args) { return AddCommand(args...); };
   File1 = MainMenu1->addMenu(QStringLiteral("&File"));
   File1->setObjectName(QStringLiteral("File1"));
   NewGame1 = command(File1, "NewGame1", QStringLiteral("&New game"), QKeySequence(Qt::CTRL | Qt::Key_N),
@@ -41,8 +57,8 @@ void TForm1::BuildMenu() {
                      QKeySequence(Qt::CTRL | Qt::Key_R), &TForm1::Restart1Click);
   Pause1 = command(File1, "Pause1", QStringLiteral("&Pause"), QKeySequence(Qt::Key_P),
                    &TForm1::Pause1Click);
-  checkable(Pause1, false);
-  N4 = separator(File1, "N4");
+  Checkable(Pause1, false);
+  N4 = Separator(File1, "N4");
   Undo1 = command(File1, "Undo1", QStringLiteral("&Undo move"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                   &TForm1::Undo1Click);
   Redo1 = command(File1, "Redo1", QStringLiteral("R&edo move"),
@@ -54,13 +70,17 @@ void TForm1::BuildMenu() {
   // key or click.
   Peek1 = command(File1, "Peek1", QStringLiteral("Pee&k at the picture (hold Q)"), QKeySequence(),
                   &TForm1::Peek1Click);
-  N5 = separator(File1, "N5");
+  N5 = Separator(File1, "N5");
   Records1 = command(File1, "Records1", QStringLiteral("Rec&ords..."), QKeySequence(),
                      &TForm1::Records1Click);
-  N1 = separator(File1, "N1");
+  N1 = Separator(File1, "N1");
   Exit1 = command(File1, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X),
                   &TForm1::Exit1Click);
   Exit1->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+}
+
+void TForm1::BuildViewMenu() {
+  auto command = [this](auto&&... args) { return AddCommand(args...); };
 
   View1 = MainMenu1->addMenu(QStringLiteral("&View"));
   View1->setObjectName(QStringLiteral("View1"));
@@ -70,7 +90,7 @@ void TForm1::BuildMenu() {
   ZoomIn1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   ZoomOut1 = command(View1, "ZoomOut1", QStringLiteral("Zoom &Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
                      &TForm1::ZoomOut1Click);
-  N7 = separator(View1, "N7");
+  N7 = Separator(View1, "N7");
   auto* zooms = new QActionGroup(this);
   for (int zoom = 1; zoom <= MaxZoom; ++zoom) {
     QAction* item = View1->addAction(QStringLiteral("&%1 %").arg(zoom * 100));
@@ -82,10 +102,10 @@ void TForm1::BuildMenu() {
     ZoomItems[zoom - 1] = item;
   }
   ZoomItems[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-  N8 = separator(View1, "N8");
+  N8 = Separator(View1, "N8");
   FullScreen1 = command(View1, "FullScreen1", QStringLiteral("&Full Screen"), QKeySequence(Qt::Key_F11),
                         &TForm1::FullScreen1Click);
-  checkable(FullScreen1, false);
+  Checkable(FullScreen1, false);
   LeaveFullScreen1 = new QAction(this);
   LeaveFullScreen1->setObjectName(QStringLiteral("LeaveFullScreen1"));
   LeaveFullScreen1->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -94,29 +114,33 @@ void TForm1::BuildMenu() {
   ConnectAction(LeaveFullScreen1, &TForm1::LeaveFullScreen1Click);
   // Which zooms fit depends on the screen the window is on now.
   connect(View1, &QMenu::aboutToShow, this, [this] { UpdateViewMenu(); });
+}
+
+void TForm1::BuildOptionsAndHelpMenus() {
+  auto command = [this](auto&&... args) { return AddCommand(args...); };
 
   Options1 = MainMenu1->addMenu(QStringLiteral("&Options"));
   Options1->setObjectName(QStringLiteral("Options1"));
   Settings1 = command(Options1, "Settings1", QStringLiteral("Se&ttings"),
                       QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::Settings1Click);
-  N2 = separator(Options1, "N2");
+  N2 = Separator(Options1, "N2");
   OnTop1 = command(Options1, "OnTop1", QStringLiteral("Stay On To&p"),
                    QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::OnTop1Click);
-  checkable(OnTop1, false);
-  N3 = separator(Options1, "N3");
+  Checkable(OnTop1, false);
+  N3 = Separator(Options1, "N3");
   Music1 = command(Options1, "Music1", QStringLiteral("&Music"), QKeySequence(Qt::CTRL | Qt::Key_M),
                    &TForm1::Music1Click);
-  checkable(Music1, true);
+  Checkable(Music1, true);
   SoundFX1 = command(Options1, "SoundFX1", QStringLiteral("Sound &FX"),
                      QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::SoundFX1Click);
-  checkable(SoundFX1, true);
-  N6 = separator(Options1, "N6");
+  Checkable(SoundFX1, true);
+  N6 = Separator(Options1, "N6");
   ShowTally1 = command(Options1, "ShowTally1", QStringLiteral("Show moves and &time"), QKeySequence(),
                        &TForm1::ShowTally1Click);
-  checkable(ShowTally1, true);
+  Checkable(ShowTally1, true);
   TileNumbers1 = command(Options1, "TileNumbers1", QStringLiteral("Show tile &numbers"),
                          QKeySequence(), &TForm1::TileNumbers1Click);
-  checkable(TileNumbers1, false);
+  Checkable(TileNumbers1, false);
 
   Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
@@ -162,13 +186,10 @@ void TForm1::LeaveMenuBarKeyboardMode() {
 }
 
 void TForm1::ConnectAction(QAction* action, void (TForm1::*handler)()) {
-  connect(action, &QAction::triggered, this, [this, action, handler] {
-    // Qt has already toggled a checkable item; the handlers invert the mark themselves, and
-    // Pause must be able to leave it alone.
-    if (action->isCheckable()) {
-      QSignalBlocker block(action);
-      action->setChecked(!action->isChecked());
-    }
+  connect(action, &QAction::triggered, this, [this, handler] {
     Guarded([&] { (this->*handler)(); });
+    // Qt has already toggled a checkable item; its mark shows what the game holds, which
+    // Pause, for one, may leave as it was.
+    SyncMenu();
   });
 }

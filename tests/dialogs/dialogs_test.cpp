@@ -23,34 +23,10 @@
 #include "dialogs/about.h"
 #include "dialogs/options.h"
 #include "platform/desktop/gamepack_paths.h"
-#include "game/main.h"
 #include "gamepack/gamepack.h"
 #include "tests/support/jpeg_writer.h"
 
 namespace {
-
-// A player that only remembers what it was told.
-class FakePlayer : public MusicPlayer {
- public:
-  void SetLoop(bool) override {}
-  void SetVolume(std::uint8_t volume) override { CurrentVolume = volume; }
-  std::uint8_t Volume() const override { return CurrentVolume; }
-  bool LoadSong(std::span<const std::uint8_t>) override {
-    ++SongsLoaded;
-    return false;
-  }
-  void Play() override {}
-  void Stop() override {}
-  bool IsPlaying() const override { return false; }
-
-  std::uint8_t CurrentVolume = 0;
-  int SongsLoaded = 0;
-};
-
-class SilentEffects : public SoundEffectOutput {
- public:
-  void PlayWave(std::span<const std::uint8_t>) override {}
-};
 
 struct PackSpec {
   int Levels = 1;
@@ -81,29 +57,21 @@ void WritePack(const QString& path, const PackSpec& wanted = {}) {
   WriteBytes(path, WriteGamepack(PackContent(wanted)));
 }
 
-// Each test gets its own folders: `start` holds the pack the game starts with, `cwd` is the
-// current directory while the dialog is open, `data/...` the user's gamepack folder and
-// `installed` the installed gamepacks' folder, so that no two tests share a file.
+// Each test gets its own folders: `cwd` is the current directory while the dialog is open,
+// `data/...` the user's gamepack folder and `installed` the installed gamepacks' folder, so that
+// no two tests share a file. The dialog works on a copy of `Settings`; the player's volume is
+// `Volume`, which the dialog's preview sets.
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Root.isValid());
-    for (const char* name : {"start", "cwd", "data/Kelvaro/gamepacks", "installed"})
+    for (const char* name : {"cwd", "data/Kelvaro/gamepacks", "installed"})
       ASSERT_TRUE(QDir(Root.path()).mkpath(QLatin1String(name)));
     qputenv("XDG_DATA_HOME", (Root.path() + "/data").toLocal8Bit());
     SetInstalledGamepackFolders({Root.path() + "/installed"});
-    WritePack(Root.path() + "/start/default.kvx", {3, 0, 0, 1, "Start"});
-
-    QDir::setCurrent(Root.path() + "/start");
-    auto player = std::make_unique<FakePlayer>();
-    Player = player.get();
-    Form = std::make_unique<TForm1>(std::move(player), std::make_unique<SilentEffects>());
-    ASSERT_FALSE(Form->QuitRequested());
-    Form->StopFramePacing();
     QDir::setCurrent(Root.path() + "/cwd");
   }
   void TearDown() override {
-    Form.reset();
     SetInstalledGamepackFolders({});
     QDir::setCurrent(QDir::tempPath());
   }
@@ -128,16 +96,20 @@ class DialogTest : public ::testing::Test {
     dialog.ListBox1->setCurrentItem(found.first());
   }
 
+  TForm2::VolumePreview Preview() {
+    return [this](std::uint8_t volume) { Volume = volume; };
+  }
+
   QTemporaryDir Root;
-  FakePlayer* Player = nullptr;
-  std::unique_ptr<TForm1> Form;
+  GameSettings Settings;
+  std::uint8_t Volume = 128;
 };
 
 const QStringList InitialInfo = {"Levels count: ", "Dimensions: ", "Difficulty: ", "Timer: ", ""};
 const QStringList ClearedInfo = {"Levels count: ", "Size: ", "Difficulty: ", "Timer: ", ""};
 
 TEST_F(DialogTest, LayoutAndCaptions) {
-  TForm2 dialog(*Form, Form.get());
+  TForm2 dialog(Settings, Volume, Preview());
   EXPECT_EQ(dialog.windowTitle(), "Game settings");
   EXPECT_EQ(dialog.size(), QSize(335, 300));
   EXPECT_EQ(dialog.GroupBox1->geometry(), QRect(4, 4, 325, 165));
@@ -160,7 +132,7 @@ TEST_F(DialogTest, LayoutAndCaptions) {
 }
 
 TEST_F(DialogTest, EmptyFolderListsNothingAndKeepsFirstCaptions) {
-  TForm2 dialog(*Form, Form.get());
+  TForm2 dialog(Settings, Volume, Preview());
   EXPECT_EQ(dialog.ListBox1->count(), 0);
   EXPECT_TRUE(dialog.ListBox1->selectedItems().isEmpty());
   EXPECT_EQ(Info(dialog), InitialInfo);
@@ -173,7 +145,7 @@ TEST_F(DialogTest, ListsEveryFolderOfTheSearchPathCurrentFirstOnceEach) {
   WritePack(User("gamma.kvx"));
   WritePack(Installed("delta.kvx"));
 
-  TForm2 dialog(*Form, Form.get());
+  TForm2 dialog(Settings, Volume, Preview());
   EXPECT_EQ(Entries(dialog), QStringList({".hidden.kvx", "Alpha.kvx", "beta.kvx", "zeta.kvx",
                                           "gamma.kvx", "delta.kvx"}));
 }
@@ -186,8 +158,8 @@ TEST_F(DialogTest, PreselectsOnlyTheExactName) {
   };
   for (const Case c : {Case{"Pack.kvx", false}, Case{"pack.kvx", true}}) {
     SCOPED_TRACE(c.GamepackName);
-    Form->GamepackName = c.GamepackName;
-    TForm2 dialog(*Form, Form.get());
+    Settings.GamepackName = c.GamepackName;
+    TForm2 dialog(Settings, Volume, Preview());
     EXPECT_EQ(dialog.ListBox1->selectedItems().size(), c.Selected ? 1 : 0);
     EXPECT_EQ(Info(dialog), c.Selected ? QStringList({"Levels count: 2", "Size: 3x3",
                                                       "Difficulty: Easy", "Timer: Yes",
@@ -210,7 +182,7 @@ TEST_F(DialogTest, SelectedPackShowsItsHeaderAndBadOnesClearTheLabels) {
   wilder.Difficulty = -1;
   WriteBytes(Cwd("wilder.kvx"), WriteGamepackLayout(wilder, {}, std::span(&picture, 1)));
 
-  TForm2 dialog(*Form, Form.get());
+  TForm2 dialog(Settings, Volume, Preview());
   dialog.show();
   // By mouse, as the player picks it.
   const auto hard = dialog.ListBox1->findItems("hard.kvx", Qt::MatchExactly);
@@ -231,88 +203,70 @@ TEST_F(DialogTest, SelectedPackShowsItsHeaderAndBadOnesClearTheLabels) {
   }
 }
 
-TEST_F(DialogTest, OpeningTakesTheSavedVolumeLimitedToTheBar) {
-  Form->MusicVolume = "300";
-  Form->SlideSpeed = "40";
-  TForm2 dialog(*Form, Form.get());
-  EXPECT_EQ(dialog.TrackBar1->value(), 255);
-  EXPECT_EQ(Player->CurrentVolume, 255);
-  EXPECT_EQ(Form->MusicVolume, "255");
+TEST_F(DialogTest, OpeningTakesTheSavedVolumeAndSpeed) {
+  Settings.MusicVolume = 200;
+  Settings.SlideSpeed = 16;
+  Volume = 90;
+  TForm2 dialog(Settings, Volume, Preview());
+  EXPECT_EQ(dialog.TrackBar1->value(), 200);
+  EXPECT_EQ(Volume, 200) << "setting the bar is heard, as a move by the player is";
+  EXPECT_EQ(dialog.OldVolume, 90);
   EXPECT_EQ(dialog.TrackBar2->value(), 16);
+  EXPECT_EQ(dialog.EditedSettings(), Settings);
 }
 
 TEST_F(DialogTest, VolumeFollowsTheBarAndCancelPutsItBack) {
   enum class Close { CancelButton, EscKey, CloseBox };
   for (const Close how : {Close::CancelButton, Close::EscKey, Close::CloseBox}) {
     SCOPED_TRACE(static_cast<int>(how));
-    Form->MusicVolume = "100";
-    Player->SetVolume(100);
-    Form->SlideSpeed = "10";
-    TForm2 dialog(*Form, Form.get());
+    Settings.MusicVolume = 100;
+    Volume = 100;
+    TForm2 dialog(Settings, Volume, Preview());
     dialog.show();
     EXPECT_EQ(dialog.OldVolume, 100);
     dialog.TrackBar1->setValue(40);
-    EXPECT_EQ(Player->CurrentVolume, 40);  // heard at once
-    EXPECT_EQ(Form->MusicVolume, "40");
+    EXPECT_EQ(Volume, 40);  // heard at once
     dialog.TrackBar2->setValue(3);
     if (how == Close::CancelButton) QTest::mouseClick(dialog.Button1, Qt::LeftButton);
     if (how == Close::EscKey) QTest::keyClick(dialog.ListBox1, Qt::Key_Escape);
     if (how == Close::CloseBox) dialog.close();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    const bool restored = how != Close::CloseBox;
-    EXPECT_EQ(Player->CurrentVolume, restored ? 100 : 40);
-    EXPECT_EQ(Form->MusicVolume, restored ? "100" : "40");
-    EXPECT_EQ(Form->SlideSpeed, "10");
+    EXPECT_EQ(Volume, how != Close::CloseBox ? 100 : 40);
   }
 }
 
-TEST_F(DialogTest, OkWithThePackInUseKeepsTheBoard) {
+TEST_F(DialogTest, OkHandsBackTheChoicesAndTheSelectedPack) {
   WritePack(Cwd("default.kvx"));
-  Form->Level = 2;
-  std::vector<std::int32_t> grid(&Form->Grid[0][0], &Form->Grid[0][0] + GridCapacity * GridCapacity);
-  const int songs = Player->SongsLoaded;
-  TForm2 dialog(*Form, Form.get());
+  WritePack(Cwd("other.kvx"), {2, 0, 0, 0, "Three by three"});
+  TForm2 dialog(Settings, Volume, Preview());
   dialog.show();
-  ASSERT_EQ(dialog.ListBox1->selectedItems().size(), 1);
+  ASSERT_EQ(dialog.ListBox1->selectedItems().size(), 1) << "the pack in use";
   dialog.TrackBar1->setValue(77);
   dialog.TrackBar2->setValue(5);
   QTest::keyClick(dialog.ListBox1, Qt::Key_Return);  // Enter is OK
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(Player->SongsLoaded, songs);
-  EXPECT_EQ(Form->Level, 2);
-  EXPECT_EQ(std::vector<std::int32_t>(&Form->Grid[0][0], &Form->Grid[0][0] + GridCapacity * GridCapacity), grid);
-  EXPECT_EQ(Form->MusicVolume, "77");
-  EXPECT_EQ(Form->SlideSpeed, "5");
-  EXPECT_EQ(Form->GamepackName, "default.kvx");
-}
+  EXPECT_EQ(dialog.EditedSettings().MusicVolume, 77);
+  EXPECT_EQ(dialog.EditedSettings().SlideSpeed, 5);
+  EXPECT_EQ(dialog.EditedSettings().GamepackName, "default.kvx");
 
-TEST_F(DialogTest, OkWithAnotherPackLoadsItsFirstLevelBeforeClosing) {
-  WritePack(Cwd("other.kvx"), {2, 0, 0, 0, "Three by three"});
-  Form->Level = 2;
-  ASSERT_EQ(Form->BoardCols, 4);
-  const int songs = Player->SongsLoaded;
-  TForm2 dialog(*Form, Form.get());
-  Select(dialog, "other.kvx");
-  QTest::mouseClick(dialog.Button2, Qt::LeftButton);
-  EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(Form->GamepackName, "other.kvx");
-  EXPECT_EQ(Form->Level, 0);
-  EXPECT_EQ(Form->BoardCols, 3);
-  EXPECT_EQ(Form->GameState, gsPlaying);
-  EXPECT_EQ(Player->SongsLoaded, songs + 1);
-  EXPECT_FALSE(Form->QuitRequested());
+  TForm2 again(Settings, Volume, Preview());
+  Select(again, "other.kvx");
+  QTest::mouseClick(again.Button2, Qt::LeftButton);
+  EXPECT_EQ(again.result(), QDialog::Accepted);
+  EXPECT_EQ(again.EditedSettings().GamepackName, "other.kvx");
+  EXPECT_EQ(Settings.GamepackName, "default.kvx") << "the dialog works on a copy";
 }
 
 TEST_F(DialogTest, OkWithoutASelectionTakesOnlyVolumeAndSpeed) {
   WritePack(Cwd("other.kvx"));
-  TForm2 dialog(*Form, Form.get());  // "default.kvx" is not in this folder: nothing selected
+  TForm2 dialog(Settings, Volume, Preview());  // "default.kvx" is not in this folder: nothing selected
   ASSERT_TRUE(dialog.ListBox1->selectedItems().isEmpty());
   dialog.TrackBar2->setValue(7);
   dialog.Button2->click();
-  EXPECT_EQ(Form->GamepackName, "default.kvx");
-  EXPECT_EQ(Form->SlideSpeed, "7");
+  EXPECT_EQ(dialog.EditedSettings().GamepackName, "default.kvx");
+  EXPECT_EQ(dialog.EditedSettings().SlideSpeed, 7);
 }
 
 // Receives the links the desktop is asked to open.

@@ -31,11 +31,11 @@ TEST_F(ZoomWindow, FramesAreDrawnAtTheScreensPixelsWithSharpTextAndTiles) {
   WriteSettingsFile({"ShowMovesAndTime=0"});  // the frame without the moves and time line
   TForm1& form = Start();
   ASSERT_EQ(form.devicePixelRatioF(), 2.0);
-  EXPECT_EQ(form.ShownZoom, 1);
+  EXPECT_EQ(ShownZoom(form), 1);
   EXPECT_EQ(form.centralWidget()->size(), QSize(326, 315));
   const QImage frame = Frame();
   ASSERT_EQ(frame.size(), QSize(630, 610));
-  EXPECT_EQ(form.Tiles[0].size(), QSize(98, 98));
+  EXPECT_EQ(form.Tiles()[0].size(), QSize(98, 98));
 
   // The status text: where it belongs, in exactly its colours, and with edges of one device
   // pixel: an enlarged 100 % text would be made of whole 2 x 2 blocks.
@@ -61,8 +61,8 @@ TEST_F(ZoomWindow, FramesAreDrawnAtTheScreensPixelsWithSharpTextAndTiles) {
 
   // The tile picture: neighbouring device pixels inside a 2 x 2 block differ.
   int sharpPairs = 0;
-  const int y = (form.BoardTop + 20) * 2;
-  for (int x = (form.BoardLeft + 2) * 2; x < (form.BoardLeft + 46) * 2; x += 2)
+  const int y = (form.Session().Board().BoardTop + 20) * 2;
+  for (int x = (form.Session().Board().BoardLeft + 2) * 2; x < (form.Session().Board().BoardLeft + 46) * 2; x += 2)
     sharpPairs += std::abs(Grey(frame.pixel(x, y)) - Grey(frame.pixel(x + 1, y))) > 100;
   EXPECT_GT(sharpPairs, 30);
 
@@ -78,15 +78,15 @@ TEST_F(ZoomWindow, SavedZoomThatDoesNotFitGivesWayForTheRunAndIsKept) {
   WritePack("default.kvx", BlockPack(1, 1));
   WriteSettingsFile({QStringLiteral("Zoom=400")});
   TForm1& form = Start();
-  EXPECT_EQ(form.ShownZoom, 3);
+  EXPECT_EQ(ShownZoom(form), 3);
   EXPECT_EQ(form.centralWidget()->size(), QSize(978, 945));
-  EXPECT_EQ(form.BackBuffer.size(), QSize(1890, 1830));
-  EXPECT_EQ(form.Tiles[0].size(), QSize(61 * 6, 61 * 6));
+  EXPECT_EQ(form.BackBuffer().size(), QSize(1890, 1830));
+  EXPECT_EQ(form.Tiles()[0].size(), QSize(61 * 6, 61 * 6));
   EXPECT_TRUE(form.ZoomItems[2]->isChecked());
   EXPECT_FALSE(form.ZoomItems[3]->isEnabled());
   EXPECT_FALSE(form.ZoomIn1->isEnabled());
   form.ZoomIn1->trigger();
-  EXPECT_EQ(form.ShownZoom, 3);
+  EXPECT_EQ(ShownZoom(form), 3);
   Form.reset();
   EXPECT_EQ(ReadSettingsValue("Zoom"), "400");
 }

@@ -61,37 +61,37 @@ class Progress : public ::testing::Test {
                                     std::make_unique<RecordingEffects>(std::make_shared<EffectLog>()));
     Form->StopFramePacing();
     Form->Timer1->stop();
-    Form->MonotonicMs = [this] { return Clock; };
-    Form->Hints.SetDatabaseLoader(nullptr);
+    Form->Session().SetClock([this] { return Clock; });
+    Form->Session().SetHintProvider([this](const BoardModel& board) { return Hints.NextMove(board); });
     return *Form;
   }
   void ShowActive() { ::ShowActive(*Form); }
   void Frames(int count) { RunFrames(*Form, count); }
   // Frame passes until the slide in progress and any steps queued behind it are over.
   void Settle() {
-    for (int pass = 0; pass < 1000 && (Form->Sliding || Form->StepsPending()); ++pass)
+    for (int pass = 0; pass < 1000 && (Form->Session().Board().Sliding || Form->Session().StepsPending()); ++pass)
       Frames(1);
-    ASSERT_FALSE(Form->Sliding);
+    ASSERT_FALSE(Form->Session().Board().Sliding);
   }
   QImage Frame() { return DrawnFrame(*Form); }
   Cells Grid() const {
     Cells cells;
-    for (int c = 0; c < Form->BoardCols; ++c)
-      for (int r = 0; r < Form->BoardRows; ++r) cells.push_back(Form->Grid[c][r]);
+    for (int c = 0; c < Form->Session().Board().BoardCols; ++c)
+      for (int r = 0; r < Form->Session().Board().BoardRows; ++r) cells.push_back(Form->Session().Board().Grid[c][r]);
     return cells;
   }
   void PlaceBlank(int c, int r) { ::PlaceBlank(*Form, c, r); }
   // Moves the tile in (c, r) and lets the slide end and the frame loop look at the board.
   void Move(int c, int r) {
-    ASSERT_TRUE(Form->TryMove(Form->CellIndex(c, r)));
+    ASSERT_TRUE(Form->Session().TryMove(Form->Session().Board().CellIndex(c, r)));
     Settle();
     Frames(1);
   }
   // From PlaceBlank(c, n - 1): the tiles right of the blank slide left one by one.
   void FinishLastRow() {
-    const int n = Form->BoardCols;
-    for (int c = Form->CellCol(Form->FindBlank()) + 1; c < n; ++c) Move(c, n - 1);
-    ASSERT_EQ(Form->GameState, gsLevelComplete);
+    const int n = Form->Session().Board().BoardCols;
+    for (int c = Form->Session().Board().CellCol(Form->Session().Board().FindBlank()) + 1; c < n; ++c) Move(c, n - 1);
+    ASSERT_EQ(Form->Session().GameState(), gsLevelComplete);
   }
   const LevelRecords* RecordOf(std::int32_t level) {
     std::string warning;
@@ -102,6 +102,7 @@ class Progress : public ::testing::Test {
   }
 
   std::optional<QTemporaryDir> Folder;
+  HintSource Hints{nullptr};
   std::unique_ptr<TForm1> Form;
   std::int64_t Clock = 0;
 };
@@ -133,7 +134,7 @@ TEST_F(Progress, MovesAndTimeCountOnlyWhileTheLevelIsPlayed) {
   Frames(1);
   Clock = 5'000;
   Frames(1);
-  EXPECT_EQ(form.Tally.Time.ElapsedMs(), 5'000);
+  EXPECT_EQ(form.Session().Tally().Time.ElapsedMs(), 5'000);
 
   form.Pause1->trigger();
   Clock = 9'000;
@@ -141,7 +142,7 @@ TEST_F(Progress, MovesAndTimeCountOnlyWhileTheLevelIsPlayed) {
   form.Pause1->trigger();
   Clock = 10'500;
   Frames(1);
-  EXPECT_EQ(form.Tally.Time.ElapsedMs(), 6'500) << "paused time does not count";
+  EXPECT_EQ(form.Session().Tally().Time.ElapsedMs(), 6'500) << "paused time does not count";
 
   watcher.WhileOpen = [&] { Clock += 60'000; };
   form.Records1->trigger();
@@ -149,31 +150,31 @@ TEST_F(Progress, MovesAndTimeCountOnlyWhileTheLevelIsPlayed) {
   Frames(1);
   Clock += 500;
   Frames(1);
-  EXPECT_EQ(form.Tally.Time.ElapsedMs(), 7'000) << "time with a dialog open does not count";
+  EXPECT_EQ(form.Session().Tally().Time.ElapsedMs(), 7'000) << "time with a dialog open does not count";
   form.showMinimized();
   Frames(1);
   Clock += 20'000;
   Frames(1);
   form.showNormal();
   Frames(1);
-  EXPECT_EQ(form.Tally.Time.ElapsedMs(), 7'000) << "nor does time with the window minimised";
+  EXPECT_EQ(form.Session().Tally().Time.ElapsedMs(), 7'000) << "nor does time with the window minimised";
 
   // Slides count, undo slides too; a tile that can't move and a hint add nothing.
   PlaceBlank(0, 2);
-  EXPECT_FALSE(form.TryMove(form.CellIndex(0, 0)));
+  EXPECT_FALSE(form.Session().TryMove(form.Session().Board().CellIndex(0, 0)));
   Move(1, 2);
   form.Undo1->trigger();
   Settle();
   form.Hint1->trigger();
-  EXPECT_EQ(form.Tally.Moves, 2);
-  EXPECT_TRUE(form.Tally.Hinted);
+  EXPECT_EQ(form.Session().Tally().Moves, 2);
+  EXPECT_TRUE(form.Session().Tally().Hinted);
 
   FinishLastRow();
-  EXPECT_EQ(form.Tally.Moves, 4);
-  const std::int64_t atCompletion = form.Tally.Time.ElapsedMs();
+  EXPECT_EQ(form.Session().Tally().Moves, 4);
+  const std::int64_t atCompletion = form.Session().Tally().Time.ElapsedMs();
   Clock += 30'000;
   Frames(3);
-  EXPECT_EQ(form.Tally.Time.ElapsedMs(), atCompletion) << "the clock stops at completion";
+  EXPECT_EQ(form.Session().Tally().Time.ElapsedMs(), atCompletion) << "the clock stops at completion";
 }
 
 TEST_F(Progress, TheTallyLineIsAllThatDiffersAndVeryGoodStaysWhereItIs) {
@@ -184,14 +185,14 @@ TEST_F(Progress, TheTallyLineIsAllThatDiffersAndVeryGoodStaysWhereItIs) {
   Frames(1);
   Clock = 125'000;
   Move(3, 3);
-  ASSERT_EQ(form.GameState, gsLevelComplete);
-  ASSERT_TRUE(form.NewRecordSet);
-  form.GameState = gsPlaying;  // the frame while playing, the same board
+  ASSERT_EQ(form.Session().GameState(), gsLevelComplete);
+  ASSERT_TRUE(form.Session().NewRecordSet());
+  SetState(form, gsPlaying);  // the frame while playing, the same board
 
   const QRect tallyLine(0, 36, 315, 14);
   for (TGameState state : {gsPlaying, gsLevelComplete}) {
     SCOPED_TRACE(int(state));
-    form.GameState = state;
+    SetState(form, state);
     const QImage on = Frame();
     form.ShowTally1->trigger();
     const QImage off = Frame();
@@ -215,8 +216,8 @@ TEST_F(Progress, TheTallyLineIsAllThatDiffersAndVeryGoodStaysWhereItIs) {
       EXPECT_LT(white.bottom(), tallyLine.top());
     }
   }
-  EXPECT_EQ(form.Tally.Moves, 1);
-  EXPECT_EQ(form.View().Seconds, 125);
+  EXPECT_EQ(form.Session().Tally().Moves, 1);
+  EXPECT_EQ(form.Session().View().Seconds, 125);
 
   form.ShowTally1->trigger();
   Form.reset();
@@ -230,36 +231,36 @@ TEST_F(Progress, UndoGoesBackToTheStartAndRedoForwardOnEveryDimension) {
     WritePack(BlockPack(1, dimensionIndex));
     TForm1& form = Start();
     ShowActive();
-    const int n = form.BoardCols;
+    const int n = form.Session().Board().BoardCols;
     std::vector<Cells> seen = {Grid()};
     // Random moves of the blank, never straight back.
     std::mt19937 random(7u + unsigned(dimensionIndex));
     int previous = -1;
     for (int step = 0; step < 12; ++step) {
-      const int blank = form.FindBlank();
+      const int blank = form.Session().Board().FindBlank();
       std::vector<int> options;
       for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-        const int c = form.CellCol(blank) + dc, r = form.CellRow(blank) + dr;
-        if (form.OnBoard(c, r) && form.CellIndex(c, r) != previous) options.push_back(form.CellIndex(c, r));
+        const int c = form.Session().Board().CellCol(blank) + dc, r = form.Session().Board().CellRow(blank) + dr;
+        if (form.Session().Board().OnBoard(c, r) && form.Session().Board().CellIndex(c, r) != previous) options.push_back(form.Session().Board().CellIndex(c, r));
       }
       const int cell = options[random() % options.size()];
       previous = blank;
-      ASSERT_TRUE(form.TryMove(cell));
+      ASSERT_TRUE(form.Session().TryMove(cell));
       Settle();
       seen.push_back(Grid());
     }
-    ASSERT_EQ(form.GameState, gsPlaying);
+    ASSERT_EQ(form.Session().GameState(), gsPlaying);
 
     // Ctrl+Z, one animated slide each, back to the start; one more does nothing.
     for (int step = 11; step >= 0; --step) {
       QTest::keySequence(&form, QKeySequence("Ctrl+Z"));
-      EXPECT_TRUE(form.Sliding);
+      EXPECT_TRUE(form.Session().Board().Sliding);
       Settle();
       ASSERT_EQ(Grid(), seen[std::size_t(step)]) << "after undoing to move " << step;
     }
     QTest::keySequence(&form, QKeySequence("Ctrl+Z"));
-    EXPECT_FALSE(form.Sliding);
-    EXPECT_EQ(form.Tally.Moves, 24);
+    EXPECT_FALSE(form.Session().Board().Sliding);
+    EXPECT_EQ(form.Session().Tally().Moves, 24);
 
     // Forward again with both redo keys.
     for (int step = 1; step <= 12; ++step) {
@@ -267,7 +268,7 @@ TEST_F(Progress, UndoGoesBackToTheStartAndRedoForwardOnEveryDimension) {
       Settle();
       ASSERT_EQ(Grid(), seen[std::size_t(step)]) << "after redoing move " << step;
     }
-    EXPECT_EQ(form.Tally.Moves, 36);
+    EXPECT_EQ(form.Session().Tally().Moves, 36);
 
     // Steps asked for during a slide run after it, one slide each.
     form.Undo1->trigger();
@@ -276,9 +277,9 @@ TEST_F(Progress, UndoGoesBackToTheStartAndRedoForwardOnEveryDimension) {
     Settle();
     EXPECT_EQ(Grid(), seen[9]);
     // A new move drops what was undone.
-    const int blank = form.FindBlank();
-    const int c = form.CellCol(blank), r = form.CellRow(blank);
-    ASSERT_TRUE(form.TryMove(form.CellIndex(form.OnBoard(c + 1, r) ? c + 1 : c - 1, r)));
+    const int blank = form.Session().Board().FindBlank();
+    const int c = form.Session().Board().CellCol(blank), r = form.Session().Board().CellRow(blank);
+    ASSERT_TRUE(form.Session().TryMove(form.Session().Board().CellIndex(form.Session().Board().OnBoard(c + 1, r) ? c + 1 : c - 1, r)));
     Settle();
     const Cells moved = Grid();
     form.Redo1->trigger();
@@ -293,14 +294,14 @@ TEST_F(Progress, AnUndoAskedForDuringTheFinishingSlideLeavesThePictureWhole) {
   WritePack(BlockPack(1, 0));
   TForm1& form = Start();
   PlaceBlank(1, 2);
-  ASSERT_TRUE(form.TryMove(form.CellIndex(2, 2)));
+  ASSERT_TRUE(form.Session().TryMove(form.Session().Board().CellIndex(2, 2)));
   form.Undo1->trigger();
   form.Hint1->trigger();
   Settle();
   Frames(1);
-  EXPECT_EQ(form.GameState, gsLevelComplete);
-  EXPECT_EQ(form.Tally.Moves, 1);
-  EXPECT_FALSE(form.Tally.Hinted);
+  EXPECT_EQ(form.Session().GameState(), gsLevelComplete);
+  EXPECT_EQ(form.Session().Tally().Moves, 1);
+  EXPECT_FALSE(form.Session().Tally().Hinted);
 }
 
 TEST_F(Progress, RestartGoesBackToTheSameShuffleWithMovesAndTimeReset) {
@@ -309,27 +310,27 @@ TEST_F(Progress, RestartGoesBackToTheSameShuffleWithMovesAndTimeReset) {
   TForm1& form = Start();
   ShowActive();
   const Cells start = Grid();
-  const std::int32_t countdown = form.TimeLeft;
+  const std::int32_t countdown = form.Session().TimeLeft();
   Frames(1);
-  const int blank = form.FindBlank();
-  ASSERT_TRUE(form.TryMove(blank >= form.BoardCols ? blank - form.BoardCols : blank + form.BoardCols));
+  const int blank = form.Session().Board().FindBlank();
+  ASSERT_TRUE(form.Session().TryMove(blank >= form.Session().Board().BoardCols ? blank - form.Session().Board().BoardCols : blank + form.Session().Board().BoardCols));
   Settle();
   Clock += 8'000;
   form.Timer1Timer();
   Frames(1);
   ASSERT_NE(Grid(), start);
-  ASSERT_EQ(form.Tally.Time.ElapsedSeconds(), 8);
+  ASSERT_EQ(form.Session().Tally().Time.ElapsedSeconds(), 8);
 
   QTest::keySequence(&form, QKeySequence("Ctrl+R"));
   EXPECT_EQ(Grid(), start);
-  EXPECT_EQ(form.Tally.Moves, 0);
-  EXPECT_EQ(form.Tally.Time.ElapsedMs(), 0);
-  EXPECT_EQ(form.TimeLeft, countdown);
-  EXPECT_FALSE(form.History.CanUndo());
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Session().Tally().Moves, 0);
+  EXPECT_EQ(form.Session().Tally().Time.ElapsedMs(), 0);
+  EXPECT_EQ(form.Session().TimeLeft(), countdown);
+  EXPECT_FALSE(form.Session().CanUndo());
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
   Clock += 1'000;
   Frames(1);
-  EXPECT_EQ(form.Tally.Time.ElapsedMs(), 1'000) << "the clock runs again from naught";
+  EXPECT_EQ(form.Session().Tally().Time.ElapsedMs(), 1'000) << "the clock runs again from naught";
 }
 
 TEST_F(Progress, RecordsAreKeptBetweenRunsHintedApartAndNeverFromTheSolveCombination) {
@@ -342,7 +343,7 @@ TEST_F(Progress, RecordsAreKeptBetweenRunsHintedApartAndNeverFromTheSolveCombina
     Frames(1);
     Clock += 3'000;
     FinishLastRow();
-    EXPECT_TRUE(form.NewRecordSet);
+    EXPECT_TRUE(form.Session().NewRecordSet());
     const LevelRecords* level1 = RecordOf(1);
     ASSERT_NE(level1, nullptr);
     ASSERT_TRUE(level1->Unaided.FewestMoves && level1->Unaided.BestTime);
@@ -353,14 +354,14 @@ TEST_F(Progress, RecordsAreKeptBetweenRunsHintedApartAndNeverFromTheSolveCombina
 
     // The solve combination finishes level 2 without a record.
     form.NextLevel();
-    ASSERT_EQ(form.Level, 1);
+    ASSERT_EQ(form.Session().Level(), 1);
     for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Control, Qt::Key_End, Qt::Key_Insert})
       QTest::keyPress(&form, key);
     Frames(1);
     for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Control, Qt::Key_End, Qt::Key_Insert})
       QTest::keyRelease(&form, key);
-    ASSERT_EQ(form.GameState, gsLevelComplete);
-    EXPECT_FALSE(form.NewRecordSet);
+    ASSERT_EQ(form.Session().GameState(), gsLevelComplete);
+    EXPECT_FALSE(form.Session().NewRecordSet());
     EXPECT_EQ(RecordOf(2), nullptr);
     Form.reset();
   }
@@ -371,7 +372,7 @@ TEST_F(Progress, RecordsAreKeptBetweenRunsHintedApartAndNeverFromTheSolveCombina
     Frames(1);
     Clock += 1'000;
     FinishLastRow();
-    EXPECT_TRUE(form.NewRecordSet);
+    EXPECT_TRUE(form.Session().NewRecordSet());
     const LevelRecords* level1 = RecordOf(1);
     ASSERT_NE(level1, nullptr);
     EXPECT_EQ(level1->Unaided.FewestMoves->Value, 1);
@@ -382,7 +383,7 @@ TEST_F(Progress, RecordsAreKeptBetweenRunsHintedApartAndNeverFromTheSolveCombina
     PlaceBlank(1, 2);
     Frames(1);
     form.Hint1->trigger();
-    EXPECT_EQ(form.HintCell, form.CellIndex(2, 2));
+    EXPECT_EQ(form.Session().HintCell(), form.Session().Board().CellIndex(2, 2));
     FinishLastRow();
     level1 = RecordOf(1);
     ASSERT_TRUE(level1->Hinted.FewestMoves);
@@ -409,7 +410,7 @@ TEST_F(Progress, ADamagedRecordsFileIsSetAsideAndANewOneWritten) {
   PlaceBlank(1, 2);
   Frames(1);
   FinishLastRow();
-  EXPECT_TRUE(form.NewRecordSet);
+  EXPECT_TRUE(form.Session().NewRecordSet());
   const LevelRecords* level1 = RecordOf(1);
   ASSERT_NE(level1, nullptr);
   EXPECT_EQ(level1->Unaided.FewestMoves->Value, 1);
@@ -422,28 +423,28 @@ TEST_F(Progress, HintFramesTheSolversCellUntilItMovesOrAnotherKeyIsPressed) {
   ShowActive();
   Frames(1);
   HintSolver solver;
-  const Hint expected = solver.NextMove(HintPositionOf(form.BoardCols, form.Grid));
+  const Hint expected = solver.NextMove(HintPositionOf(form.Session().Board().BoardCols, form.Session().Board().Grid));
   ASSERT_EQ(expected.Kind, HintKind::Move);
 
   QTest::keyClick(&form, Qt::Key_H);
-  ASSERT_EQ(form.HintCell, expected.Cell);
-  EXPECT_EQ(form.Tally.Moves, 0);
-  const int c = form.CellCol(expected.Cell), r = form.CellRow(expected.Cell);
-  const int left = form.BoardLeft + c * form.TileSize, top = form.BoardTop + r * form.TileSize;
+  ASSERT_EQ(form.Session().HintCell(), expected.Cell);
+  EXPECT_EQ(form.Session().Tally().Moves, 0);
+  const int c = form.Session().Board().CellCol(expected.Cell), r = form.Session().Board().CellRow(expected.Cell);
+  const int left = form.Session().Board().BoardLeft + c * form.Session().Board().TileSize, top = form.Session().Board().BoardTop + r * form.Session().Board().TileSize;
   QImage frame = Frame();
   EXPECT_EQ(frame.pixel(left, top), qRgb(255, 255, 0));
-  EXPECT_EQ(frame.pixel(left + 1, top + form.TileSize / 2), qRgb(255, 255, 0));
-  EXPECT_EQ(frame.pixel(left + 2, top + form.TileSize / 2), qRgb(0, 0, 0));
-  EXPECT_NE(frame.pixel(left + form.TileSize / 2, top + form.TileSize / 2), qRgb(255, 255, 0));
+  EXPECT_EQ(frame.pixel(left + 1, top + form.Session().Board().TileSize / 2), qRgb(255, 255, 0));
+  EXPECT_EQ(frame.pixel(left + 2, top + form.Session().Board().TileSize / 2), qRgb(0, 0, 0));
+  EXPECT_NE(frame.pixel(left + form.Session().Board().TileSize / 2, top + form.Session().Board().TileSize / 2), qRgb(255, 255, 0));
 
   QTest::keyClick(&form, Qt::Key_A);
-  EXPECT_EQ(form.HintCell, -1);
+  EXPECT_EQ(form.Session().HintCell(), -1);
   EXPECT_NE(Frame().pixel(left, top), qRgb(255, 255, 0));
 
   QTest::keyClick(&form, Qt::Key_H);
-  ASSERT_EQ(form.HintCell, expected.Cell);
+  ASSERT_EQ(form.Session().HintCell(), expected.Cell);
   Move(c, r);
-  EXPECT_EQ(form.HintCell, -1);
+  EXPECT_EQ(form.Session().HintCell(), -1);
 }
 
 TEST_F(Progress, FollowingHintsCompletesTheBoard) {
@@ -454,16 +455,16 @@ TEST_F(Progress, FollowingHintsCompletesTheBoard) {
     TForm1& form = Start();
     Frames(1);
     int moves = 0;
-    while (form.GameState == gsPlaying && moves < 2000) {
+    while (form.Session().GameState() == gsPlaying && moves < 2000) {
       form.Hint1->trigger();
-      ASSERT_GE(form.HintCell, 0);
-      ASSERT_TRUE(form.TryMove(form.HintCell));
+      ASSERT_GE(form.Session().HintCell(), 0);
+      ASSERT_TRUE(form.Session().TryMove(form.Session().HintCell()));
       Settle();
       Frames(1);
       ++moves;
     }
-    EXPECT_EQ(form.GameState, gsLevelComplete);
-    EXPECT_TRUE(form.Tally.Hinted);
+    EXPECT_EQ(form.Session().GameState(), gsLevelComplete);
+    EXPECT_TRUE(form.Session().Tally().Hinted);
     Form.reset();
   }
 }
@@ -473,9 +474,9 @@ TEST_F(Progress, PeekShowsTheWholePictureWhileQIsHeldOrUntilTheNextKey) {
   TForm1& form = Start();
   ShowActive();
   PlaceBlank(2, 3);
-  const QPoint blank(form.BoardLeft + 2 * 61 + 30, form.BoardTop + 3 * 61 + 30);
-  const QPoint gap(form.BoardLeft + 60, form.BoardTop + 30);
-  const QPoint corner(form.BoardLeft + 3 * 61 + 30, form.BoardTop + 3 * 61 + 30);
+  const QPoint blank(form.Session().Board().BoardLeft + 2 * 61 + 30, form.Session().Board().BoardTop + 3 * 61 + 30);
+  const QPoint gap(form.Session().Board().BoardLeft + 60, form.Session().Board().BoardTop + 30);
+  const QPoint corner(form.Session().Board().BoardLeft + 3 * 61 + 30, form.Session().Board().BoardTop + 3 * 61 + 30);
   std::uint8_t home[3], last[3];
   BlockColour(2, 3, home);
   BlockColour(3, 3, last);
@@ -494,11 +495,11 @@ TEST_F(Progress, PeekShowsTheWholePictureWhileQIsHeldOrUntilTheNextKey) {
   QTest::keyPress(&form, Qt::Key_Left);  // no tile moves behind the picture
   Frames(1);
   QTest::keyRelease(&form, Qt::Key_Left);
-  EXPECT_FALSE(form.Sliding);
+  EXPECT_FALSE(form.Session().Board().Sliding);
   QTest::keyRelease(&form, Qt::Key_Q);
   Frames(1);
   EXPECT_FALSE(wholePicture(Frame()));
-  EXPECT_EQ(form.Tally.Moves, 0);
+  EXPECT_EQ(form.Session().Tally().Moves, 0);
 
   // The menu command: until a key, and until a click, which moves nothing.
   form.Peek1->trigger();
@@ -506,9 +507,9 @@ TEST_F(Progress, PeekShowsTheWholePictureWhileQIsHeldOrUntilTheNextKey) {
   QTest::keyClick(&form, Qt::Key_A);
   EXPECT_FALSE(wholePicture(Frame()));
   form.Peek1->trigger();
-  QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, QPoint(form.BoardLeft + 3 * 61 + 30, form.BoardTop + 3 * 61 + 30));
+  QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, QPoint(form.Session().Board().BoardLeft + 3 * 61 + 30, form.Session().Board().BoardTop + 3 * 61 + 30));
   EXPECT_FALSE(wholePicture(Frame()));
-  EXPECT_FALSE(form.Sliding);
+  EXPECT_FALSE(form.Session().Board().Sliding);
 }
 
 TEST_F(Progress, TileNumbersAreDrawnInTheCornerAndSaved) {
@@ -516,8 +517,8 @@ TEST_F(Progress, TileNumbersAreDrawnInTheCornerAndSaved) {
   TForm1& form = Start();
   EXPECT_FALSE(form.TileNumbers1->isChecked()) << "off by default";
   PlaceBlank(2, 3);
-  const QRect corner(form.BoardLeft, form.BoardTop, 14, 12);  // tile 1's cell
-  const QRect blankCorner(form.BoardLeft + 2 * 61, form.BoardTop + 3 * 61, 14, 12);
+  const QRect corner(form.Session().Board().BoardLeft, form.Session().Board().BoardTop, 14, 12);  // tile 1's cell
+  const QRect blankCorner(form.Session().Board().BoardLeft + 2 * 61, form.Session().Board().BoardTop + 3 * 61, 14, 12);
   EXPECT_TRUE(Ink(Frame(), corner, qRgb(255, 255, 255)).isEmpty());
   form.TileNumbers1->trigger();
   const QImage frame = Frame();
@@ -529,7 +530,7 @@ TEST_F(Progress, TileNumbersAreDrawnInTheCornerAndSaved) {
   EXPECT_TRUE(blankInk.isEmpty());
   std::uint8_t colour[3];
   BlockColour(0, 0, colour);
-  const QRgb middle = frame.pixel(form.BoardLeft + 30, form.BoardTop + 30);
+  const QRgb middle = frame.pixel(form.Session().Board().BoardLeft + 30, form.Session().Board().BoardTop + 30);
   EXPECT_NEAR(qRed(middle), colour[0], 24);
   // Numbered as players read a board: across the top row first.
   struct Label { int tile, n, shown; };
@@ -554,7 +555,8 @@ TEST_F(Progress, RecordsDialogShowsEveryPackAndForgetsTheShownOne) {
   ASSERT_TRUE(book.Save(&warning)) << warning;
 
   TForm1& form = Start();
-  TRecordsDialog dialog(form.Records, form.PackInPlayIdentity, &form);
+  book = RecordBook::Load(DefaultRecordsFile(), &warning);
+  TRecordsDialog dialog(book, inPlay, &form);
   ASSERT_EQ(dialog.PackTabs->count(), 2);
   EXPECT_EQ(dialog.PackTabs->tabText(0), "default.kvx") << "the pack in play first";
   const QTableWidget* table = dialog.ShownTable();

@@ -1,6 +1,8 @@
 // test_support.cpp: environment, pictures, gamepacks and recorders for the game window tests.
 #include "tests/game/test_support.h"
+#include "tests/support/board_setup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -113,14 +115,21 @@ QImage DrawnFrame(TForm1& form) {
   return form.PaintBox1->Frame();
 }
 
-void PlaceBlank(TForm1& f, int c, int r) {
-  const int n = f.BoardCols;
-  f.SolveBoard();
-  f.Grid[n - 1][n - 1] = f.Blank();
-  int bc = n - 1, br = n - 1;
-  while (br > r) { std::swap(f.Grid[bc][br], f.Grid[bc][br - 1]); --br; }
-  while (bc > c) { std::swap(f.Grid[bc][br], f.Grid[bc - 1][br]); --bc; }
+void PlaceBlank(TForm1& form, int c, int r) { PlaceBlank(form.Session().Board(), c, r); }
+
+void SetState(TForm1& form, TGameState state) {
+  static constexpr Phase Phases[] = {Phase::Playing, Phase::LevelUnplayable, Phase::Loading,
+                                     Phase::LevelComplete, Phase::PausedByPlayer};
+  form.Session().Arrange(Phases[state], form.Session().Level());
 }
+
+void SetLevel(TForm1& form, int level) {
+  form.Session().Arrange(form.Session().CurrentPhase(), level);
+}
+
+int ShownZoom(const TForm1& form) { return form.PaintBox1->width() / 315; }
+
+void ChooseZoom(TForm1& form, int zoom) { form.ZoomItems[std::size_t(zoom - 1)]->trigger(); }
 
 void WriteSettingsFile(const QStringList& lines) {
   const QString path = SettingsKey::FilePath();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board.h"
 #include "game/sound_output.h"
 #include "gamepack/gamepack.h"
 
@@ -66,6 +67,15 @@ QImage DrawnFrame(TForm1& form);
 // row r, then left along that row to column c, so that it is not complete:
 // (n - 1 - r) + (n - 1 - c) moves from complete.
 void PlaceBlank(TForm1& form, int c, int r);
+
+// Puts the window's session in a game state, or at a level, as it stands (no transition runs).
+// A game over arranged this way offers no retry.
+void SetState(TForm1& form, TGameState state);
+void SetLevel(TForm1& form, int level);
+// The zoom the window shows now (the paint box over its 100 % width), and a zoom chosen in the
+// View menu.
+int ShownZoom(const TForm1& form);
+void ChooseZoom(TForm1& form, int zoom);
 
 // The INI file of the settings, written before the window starts.
 void WriteSettingsFile(const QStringList& lines);

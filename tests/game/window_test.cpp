@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWindow>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
@@ -102,9 +103,9 @@ TEST_F(GameWindow, LayoutMenuAndStartUpDefaults) {
   EXPECT_EQ(panel.pixel(150, 306), qRgb(255, 255, 255));
   EXPECT_EQ(form.Timer1->interval(), 1000);
   EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_EQ(form.BoardLeft, 35);
-  EXPECT_EQ(form.BoardTop, 50);
-  EXPECT_EQ(form.VersionText, "1.02");
+  EXPECT_EQ(form.Session().Board().BoardLeft, 35);
+  EXPECT_EQ(form.Session().Board().BoardTop, 50);
+  EXPECT_EQ(form.VersionText(), "1.02");
 
   struct Item { const char* name; const char* caption; const char* shortcut; bool checkable, checked; };
   for (Item item : {Item{"NewGame1", "&New game", "Ctrl+N", false, false},
@@ -127,12 +128,12 @@ TEST_F(GameWindow, LayoutMenuAndStartUpDefaults) {
   EXPECT_EQ(menus, QStringList({"&File", "&View", "&Options", "&Help"}));
 
   // Defaults with no stored settings, all of them written at exit.
-  EXPECT_EQ(form.GamepackName, "default.kvx");
-  EXPECT_EQ(form.MusicVolume, "128");
-  EXPECT_EQ(form.SlideSpeed, "10");
+  EXPECT_EQ(form.Settings().GamepackName, "default.kvx");
+  EXPECT_EQ(form.Settings().MusicVolume, 128);
+  EXPECT_EQ(form.Settings().SlideSpeed, 10);
   EXPECT_EQ(Players->Volume, 128);
   EXPECT_TRUE(Players->Loop);
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
   Form.reset();
   struct Stored { const char* name; const char* value; };
   for (Stored s : {Stored{"PlayMusic", "1"}, Stored{"PlaySoundFX", "1"}, Stored{"OnTop", "0"},
@@ -163,13 +164,13 @@ TEST_F(GameWindow, SettingsAreParsedWithTheirRulesAndFallBackWhenUnusable) {
     TForm1& form = Start();
     SCOPED_TRACE(c.stored.join(" ").toStdString());
     EXPECT_EQ(form.Music1->isChecked(), c.music);
-    EXPECT_EQ(form.PlayMusic, c.music ? "1" : "0");
+    EXPECT_EQ(form.Settings().PlayMusic, c.music);
     EXPECT_EQ(form.SoundFX1->isChecked(), c.effects);
     EXPECT_EQ(form.OnTop1->isChecked(), c.onTop);
     EXPECT_EQ(bool(form.windowFlags() & Qt::WindowStaysOnTopHint), c.onTop);
-    EXPECT_EQ(form.MusicVolume, c.volume);
-    EXPECT_EQ(form.SlideSpeed, c.speed);
-    EXPECT_EQ(form.GamepackName, "default.kvx");
+    EXPECT_EQ(form.Settings().MusicVolume, QString(c.volume).toInt());
+    EXPECT_EQ(form.Settings().SlideSpeed, QString(c.speed).toInt());
+    EXPECT_EQ(form.Settings().GamepackName, "default.kvx");
     Form.reset();
   }
 }
@@ -209,7 +210,7 @@ TEST_F(GameWindow, MenuShortcutsRunTheirCommands) {
 
   QTest::keySequence(&form, QKeySequence("Ctrl+M"));
   EXPECT_FALSE(form.Music1->isChecked());
-  EXPECT_EQ(form.PlayMusic, "0");
+  EXPECT_EQ(form.Settings().PlayMusic, false);
   EXPECT_FALSE(Players->Playing);
   QTest::keySequence(&form, QKeySequence("Ctrl+M"));
   EXPECT_TRUE(form.Music1->isChecked());
@@ -217,19 +218,19 @@ TEST_F(GameWindow, MenuShortcutsRunTheirCommands) {
 
   QTest::keySequence(&form, QKeySequence("Ctrl+F"));
   EXPECT_FALSE(form.SoundFX1->isChecked());
-  EXPECT_EQ(form.PlaySoundFX, "0");
+  EXPECT_EQ(form.Settings().PlaySoundFX, false);
 
   QTest::keySequence(&form, QKeySequence("P"));
   EXPECT_TRUE(form.Pause1->isChecked());
-  EXPECT_EQ(form.GameState, gsPaused);
+  EXPECT_EQ(form.Session().GameState(), gsPaused);
 
-  form.Level = 0;
+  SetLevel(form, 0);
   QTest::keySequence(&form, QKeySequence("Ctrl+N"));
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
   EXPECT_EQ(Players->LoadSongs, 2);
 
   bool loopDuringDialog = true;
-  watcher.WhileOpen = [&] { loopDuringDialog = form.LoopRunning; };
+  watcher.WhileOpen = [&] { loopDuringDialog = form.LoopRunning(); };
   // After each dialog the window has the keyboard again, without a click.
   QTest::keySequence(&form, QKeySequence("Ctrl+T"));
   EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -237,13 +238,13 @@ TEST_F(GameWindow, MenuShortcutsRunTheirCommands) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
   EXPECT_EQ(watcher.Dialogs.size(), 2);
   EXPECT_FALSE(loopDuringDialog);
-  EXPECT_TRUE(form.LoopRunning);
+  EXPECT_TRUE(form.LoopRunning());
 
   // Stay On Top changes the hint of the window as it is: no new native window, focus kept.
   const WId native = form.winId();
   QTest::keySequence(&form, QKeySequence("Ctrl+P"));
   EXPECT_TRUE(form.OnTop1->isChecked());
-  EXPECT_EQ(form.OnTop, "1");
+  EXPECT_EQ(form.Settings().OnTop, true);
   EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(form.winId(), native);
@@ -251,7 +252,7 @@ TEST_F(GameWindow, MenuShortcutsRunTheirCommands) {
   EXPECT_TRUE(form.isActiveWindow());
   QTest::keySequence(&form, QKeySequence("Alt+X"));
   EXPECT_FALSE(form.isVisible());
-  EXPECT_FALSE(form.LoopRunning);
+  EXPECT_FALSE(form.LoopRunning());
   Form.reset();
   EXPECT_EQ(ReadSettingsValue("OnTop"), "1");
   EXPECT_EQ(ReadSettingsValue("PlaySoundFX"), "0");
@@ -261,24 +262,24 @@ TEST_F(GameWindow, PauseAndItsCheckMarkAcrossTheStates) {
   WritePack("default.kvx", BlockPack(1, 1));
   TForm1& form = Start();
   form.Pause1->trigger();
-  EXPECT_EQ(form.GameState, gsPaused);
+  EXPECT_EQ(form.Session().GameState(), gsPaused);
   EXPECT_TRUE(form.Pause1->isChecked());
   // New game while paused plays again but keeps the mark; the first P clears it.
   form.NewGame1->trigger();
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
   EXPECT_TRUE(form.Pause1->isChecked());
   form.Pause1->trigger();
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
   EXPECT_FALSE(form.Pause1->isChecked());
   form.Pause1->trigger();
-  EXPECT_EQ(form.GameState, gsPaused);
+  EXPECT_EQ(form.Session().GameState(), gsPaused);
   form.Pause1->trigger();
 
   // P changes nothing when the level is complete or the game is over.
   for (TGameState state : {gsLevelComplete, gsGameOver}) {
-    form.GameState = state;
+    SetState(form, state);
     form.Pause1->trigger();
-    EXPECT_EQ(form.GameState, state);
+    EXPECT_EQ(form.Session().GameState(), state);
     EXPECT_FALSE(form.Pause1->isChecked());
   }
 }
@@ -286,18 +287,18 @@ TEST_F(GameWindow, PauseAndItsCheckMarkAcrossTheStates) {
 TEST_F(GameWindow, CountdownRunsOnlyWhilePlayingAndEndsTheGame) {
   WritePack("default.kvx", BlockPack(1, 1, 1));  // 30 seconds
   TForm1& form = Start();
-  EXPECT_TRUE(form.TimerOn);
-  EXPECT_EQ(form.TimeLeft, 30);
+  EXPECT_TRUE(form.Session().TimerOn());
+  EXPECT_EQ(form.Session().TimeLeft(), 30);
   form.Timer1Timer();
-  EXPECT_EQ(form.TimeLeft, 29);
+  EXPECT_EQ(form.Session().TimeLeft(), 29);
   form.Pause1->trigger();
   form.Timer1Timer();
-  EXPECT_EQ(form.TimeLeft, 29);
+  EXPECT_EQ(form.Session().TimeLeft(), 29);
   form.Pause1->trigger();
 
   // 0:16 is lime, 0:15 red, right-aligned 10 pixels from the edge at y = 6.
   for (auto [seconds, colour] : {std::pair{16, Shade(0, 255, 0)}, std::pair{15, Shade(255, 0, 0)}}) {
-    form.TimeLeft = seconds;
+    form.Session().SetTimeLeft(seconds);
     const QRect ink = InkBox(Frame(), QRect(200, 0, 115, 45), colour);
     ASSERT_FALSE(ink.isEmpty()) << seconds;
     EXPECT_NEAR(ink.right(), 315 - 10 - 1, 3) << seconds;
@@ -307,14 +308,14 @@ TEST_F(GameWindow, CountdownRunsOnlyWhilePlayingAndEndsTheGame) {
 
   // "appl" plays at 0 even with sound effects off.
   form.SoundFX1->trigger();
-  form.TimeLeft = 2;
+  form.Session().SetTimeLeft(2);
   form.Timer1Timer();
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
   form.Timer1Timer();
-  EXPECT_EQ(form.GameState, gsGameOver);
+  EXPECT_EQ(form.Session().GameState(), gsGameOver);
   EXPECT_EQ(Effects->Played, std::vector<std::string>{"appl"});
   form.Timer1Timer();
-  EXPECT_EQ(form.TimeLeft, 0) << "the countdown stands after game over";
+  EXPECT_EQ(form.Session().TimeLeft(), 0) << "the countdown stands after game over";
 
   // "Game Over" on black, no board and no status line; below it only the line on how to go on.
   const QImage frame = Frame();
@@ -331,23 +332,23 @@ TEST_F(GameWindow, MouseButtonsMoveTilesAndTheBoardsEdgesAreOutside) {
   WritePack("default.kvx", BlockPack(1, 1));  // 4 x 4, tiles of 61
   TForm1& form = Start();
   ShowActive();
-  const int edge = form.BoardLeft + form.BoardSize;  // first pixel right of the board
-  const int bottom = form.BoardTop + form.BoardSize;
+  const int edge = form.Session().Board().BoardLeft + form.Session().Board().BoardSize;  // first pixel right of the board
+  const int bottom = form.Session().Board().BoardTop + form.Session().Board().BoardSize;
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
     PlaceBlank(3, 2);  // the bottom-right tile can move up
     QTest::mouseClick(form.PaintBox1, button, {}, QPoint(edge, bottom - 1));
     QTest::mouseClick(form.PaintBox1, button, {}, QPoint(edge - 1, bottom));
-    EXPECT_FALSE(form.Sliding) << "outside the board";
-    QTest::mouseClick(form.PaintBox1, button, {}, QPoint(form.BoardLeft, form.BoardTop));
-    EXPECT_FALSE(form.Sliding) << "not next to the blank";
+    EXPECT_FALSE(form.Session().Board().Sliding) << "outside the board";
+    QTest::mouseClick(form.PaintBox1, button, {}, QPoint(form.Session().Board().BoardLeft, form.Session().Board().BoardTop));
+    EXPECT_FALSE(form.Session().Board().Sliding) << "not next to the blank";
     QTest::mouseClick(form.PaintBox1, button, {}, QPoint(edge - 1, bottom - 1));
-    EXPECT_TRUE(form.Sliding) << button;
-    EXPECT_EQ(form.SlideFrom, 15);
-    EXPECT_EQ(form.SlideTo, 14);
-    while (form.Sliding) Frames(1);
-    EXPECT_EQ(form.FindBlank(), 15);
-    EXPECT_EQ(form.GameState, gsLevelComplete) << "the slide put the picture back in order";
-    form.GameState = gsPlaying;
+    EXPECT_TRUE(form.Session().Board().Sliding) << button;
+    EXPECT_EQ(form.Session().Board().SlideFrom, 15);
+    EXPECT_EQ(form.Session().Board().SlideTo, 14);
+    while (form.Session().Board().Sliding) Frames(1);
+    EXPECT_EQ(form.Session().Board().FindBlank(), 15);
+    EXPECT_EQ(form.Session().GameState(), gsLevelComplete) << "the slide put the picture back in order";
+    SetState(form, gsPlaying);
   }
   EXPECT_EQ(SlideSounds(), 3);
 }
@@ -362,11 +363,11 @@ TEST_F(GameWindow, HeldKeysActEveryFrameOnlyWhileTheWindowHasTheFocus) {
   PlaceBlank(2, 0);
   QTest::keyPress(&form, Qt::Key_Right);
   int passes = 0;
-  while (form.FindBlank() != 0 || form.Sliding) {
+  while (form.Session().Board().FindBlank() != 0 || form.Session().Board().Sliding) {
     Frames(1);
     ASSERT_LT(++passes, 100);
-    if (form.FindBlank() != 0) {
-      EXPECT_TRUE(form.Sliding) << "pass " << passes;
+    if (form.Session().Board().FindBlank() != 0) {
+      EXPECT_TRUE(form.Session().Board().Sliding) << "pass " << passes;
     }
   }
   QTest::keyRelease(&form, Qt::Key_Right);
@@ -382,9 +383,9 @@ TEST_F(GameWindow, HeldKeysActEveryFrameOnlyWhileTheWindowHasTheFocus) {
   QTest::keyRelease(&form, Qt::Key_Left);
   QTest::keyRelease(&form, Qt::Key_Up);
   EXPECT_EQ(SlideSounds(), 2);
-  EXPECT_EQ(form.SlideFrom, form.CellIndex(1, 2));
-  EXPECT_EQ(form.SlideTo, form.CellIndex(1, 1));
-  while (form.Sliding) Frames(1);
+  EXPECT_EQ(form.Session().Board().SlideFrom, form.Session().Board().CellIndex(1, 2));
+  EXPECT_EQ(form.Session().Board().SlideTo, form.Session().Board().CellIndex(1, 1));
+  while (form.Session().Board().Sliding) Frames(1);
 
   // A key held while another window has the focus does nothing.
   PlaceBlank(2, 1);
@@ -394,7 +395,7 @@ TEST_F(GameWindow, HeldKeysActEveryFrameOnlyWhileTheWindowHasTheFocus) {
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   Frames(3);
-  EXPECT_FALSE(form.Sliding);
+  EXPECT_FALSE(form.Session().Board().Sliding);
   other.close();
 }
 
@@ -405,11 +406,11 @@ TEST_F(GameWindow, KeysTappedBetweenTwoFramesActInTheNextFrameOnly) {
   PlaceBlank(2, 1);
   QTest::keyClick(&form, Qt::Key_Right);  // pressed and released before the frame polls
   Frames(1);
-  EXPECT_TRUE(form.Sliding);
-  EXPECT_EQ(form.SlideFrom, form.CellIndex(1, 1));
-  while (form.Sliding) Frames(1);
+  EXPECT_TRUE(form.Session().Board().Sliding);
+  EXPECT_EQ(form.Session().Board().SlideFrom, form.Session().Board().CellIndex(1, 1));
+  while (form.Session().Board().Sliding) Frames(1);
   Frames(2);
-  EXPECT_FALSE(form.Sliding) << "a tap moves one tile";
+  EXPECT_FALSE(form.Session().Board().Sliding) << "a tap moves one tile";
   EXPECT_EQ(SlideSounds(), 1);
 
   // The solve combination and Space, each as one quick chord.
@@ -418,11 +419,11 @@ TEST_F(GameWindow, KeysTappedBetweenTwoFramesActInTheNextFrameOnly) {
   for (Qt::Key key : {Qt::Key_Control, Qt::Key_Tab, Qt::Key_End, Qt::Key_Insert})
     QTest::keyRelease(&form, key);
   Frames(1);
-  EXPECT_EQ(form.GameState, gsLevelComplete);
+  EXPECT_EQ(form.Session().GameState(), gsLevelComplete);
   QTest::keyClick(&form, Qt::Key_Space);
   Frames(1);
-  EXPECT_EQ(form.Level, 1);
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Session().Level(), 1);
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
 }
 
 TEST_F(GameWindow, SolveCombinationCompletesAndSpaceGoesOnToTheNextLevel) {
@@ -435,21 +436,21 @@ TEST_F(GameWindow, SolveCombinationCompletesAndSpaceGoesOnToTheNextLevel) {
   Frames(1);
   for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Control, Qt::Key_End, Qt::Key_Insert})
     QTest::keyRelease(&form, key);
-  EXPECT_EQ(form.GameState, gsLevelComplete);
+  EXPECT_EQ(form.Session().GameState(), gsLevelComplete);
   EXPECT_EQ(Effects->Played, std::vector<std::string>{"good"});
 
   QTest::keyPress(&form, Qt::Key_Space);
   Frames(1);
   QTest::keyRelease(&form, Qt::Key_Space);
-  EXPECT_EQ(form.Level, 1);
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Session().Level(), 1);
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
 
   // Completing the last level starts the first one again; a mouse press goes on as well.
-  form.SolveBoard();
-  ASSERT_TRUE(form.CheckSolved());
+  form.Session().Board().SolveBoard();
+  ASSERT_TRUE(form.Session().CheckSolved());
   QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(form.Level, 0);
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Session().Level(), 0);
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
 }
 
 TEST_F(GameWindow, SlideFrameCountsAtTheSettingsSpeed) {
@@ -458,12 +459,12 @@ TEST_F(GameWindow, SlideFrameCountsAtTheSettingsSpeed) {
     WritePack("default.kvx", BlockPack(1, c.dimensionIndex));
     WriteSettingsFile({QStringLiteral("SlideSpeed=%1").arg(c.speed)});
     TForm1& form = Start();
-    const int n = form.BoardCols;
+    const int n = form.Session().Board().BoardCols;
     PlaceBlank(n - 1, n - 1 - 1);
-    ASSERT_TRUE(form.TryMove(form.CellIndex(n - 1, n - 1)));
+    ASSERT_TRUE(form.Session().TryMove(form.Session().Board().CellIndex(n - 1, n - 1)));
     std::vector<int> offsets;
-    while (form.Sliding) {
-      offsets.push_back(-form.SlideDY);
+    while (form.Session().Board().Sliding) {
+      offsets.push_back(-form.Session().Board().SlideDY);
       Frames(1);
     }
     EXPECT_EQ(static_cast<int>(offsets.size()), c.frames) << "N = " << n;
@@ -482,20 +483,20 @@ TEST_F(GameWindow, BoardAndTileSizesOverLoadsOfDifferentDimensions) {
     if (QString(step.pack) != "default.kvx") {
       ASSERT_TRUE(form.LoadLevel(step.pack, 0));
     }
-    EXPECT_EQ(form.BoardSize, step.size) << step.pack;
-    EXPECT_EQ(form.TileSize, step.tile) << step.pack;
-    const int n = form.BoardCols;
-    EXPECT_EQ(form.Tiles[n * n].size(), QSize(step.tile, step.tile));
-    EXPECT_EQ(form.Tiles[n * n].pixel(step.tile / 2, step.tile / 2), qRgb(255, 255, 255));
+    EXPECT_EQ(form.Session().Board().BoardSize, step.size) << step.pack;
+    EXPECT_EQ(form.Session().Board().TileSize, step.tile) << step.pack;
+    const int n = form.Session().Board().BoardCols;
+    EXPECT_EQ(form.Tiles()[n * n].size(), QSize(step.tile, step.tile));
+    EXPECT_EQ(form.Tiles()[n * n].pixel(step.tile / 2, step.tile / 2), qRgb(255, 255, 255));
     // Tile 1 is the square below tile 0, tile N the top of the second column.
     std::uint8_t below[3], right[3];
     BlockColour(0, 1, below);
     BlockColour(1, 0, right);
-    EXPECT_TRUE(Near(form.Tiles[1].pixel(step.tile / 2, step.tile / 2), below)) << step.pack;
-    EXPECT_TRUE(Near(form.Tiles[n].pixel(step.tile / 2, step.tile / 2), right)) << step.pack;
+    EXPECT_TRUE(Near(form.Tiles()[1].pixel(step.tile / 2, step.tile / 2), below)) << step.pack;
+    EXPECT_TRUE(Near(form.Tiles()[n].pixel(step.tile / 2, step.tile / 2), right)) << step.pack;
   }
-  EXPECT_EQ(form.BoardLeft, 35);
-  EXPECT_EQ(form.BoardTop, 50);
+  EXPECT_EQ(form.Session().Board().BoardLeft, 35);
+  EXPECT_EQ(form.Session().Board().BoardTop, 50);
 }
 
 TEST_F(GameWindow, RenderedFramesShowLinesTextsAndTheSeamlessCompletedPicture) {
@@ -503,15 +504,15 @@ TEST_F(GameWindow, RenderedFramesShowLinesTextsAndTheSeamlessCompletedPicture) {
   WriteSettingsFile({"ShowMovesAndTime=0"});  // the frame without the moves and time line
   TForm1& form = Start();
   PlaceBlank(2, 3);
-  form.Level = 1;
+  SetLevel(form, 1);
   QImage frame = Frame();
   // Tile pictures with a black line at the right and the bottom of every cell.
   std::uint8_t colour[3];
   BlockColour(0, 0, colour);
-  EXPECT_TRUE(Near(frame.pixel(form.BoardLeft + 30, form.BoardTop + 30), colour));
-  EXPECT_EQ(frame.pixel(form.BoardLeft + 60, form.BoardTop + 30), qRgb(0, 0, 0));
-  EXPECT_EQ(frame.pixel(form.BoardLeft + 30, form.BoardTop + 60), qRgb(0, 0, 0));
-  EXPECT_EQ(frame.pixel(form.BoardLeft + 2 * 61 + 30, form.BoardTop + 3 * 61 + 30), qRgb(255, 255, 255))
+  EXPECT_TRUE(Near(frame.pixel(form.Session().Board().BoardLeft + 30, form.Session().Board().BoardTop + 30), colour));
+  EXPECT_EQ(frame.pixel(form.Session().Board().BoardLeft + 60, form.Session().Board().BoardTop + 30), qRgb(0, 0, 0));
+  EXPECT_EQ(frame.pixel(form.Session().Board().BoardLeft + 30, form.Session().Board().BoardTop + 60), qRgb(0, 0, 0));
+  EXPECT_EQ(frame.pixel(form.Session().Board().BoardLeft + 2 * 61 + 30, form.Session().Board().BoardTop + 3 * 61 + 30), qRgb(255, 255, 255))
       << "the blank is white";
   // The status line: aqua at (10, 4), yellow "Music: none" at (10, 18).
   const QRect aqua = InkBox(frame, QRect(0, 0, 315, 18), Shade(0, 255, 255));
@@ -537,25 +538,25 @@ TEST_F(GameWindow, RenderedFramesShowLinesTextsAndTheSeamlessCompletedPicture) {
   const QRect notice = InkBox(frame, QRect(0, 0, 315, 50), Shade(255, 0, 255));
   ASSERT_FALSE(notice.isEmpty());
   EXPECT_NEAR((notice.left() + notice.right()) / 2.0, 157, 3);
-  EXPECT_TRUE(Near(frame.pixel(form.BoardLeft + 30, form.BoardTop + 30), colour));
+  EXPECT_TRUE(Near(frame.pixel(form.Session().Board().BoardLeft + 30, form.Session().Board().BoardTop + 30), colour));
   form.Pause1->trigger();
 
   // Complete: every part, the last one too, with no lines, and "Very Good!" in white.
-  form.SolveBoard();
-  ASSERT_TRUE(form.CheckSolved());
+  form.Session().Board().SolveBoard();
+  ASSERT_TRUE(form.Session().CheckSolved());
   frame = Frame();
-  EXPECT_NE(frame.pixel(form.BoardLeft + 60, form.BoardTop + 30), qRgb(0, 0, 0));
-  EXPECT_NE(frame.pixel(form.BoardLeft + 30, form.BoardTop + 60), qRgb(0, 0, 0));
+  EXPECT_NE(frame.pixel(form.Session().Board().BoardLeft + 60, form.Session().Board().BoardTop + 30), qRgb(0, 0, 0));
+  EXPECT_NE(frame.pixel(form.Session().Board().BoardLeft + 30, form.Session().Board().BoardTop + 60), qRgb(0, 0, 0));
   std::uint8_t last[3];
   BlockColour(3, 3, last);
-  EXPECT_TRUE(Near(frame.pixel(form.BoardLeft + 3 * 61 + 30, form.BoardTop + 3 * 61 + 30), last));
+  EXPECT_TRUE(Near(frame.pixel(form.Session().Board().BoardLeft + 3 * 61 + 30, form.Session().Board().BoardTop + 3 * 61 + 30), last));
   const QRect white = InkBox(frame, QRect(0, 0, 315, 50), Shade(255, 255, 255));
   ASSERT_FALSE(white.isEmpty());
   EXPECT_NEAR((white.left() + white.right()) / 2.0, 157, 3);
   EXPECT_GE(white.top(), 12);
 
   // Loading: yellow "Loading..." centred at y = 132 on black.
-  form.GameState = gsLoading;
+  SetState(form, gsLoading);
   frame = Frame();
   const QRect loading = InkBox(frame, frame.rect(), Shade(255, 255, 0));
   EXPECT_NEAR((loading.left() + loading.right()) / 2.0, 157, 3);
@@ -589,8 +590,8 @@ TEST_F(GameWindow, SongsAreLoadedForEveryLevelAndPlayedOnlyWhenThereIsOne) {
   ASSERT_GE(Players->LastSong.size(), song.size());
   EXPECT_TRUE(std::equal(song.begin(), song.end(), Players->LastSong.begin()));
 
-  form.Level = 1;
-  ASSERT_TRUE(form.LoadLevel(form.GamepackName, 1));
+  SetLevel(form, 1);
+  ASSERT_TRUE(form.LoadLevel(form.Settings().GamepackName, 1));
   EXPECT_EQ(Players->LoadSongs, 2);
   EXPECT_FALSE(Players->Playing) << "the previous song stops, none starts";
   EXPECT_EQ(Players->Plays, 1);
@@ -609,16 +610,16 @@ TEST_F(GameWindow, PlayerFailuresAreSwallowedOrShownAndTheGameGoesOn) {
   Players->FailPlay = true;
   TForm1& form = Start();
   EXPECT_TRUE(form.Music1->isChecked());
-  EXPECT_EQ(form.PlayMusic, "1");
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Settings().PlayMusic, true);
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
 
   ModalWatcher watcher;
   Players->FailStop = true;
   form.Music1->trigger();
   ASSERT_EQ(watcher.Texts.size(), 1);
   EXPECT_TRUE(watcher.Texts[0].startsWith("[waveOutReset]"));
-  EXPECT_TRUE(form.LoopRunning);
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_TRUE(form.LoopRunning());
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
   Players->FailStop = false;
 }
 
@@ -626,9 +627,9 @@ TEST_F(GameWindow, MissingGamepackFallsBackToDefault) {
   WritePack("default.kvx", BlockPack(1, 2));
   WriteSettingsFile({"GamepackName=missing.kvx"});
   TForm1& form = Start();
-  EXPECT_EQ(form.GamepackName, "default.kvx");
-  EXPECT_EQ(form.GameState, gsPlaying);
-  EXPECT_EQ(form.BoardCols, 5);
+  EXPECT_EQ(form.Settings().GamepackName, "default.kvx");
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
+  EXPECT_EQ(form.Session().Board().BoardCols, 5);
   Form.reset();
   EXPECT_EQ(ReadSettingsValue("GamepackName"), "default.kvx");
 }
@@ -667,11 +668,10 @@ TEST_F(GameWindow, UnloadableGamepacksEndTheApplication) {
     TForm1& form = Start();
     EXPECT_EQ(watcher.Texts, QStringList{"Can't load gamepack!"});
     EXPECT_TRUE(form.QuitRequested());
-    EXPECT_FALSE(form.LoopRunning);
+    EXPECT_FALSE(form.LoopRunning());
     // Nothing more runs: no load, no frame.
     WritePack("good.kvx", BlockPack(1, 1));
     EXPECT_FALSE(form.LoadLevel("good.kvx", 0));
-    form.LoopRunning = true;
     form.PaintBox1->ShowFrame(QImage());
     form.GameLoop();
     EXPECT_TRUE(form.PaintBox1->Frame().isNull());
@@ -702,17 +702,16 @@ TEST_F(GameWindow, DamagedPicturesAreReportedAndTheGameStaysUsable) {
   for (const char* pack : {"garbage.kvx", "cut.kvx"}) {
     SCOPED_TRACE(pack);
     ModalWatcher watcher;
-    form.GameState = gsPlaying;
+    SetState(form, gsPlaying);
     EXPECT_FALSE(form.LoadLevel(pack, 0));
     ASSERT_EQ(watcher.Texts.size(), 1);
     EXPECT_TRUE(watcher.Texts[0].contains("can't be shown"));
     EXPECT_FALSE(form.QuitRequested());
-    EXPECT_EQ(form.GameState, gsGameOver);
-    EXPECT_EQ(form.BoardCols, 4) << "the previous board is kept";
+    EXPECT_EQ(form.Session().GameState(), gsGameOver);
+    EXPECT_EQ(form.Session().Board().BoardCols, 4) << "the previous board is kept";
     // New game goes on with the pack in use.
-    form.GamepackName = "default.kvx";
     form.NewGame1->trigger();
-    EXPECT_EQ(form.GameState, gsPlaying);
+    EXPECT_EQ(form.Session().GameState(), gsPlaying);
   }
 }
 
@@ -723,18 +722,20 @@ TEST_F(GameWindow, StartPackIsPlayedThroughItsLevelsWhileTheSavedChoiceStays) {
   ModalWatcher watcher;
   TForm1& form = StartWithPack(PathOf("elsewhere/given.kvx"));
   EXPECT_TRUE(watcher.Texts.isEmpty());
-  EXPECT_EQ(form.GameState, gsPlaying);
-  EXPECT_EQ(form.BoardCols, 6);
-  EXPECT_EQ(form.GamepackName, "saved.kvx");
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
+  EXPECT_EQ(form.Session().Board().BoardCols, 6);
+  EXPECT_EQ(form.Settings().GamepackName, "saved.kvx");
 
+  SetState(form, gsLevelComplete);
   form.NextLevel();  // level 2 of the given pack, then round to its level 1 again
-  EXPECT_EQ(form.Level, 1);
-  EXPECT_EQ(form.BoardCols, 6);
+  EXPECT_EQ(form.Session().Level(), 1);
+  EXPECT_EQ(form.Session().Board().BoardCols, 6);
+  SetState(form, gsLevelComplete);
   form.NextLevel();
-  EXPECT_EQ(form.Level, 0);
-  EXPECT_EQ(form.BoardCols, 6);
+  EXPECT_EQ(form.Session().Level(), 0);
+  EXPECT_EQ(form.Session().Board().BoardCols, 6);
   form.NewGame1Click();
-  EXPECT_EQ(form.BoardCols, 6);
+  EXPECT_EQ(form.Session().Board().BoardCols, 6);
 
   Form.reset();
   EXPECT_EQ(ReadSettingsValue("GamepackName"), "saved.kvx");
@@ -746,7 +747,7 @@ TEST_F(GameWindow, StartPackIsOpenedAsGivenAndNotLookedUpOnTheSearchPath) {
   // gamepack folders, where saved.kvx would be found.
   {
     TForm1& form = StartWithPack(QStringLiteral("elsewhere/given.kvx"));
-    EXPECT_EQ(form.BoardCols, 6);
+    EXPECT_EQ(form.Session().Board().BoardCols, 6);
   }
   Form.reset();
   const QString userPacks = qEnvironmentVariable("XDG_DATA_HOME") + "/Kelvaro/gamepacks";
@@ -760,8 +761,7 @@ TEST_F(GameWindow, StartPackIsOpenedAsGivenAndNotLookedUpOnTheSearchPath) {
     EXPECT_TRUE(watcher.Texts[0].startsWith("The gamepack \"" + PathOf("elsewhere/saved.kvx") +
                                             "\" can't be played: the file can't be opened."))
         << watcher.Texts[0].toStdString();
-    EXPECT_TRUE(form.StartPack.isEmpty());
-    EXPECT_EQ(form.BoardCols, 5);  // the saved choice, found in the user's folder
+    EXPECT_EQ(form.Session().Board().BoardCols, 5);  // the saved choice, found in the user's folder
   }
   QDir(userPacks).removeRecursively();
 }
@@ -782,10 +782,11 @@ TEST_F(GameWindow, StartPackThatCannotBeLoadedIsReportedAndTheSavedPackIsPlayed)
     EXPECT_TRUE(watcher.Texts[0].endsWith("The game goes on with \"saved.kvx\"."))
         << watcher.Texts[0].toStdString();
     EXPECT_FALSE(form.QuitRequested());
-    EXPECT_EQ(form.GameState, gsPlaying);
-    EXPECT_EQ(form.BoardCols, 5);
-    EXPECT_TRUE(form.StartPack.isEmpty());
-    EXPECT_EQ(form.GamepackName, "saved.kvx");
+    EXPECT_EQ(form.Session().GameState(), gsPlaying);
+    EXPECT_EQ(form.Session().Board().BoardCols, 5);
+    form.NewGame1Click();
+    EXPECT_EQ(form.Session().Board().BoardCols, 5) << "the given pack is given up";
+    EXPECT_EQ(form.Settings().GamepackName, "saved.kvx");
     Form.reset();
     EXPECT_EQ(ReadSettingsValue("GamepackName"), "saved.kvx");
   }
@@ -804,37 +805,34 @@ TEST_F(GameWindow, StartPackGivesWayToAPackPickedInTheSettings) {
     dialog->Button2->click();
   };
   form.Settings1Click();
-  EXPECT_EQ(form.GamepackName, "default.kvx");
-  EXPECT_TRUE(form.StartPack.isEmpty());
-  EXPECT_EQ(form.BoardCols, 4);
+  EXPECT_EQ(form.Settings().GamepackName, "default.kvx");
+  EXPECT_EQ(form.Session().Board().BoardCols, 4);
   form.NewGame1Click();
-  EXPECT_EQ(form.BoardCols, 4);
+  EXPECT_EQ(form.Session().Board().BoardCols, 4);
 }
 
 TEST_F(GameWindow, ARetryAfterTheCountdownPlaysTheStartPackAgain) {
   WriteStartPacks();
   WritePack("elsewhere/timed.kvx", BlockPack(2, 3, 1));  // 6 x 6, 30 seconds
   TForm1& form = StartWithPack(PathOf("elsewhere/timed.kvx"));
-  ASSERT_EQ(form.BoardCols, 6);
-  form.TimeLeft = 1;
+  ASSERT_EQ(form.Session().Board().BoardCols, 6);
+  form.Session().SetTimeLeft(1);
   form.Timer1Timer();
-  ASSERT_EQ(form.GameState, gsGameOver);
-  form.RetryLevel();
-  EXPECT_EQ(form.GameState, gsPlaying);
-  EXPECT_EQ(form.BoardCols, 6);
-  EXPECT_EQ(form.TimeLeft, 30);
-  EXPECT_EQ(form.StartPack, PathOf("elsewhere/timed.kvx"));
+  ASSERT_EQ(form.Session().GameState(), gsGameOver);
+  form.NextLevel();
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
+  EXPECT_EQ(form.Session().Board().BoardCols, 6);
+  EXPECT_EQ(form.Session().TimeLeft(), 30);
 }
 
 TEST_F(GameWindow, StartPackThatGoesAwayDuringPlayHandsOverToTheSavedPack) {
   WriteStartPacks();
   TForm1& form = StartWithPack(PathOf("elsewhere/given.kvx"));
-  ASSERT_EQ(form.BoardCols, 6);
+  ASSERT_EQ(form.Session().Board().BoardCols, 6);
   ASSERT_TRUE(QFile::remove(PathOf("elsewhere/given.kvx")));
   form.NewGame1Click();
-  EXPECT_EQ(form.BoardCols, 5);
-  EXPECT_TRUE(form.StartPack.isEmpty());
-  EXPECT_EQ(form.GamepackName, "saved.kvx");
+  EXPECT_EQ(form.Session().Board().BoardCols, 5);
+  EXPECT_EQ(form.Settings().GamepackName, "saved.kvx");
 }
 
 // Keys as the window system delivers them: to the window's focus widget, or to an open popup.
@@ -885,7 +883,7 @@ TEST_F(GameWindow, MenusNeverTakeTheArrowKeysNorKeepAKeyHeld) {
     ReleaseKey(form, Qt::Key_Up);
     for (int i = 0; i < 20; ++i) Frames(1);
     EXPECT_EQ(SlideSounds(), 1);
-    EXPECT_EQ(form.FindBlank(), form.CellIndex(1, 2));
+    EXPECT_EQ(form.Session().Board().FindBlank(), form.Session().Board().CellIndex(1, 2));
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   }
 
@@ -911,7 +909,7 @@ TEST_F(GameWindow, TapsAndClicksDuringASlideAreQueuedUpToThree) {
   TForm1& form = Start();
   ShowActive();
   auto settle = [&] {
-    for (int i = 0; i < 100 && form.Sliding; ++i) Frames(1);
+    for (int i = 0; i < 100 && form.Session().Board().Sliding; ++i) Frames(1);
   };
   // Three Left taps a few frames apart give three moves.
   PlaceBlank(0, 1);
@@ -921,7 +919,7 @@ TEST_F(GameWindow, TapsAndClicksDuringASlideAreQueuedUpToThree) {
     Frames(4);
   }
   settle();
-  EXPECT_EQ(form.FindBlank(), form.CellIndex(3, 1));
+  EXPECT_EQ(form.Session().Board().FindBlank(), form.Session().Board().CellIndex(3, 1));
   EXPECT_EQ(SlideSounds(), 3);
 
   // Five taps during one slide: three are kept, in order.
@@ -933,18 +931,18 @@ TEST_F(GameWindow, TapsAndClicksDuringASlideAreQueuedUpToThree) {
     TapKey(form, key);
   settle();
   EXPECT_EQ(SlideSounds(), 4);
-  EXPECT_EQ(form.FindBlank(), form.CellIndex(2, 2));
+  EXPECT_EQ(form.Session().Board().FindBlank(), form.Session().Board().CellIndex(2, 2));
 
   // Two quick clicks give two moves.
   PlaceBlank(3, 1);
   auto cellCentre = [&](int c, int r) {
-    return QPoint(form.BoardLeft + c * form.TileSize + 30, form.BoardTop + r * form.TileSize + 30);
+    return QPoint(form.Session().Board().BoardLeft + c * form.Session().Board().TileSize + 30, form.Session().Board().BoardTop + r * form.Session().Board().TileSize + 30);
   };
   QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, cellCentre(2, 1));
   Frames(1);
   QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, cellCentre(1, 1));
   settle();
-  EXPECT_EQ(form.FindBlank(), form.CellIndex(1, 1));
+  EXPECT_EQ(form.Session().Board().FindBlank(), form.Session().Board().CellIndex(1, 1));
 
   // A key pressed during a slide and still held when it ends moves once, as a held key does.
   PlaceBlank(0, 1);
@@ -952,7 +950,7 @@ TEST_F(GameWindow, TapsAndClicksDuringASlideAreQueuedUpToThree) {
   TapKey(form, Qt::Key_Left);
   Frames(1);
   PressKey(form, Qt::Key_Left);
-  while (form.SlideFrom != form.CellIndex(2, 1)) {
+  while (form.Session().Board().SlideFrom != form.Session().Board().CellIndex(2, 1)) {
     Frames(1);
     ASSERT_LT(SlideSounds(), 3);
   }
@@ -960,7 +958,7 @@ TEST_F(GameWindow, TapsAndClicksDuringASlideAreQueuedUpToThree) {
   settle();
   Frames(3);
   EXPECT_EQ(SlideSounds(), 2);
-  EXPECT_EQ(form.FindBlank(), form.CellIndex(2, 1));
+  EXPECT_EQ(form.Session().Board().FindBlank(), form.Session().Board().CellIndex(2, 1));
 }
 
 TEST_F(GameWindow, ASavedGamepackThatFailsAtStartUpGivesWayToTheDefault) {
@@ -984,9 +982,9 @@ TEST_F(GameWindow, ASavedGamepackThatFailsAtStartUpGivesWayToTheDefault) {
     ASSERT_EQ(watcher.Texts.size(), 1);
     EXPECT_TRUE(watcher.Texts[0].contains("saved.kvx")) << watcher.Texts[0].toStdString();
     EXPECT_FALSE(form.QuitRequested());
-    EXPECT_EQ(form.GameState, gsPlaying);
-    EXPECT_EQ(form.BoardCols, 4) << "the default gamepack is played";
-    EXPECT_EQ(form.GamepackName, "default.kvx");
+    EXPECT_EQ(form.Session().GameState(), gsPlaying);
+    EXPECT_EQ(form.Session().Board().BoardCols, 4) << "the default gamepack is played";
+    EXPECT_EQ(form.Settings().GamepackName, "default.kvx");
     Form.reset();
     EXPECT_EQ(ReadSettingsValue("GamepackName"), "default.kvx");
   }
@@ -996,13 +994,13 @@ TEST_F(GameWindow, GameOverSaysHowToGoOnAndSpaceOrAClickRetriesTheLevel) {
   WritePack("default.kvx", BlockPack(2, 1, 1));  // 30 seconds
   TForm1& form = Start();
   ShowActive();
-  ASSERT_TRUE(form.LoadLevel(form.GamepackName, 1));
-  form.Level = 1;
+  ASSERT_TRUE(form.LoadLevel(form.Settings().GamepackName, 1));
+  SetLevel(form, 1);
   for (int way = 0; way < 2; ++way) {
     SCOPED_TRACE(way == 0 ? "Space" : "click");
-    form.TimeLeft = 1;
+    form.Session().SetTimeLeft(1);
     form.Timer1Timer();
-    ASSERT_EQ(form.GameState, gsGameOver);
+    ASSERT_EQ(form.Session().GameState(), gsGameOver);
     // "Game Over" in blue as before, and a smaller line below in a readable colour.
     const QImage frame = Frame();
     const QRect blue = InkBox(frame, frame.rect(), Shade(0, 0, 255));
@@ -1015,23 +1013,23 @@ TEST_F(GameWindow, GameOverSaysHowToGoOnAndSpaceOrAClickRetriesTheLevel) {
                     .isEmpty());
 
     const int loads = Players->LoadSongs;
-    Form->Shuffle();
+    Form->Session().Shuffle();
     if (way == 0) {
       TapKey(form, Qt::Key_Space);
       Frames(1);
     } else {
       QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, QPoint(150, 150));
     }
-    EXPECT_EQ(form.GameState, gsPlaying);
-    EXPECT_EQ(form.Level, 1);
-    EXPECT_EQ(form.TimeLeft, 30);
+    EXPECT_EQ(form.Session().GameState(), gsPlaying);
+    EXPECT_EQ(form.Session().Level(), 1);
+    EXPECT_EQ(form.Session().TimeLeft(), 30);
     EXPECT_EQ(Players->LoadSongs, loads + 1) << "the level is loaded afresh";
   }
-  form.TimeLeft = 1;
+  form.Session().SetTimeLeft(1);
   form.Timer1Timer();
   form.NewGame1->trigger();
-  EXPECT_EQ(form.Level, 0);
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Session().Level(), 0);
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
 }
 
 TEST_F(GameWindow, TheLastLevelShowsThatThePackIsCompleteOverThePicture) {
@@ -1042,11 +1040,11 @@ TEST_F(GameWindow, TheLastLevelShowsThatThePackIsCompleteOverThePicture) {
     WritePack("default.kvx", content);
     TForm1& form = Start();
     if (level > 0) {
-      form.Level = level;
-      EXPECT_TRUE(form.LoadLevel(form.GamepackName, level));
+      SetLevel(form, level);
+      EXPECT_TRUE(form.LoadLevel(form.Settings().GamepackName, level));
     }
-    form.SolveBoard();
-    EXPECT_TRUE(form.CheckSolved());
+    form.Session().Board().SolveBoard();
+    EXPECT_TRUE(form.Session().CheckSolved());
     QImage frame = Frame();
     return frame;
   };
@@ -1065,8 +1063,8 @@ TEST_F(GameWindow, TheLastLevelShowsThatThePackIsCompleteOverThePicture) {
   ShowActive();
   TapKey(form, Qt::Key_Space);
   Frames(1);
-  EXPECT_EQ(form.Level, 0);
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Session().Level(), 0);
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
 }
 
 TEST_F(GameWindow, CountdownPacksPauseThemselvesWhenNobodyCanPlay) {
@@ -1075,10 +1073,10 @@ TEST_F(GameWindow, CountdownPacksPauseThemselvesWhenNobodyCanPlay) {
   TForm1& form = Start();
   ShowActive();
   ModalWatcher watcher;
-  const QPoint onBoard(form.BoardLeft + 30, form.BoardTop + 30);
+  const QPoint onBoard(form.Session().Board().BoardLeft + 30, form.Session().Board().BoardTop + 30);
   auto boardCovered = [&] {
     const QImage frame = Frame();
-    return InkBox(frame, QRect(form.BoardLeft, form.BoardTop, form.BoardSize, form.BoardSize),
+    return InkBox(frame, QRect(form.Session().Board().BoardLeft, form.Session().Board().BoardTop, form.Session().Board().BoardSize, form.Session().Board().BoardSize),
                   [](QRgb p) { return p != qRgb(0, 0, 0); })
         .isEmpty();
   };
@@ -1086,40 +1084,40 @@ TEST_F(GameWindow, CountdownPacksPauseThemselvesWhenNobodyCanPlay) {
   // Minimised: paused with the check mark, the board covered; a click on it plays on.
   form.showMinimized();
   QCoreApplication::processEvents();
-  EXPECT_EQ(form.GameState, gsPaused);
+  EXPECT_EQ(form.Session().GameState(), gsPaused);
   EXPECT_TRUE(form.Pause1->isChecked());
   EXPECT_TRUE(boardCovered());
   form.showNormal();
   ShowActive();
   QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, onBoard);
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
   EXPECT_FALSE(form.Pause1->isChecked());
-  EXPECT_FALSE(form.Sliding) << "the click only resumes";
+  EXPECT_FALSE(form.Session().Board().Sliding) << "the click only resumes";
 
   // Another application takes the focus: paused; P resumes.
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);
-  EXPECT_EQ(form.GameState, gsPaused);
+  EXPECT_EQ(form.Session().GameState(), gsPaused);
   TapKey(form, Qt::Key_P);
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
 
   // A pause of the player's own is not ended by a click; the board is covered all the same.
   TapKey(form, Qt::Key_P);
   EXPECT_TRUE(boardCovered());
   QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, onBoard);
-  EXPECT_EQ(form.GameState, gsPaused);
+  EXPECT_EQ(form.Session().GameState(), gsPaused);
   TapKey(form, Qt::Key_P);
 
   // The game's own dialogs do not pause it.
   QTest::keySequence(&form, QKeySequence("Alt+F1"));
   EXPECT_EQ(watcher.Dialogs.size(), 1);
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
 
   // Without a countdown nothing changes: no pause, and the board shows while paused.
   ASSERT_TRUE(form.LoadLevel("untimed.kvx", 0));
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);
   form.showMinimized();
   QCoreApplication::processEvents();
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
   form.showNormal();
   form.Pause1->trigger();
   EXPECT_FALSE(boardCovered());
@@ -1141,7 +1139,49 @@ TEST_F(GameWindow, DesktopShortcutsQuitAndExplainTheGame) {
   EXPECT_EQ(watcher.Dialogs.size(), 1) << "Alt+F1 is still About";
   TapKey(form, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(form.isVisible());
-  EXPECT_FALSE(form.LoopRunning);
+  EXPECT_FALSE(form.LoopRunning());
 }
 
 int main(int argc, char** argv) { return RunGuiTests(argc, argv, "game-tests"); }
+
+TEST_F(GameWindow, TheSettingsDialogsChoicesAreTakenOnOkAndOnlyAnotherPackLoads) {
+  WritePack("default.kvx", BlockPack(1, 1));
+  WritePack("other.kvx", BlockPack(1, 0));
+  TForm1& form = Start();
+  const int songs = Players->LoadSongs;
+  const BoardModel before = form.Session().Board();
+  ModalWatcher watcher;
+  QString pick;
+  watcher.WhileOpen = [&pick] {
+    auto* dialog = qobject_cast<TForm2*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    const QList<QListWidgetItem*> found = dialog->ListBox1->findItems(pick, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    dialog->ListBox1->setCurrentItem(found[0]);
+    dialog->TrackBar1->setValue(77);
+    dialog->TrackBar2->setValue(5);
+    dialog->Button2->click();
+  };
+  pick = "default.kvx";  // the pack in use: the board stays
+  form.Settings1Click();
+  EXPECT_EQ(Players->LoadSongs, songs);
+  EXPECT_EQ(std::memcmp(form.Session().Board().Grid, before.Grid, sizeof before.Grid), 0);
+  EXPECT_EQ(form.Settings().MusicVolume, 77);
+  EXPECT_EQ(Players->Volume, 77);
+  EXPECT_EQ(form.Settings().SlideSpeed, 5);
+  pick = "other.kvx";  // its first level, once the dialog has closed
+  form.Settings1Click();
+  EXPECT_EQ(Players->LoadSongs, songs + 1);
+  EXPECT_EQ(form.Settings().GamepackName, "other.kvx");
+  EXPECT_EQ(form.Session().Level(), 0);
+  EXPECT_EQ(form.Session().Board().BoardCols, 3);
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
+
+  // A chosen pack that can't be loaded ends the game, and the frame loop stays held.
+  WriteFile(PathOf("broken.kvx"), std::vector<std::uint8_t>(4096, 0));
+  pick = "broken.kvx";
+  form.Settings1Click();
+  EXPECT_TRUE(watcher.Texts.contains("Can't load gamepack!"));
+  EXPECT_TRUE(form.QuitRequested());
+  EXPECT_FALSE(form.LoopRunning());
+}

@@ -37,10 +37,10 @@ class ZoomWindow : public ::testing::Test {
   // one move from complete.
   void BlankLeftOfCorner() {
     TForm1& f = *Form;
-    const int n = f.BoardCols;
-    f.SolveBoard();
-    f.Grid[n - 1][n - 1] = f.Blank();
-    std::swap(f.Grid[n - 1][n - 1], f.Grid[n - 2][n - 1]);
+    const int n = f.Session().Board().BoardCols;
+    f.Session().Board().SolveBoard();
+    f.Session().Board().Grid[n - 1][n - 1] = f.Session().Board().Blank();
+    std::swap(f.Session().Board().Grid[n - 1][n - 1], f.Session().Board().Grid[n - 2][n - 1]);
   }
 
   std::optional<QTemporaryDir> Folder;

@@ -29,9 +29,9 @@ struct GameSnapshot {
 };
 
 GameSnapshot Snapshot(const TForm1& form) {
-  GameSnapshot s{form.GameState, {}, form.Sliding, form.SlideFrom, form.SlideTo, form.SlideDX,
-                 form.SlideDY, form.TimeLeft, form.Level, form.Pause1->isChecked()};
-  for (const auto& column : form.Board.Grid) s.Grid.insert(s.Grid.end(), std::begin(column), std::end(column));
+  GameSnapshot s{form.Session().GameState(), {}, form.Session().Board().Sliding, form.Session().Board().SlideFrom, form.Session().Board().SlideTo, form.Session().Board().SlideDX,
+                 form.Session().Board().SlideDY, form.Session().TimeLeft(), form.Session().Level(), form.Pause1->isChecked()};
+  for (const auto& column : form.Session().Board().Grid) s.Grid.insert(s.Grid.end(), std::begin(column), std::end(column));
   return s;
 }
 
@@ -63,7 +63,7 @@ TEST_F(ZoomWindow, ViewMenuScalesTheWholeLayoutAndTheChoiceIsSaved) {
 
   for (int zoom : {2, 4, 3, 1, 3}) {
     Item(form, QStringLiteral("Zoom%1").arg(zoom * 100).toLatin1().constData())->trigger();
-    EXPECT_EQ(form.ShownZoom, zoom);
+    EXPECT_EQ(ShownZoom(form), zoom);
     EXPECT_TRUE(form.ZoomItems[zoom - 1]->isChecked());
     EXPECT_EQ(form.centralWidget()->size(), QSize(326, 315) * zoom);
     EXPECT_EQ(form.Panel1->geometry(), QRect(4 * zoom, 2 * zoom, 317 * zoom, 307 * zoom));
@@ -71,13 +71,13 @@ TEST_F(ZoomWindow, ViewMenuScalesTheWholeLayoutAndTheChoiceIsSaved) {
     // Fixed at every zoom: not resizable by dragging, and the window follows the zoom.
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(form.size().width(), 326 * zoom);
-    EXPECT_EQ(form.BackBuffer.size(), QSize(315, 305) * zoom);
-    EXPECT_EQ(form.Tiles[0].size(), QSize(61, 61) * zoom);
+    EXPECT_EQ(form.BackBuffer().size(), QSize(315, 305) * zoom);
+    EXPECT_EQ(form.Tiles()[0].size(), QSize(61, 61) * zoom);
     // The board's geometry stays in the layout pixels of 100 %.
-    EXPECT_EQ(form.BoardSize, 244);
-    EXPECT_EQ(form.TileSize, 61);
-    EXPECT_EQ(form.BoardLeft, 35);
-    EXPECT_EQ(form.BoardTop, 50);
+    EXPECT_EQ(form.Session().Board().BoardSize, 244);
+    EXPECT_EQ(form.Session().Board().TileSize, 61);
+    EXPECT_EQ(form.Session().Board().BoardLeft, 35);
+    EXPECT_EQ(form.Session().Board().BoardTop, 50);
     // The bevel is one layout pixel: grey at the top and left, white at the bottom and right.
     const QImage panel = form.Panel1->grab().toImage();
     EXPECT_EQ(panel.pixel(zoom - 1, 150 * zoom), qRgb(128, 128, 128)) << zoom;
@@ -90,7 +90,7 @@ TEST_F(ZoomWindow, ViewMenuScalesTheWholeLayoutAndTheChoiceIsSaved) {
   for (Step step : {Step{"ZoomIn1", 4}, Step{"ZoomIn1", 4}, Step{"ZoomOut1", 3}, Step{"Zoom100", 1},
                     Step{"ZoomOut1", 1}, Step{"ZoomIn1", 2}, Step{"ZoomIn1", 3}}) {
     Item(form, step.command)->trigger();
-    EXPECT_EQ(form.ShownZoom, step.zoom) << step.command;
+    EXPECT_EQ(ShownZoom(form), step.zoom) << step.command;
   }
   Form.reset();
   EXPECT_EQ(ReadSettingsValue("Zoom"), "300");
@@ -105,7 +105,7 @@ TEST_F(ZoomWindow, StoredZoomIsAPercentageAndAnythingElseGives100) {
                  Case{"", 1, "100"}}) {
     WriteSettingsFile({QStringLiteral("Zoom=%1").arg(c.stored)});
     TForm1& form = Start();
-    EXPECT_EQ(form.ShownZoom, c.zoom) << c.stored;
+    EXPECT_EQ(ShownZoom(form), c.zoom) << c.stored;
     EXPECT_EQ(form.centralWidget()->size(), QSize(326, 315) * c.zoom) << c.stored;
     Form.reset();
     EXPECT_EQ(ReadSettingsValue("Zoom"), c.saved) << c.stored;
@@ -129,7 +129,7 @@ TEST_F(ZoomWindow, DrawingIsThe100PercentLayoutTimesTheZoom) {
   WriteSettingsFile({"ShowMovesAndTime=0"});  // the frame without the moves and time line
   TForm1& form = Start();
   BlankLeftOfCorner();  // the blank in cell (2, 3)
-  const int tile = form.TileSize, left = form.BoardLeft, top = form.BoardTop;
+  const int tile = form.Session().Board().TileSize, left = form.Session().Board().BoardLeft, top = form.Session().Board().BoardTop;
 
   // The overlays by state, as ink boxes in layout pixels at 100 %.
   struct Overlay { const char* what; TGameState state; std::function<bool(QRgb)> ink; QRect area; };
@@ -143,10 +143,10 @@ TEST_F(ZoomWindow, DrawingIsThe100PercentLayoutTimesTheZoom) {
       {"Game Over", gsGameOver, Shade(0, 0, 255), QRect(0, 0, 315, 305)},
   };
   auto inkAt = [&](const Overlay& o, int zoom) {
-    form.GameState = o.state;
+    SetState(form, o.state);
     const QImage frame = Frame();
     const QRect box = InkBox(frame, QRect(o.area.topLeft() * zoom, o.area.size() * zoom), o.ink);
-    form.GameState = gsPlaying;
+    SetState(form, gsPlaying);
     return box;
   };
   std::vector<QRect> at100;
@@ -156,7 +156,7 @@ TEST_F(ZoomWindow, DrawingIsThe100PercentLayoutTimesTheZoom) {
   }
 
   for (int zoom : {2, 3}) {
-    form.ChooseZoom(zoom);
+    ChooseZoom(form, zoom);
     const QImage frame = Frame();
     ASSERT_EQ(frame.size(), QSize(315, 305) * zoom);
     std::uint8_t colour[3];
@@ -191,45 +191,45 @@ TEST_F(ZoomWindow, DrawingIsThe100PercentLayoutTimesTheZoom) {
       EXPECT_NEAR(box.bottom(), want.bottom(), zoom + 1) << overlays[i].what << " at " << zoom;
     }
     // The completed picture is seamless at the zoom as well.
-    form.SolveBoard();
-    form.GameState = gsLevelComplete;
+    form.Session().Board().SolveBoard();
+    SetState(form, gsLevelComplete);
     const QImage complete = Frame();
     EXPECT_TRUE(WholeBlock(complete, zoom, left + tile - 1, top + 30, tileColour)) << zoom;
     BlankLeftOfCorner();
-    form.GameState = gsPlaying;
+    SetState(form, gsPlaying);
 
     // A press lands in the cell under it: the layout pixel is the position over the zoom.
     const QPoint aboveBlank((left + 2 * tile + 30) * zoom, (top + 2 * tile) * zoom);
     QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, aboveBlank - QPoint(0, 1));
-    EXPECT_FALSE(form.Sliding) << "one device pixel above is the cell above that";
+    EXPECT_FALSE(form.Session().Board().Sliding) << "one device pixel above is the cell above that";
     QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, aboveBlank);
-    ASSERT_TRUE(form.Sliding) << zoom;
-    EXPECT_EQ(form.SlideFrom, form.CellIndex(2, 2));
-    form.ClearSlide();
+    ASSERT_TRUE(form.Session().Board().Sliding) << zoom;
+    EXPECT_EQ(form.Session().Board().SlideFrom, form.Session().Board().CellIndex(2, 2));
+    form.Session().Board().ClearSlide();
   }
 }
 
 TEST_F(ZoomWindow, SwitchingZoomKeepsTheGameState) {
   WritePack("default.kvx", BlockPack(1, 1, 1));
   TForm1& form = Start();
-  const int tile = form.TileSize;
+  const int tile = form.Session().Board().TileSize;
   struct Situation { const char* what; std::function<void()> enter; };
   const std::vector<Situation> situations = {
       {"sliding", [&] {
          BlankLeftOfCorner();
-         ASSERT_TRUE(form.TryMove(form.CellIndex(3, 3)));
+         ASSERT_TRUE(form.Session().TryMove(form.Session().Board().CellIndex(3, 3)));
          form.GameLoop();
          form.GameLoop();
        }},
       {"paused during a slide", [&] {
          BlankLeftOfCorner();
-         ASSERT_TRUE(form.TryMove(form.CellIndex(3, 3)));
+         ASSERT_TRUE(form.Session().TryMove(form.Session().Board().CellIndex(3, 3)));
          form.GameLoop();
          form.Pause1->trigger();
        }},
       {"complete", [&] {
-         form.SolveBoard();
-         ASSERT_TRUE(form.CheckSolved());
+         form.Session().Board().SolveBoard();
+         ASSERT_TRUE(form.Session().CheckSolved());
          form.GameLoop();
        }},
   };
@@ -237,39 +237,39 @@ TEST_F(ZoomWindow, SwitchingZoomKeepsTheGameState) {
     s.enter();
     const GameSnapshot before = Snapshot(form);
     for (int zoom : {3, 2, 1}) {
-      form.ChooseZoom(zoom);
+      ChooseZoom(form, zoom);
       const QImage frame = Frame();
       EXPECT_EQ(Snapshot(form), before) << s.what << " at " << zoom;
-      if (form.Sliding && form.GameState == gsPlaying) {  // a countdown's pause hides the board
+      if (form.Session().Board().Sliding && form.Session().GameState() == gsPlaying) {  // a countdown's pause hides the board
         // The moving tile, the part of column 2, row 3, stands SlideDX layout pixels left of
         // its cell (3, 3).
         std::uint8_t colour[3];
         BlockColour(2, 3, colour);
-        const int x = form.BoardLeft + 3 * tile + form.SlideDX + 1;
-        EXPECT_TRUE(WholeBlock(frame, zoom, x, form.BoardTop + 3 * tile + 30,
+        const int x = form.Session().Board().BoardLeft + 3 * tile + form.Session().Board().SlideDX + 1;
+        EXPECT_TRUE(WholeBlock(frame, zoom, x, form.Session().Board().BoardTop + 3 * tile + 30,
                                [&](QRgb p) { return Near(p, colour); }))
             << s.what << " at " << zoom;
       }
     }
     // The slide ends as it would have, in the frames it had left.
     int frames = 0;
-    while (form.Sliding && frames < 100) {
+    while (form.Session().Board().Sliding && frames < 100) {
       form.GameLoop();
       ++frames;
     }
-    EXPECT_FALSE(form.Sliding);
+    EXPECT_FALSE(form.Session().Board().Sliding);
     if (s.what == situations[0].what) {
       EXPECT_EQ(frames, 7 - 2);  // 61 pixels at 10 a frame, 2 frames run before the change
     }
     if (form.Pause1->isChecked()) form.Pause1->trigger();
-    if (form.GameState == gsLevelComplete) form.GameState = gsPlaying;
+    if (form.Session().GameState() == gsLevelComplete) SetState(form, gsPlaying);
   }
 }
 
 TEST_F(ZoomWindow, FullScreenShowsTheLargestZoomThatFitsCentredOnBlack) {
   WritePack("default.kvx", BlockPack(1, 1));
   TForm1& form = Start();
-  form.ChooseZoom(2);
+  ChooseZoom(form, 2);
   form.show();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -278,31 +278,31 @@ TEST_F(ZoomWindow, FullScreenShowsTheLargestZoomThatFitsCentredOnBlack) {
   QTest::keyClick(&form, Qt::Key_F11);
   ASSERT_TRUE(form.isFullScreen());
   EXPECT_TRUE(WaitFor([&] { return form.size() == QSize(3840, 2160); })) << form.width();
-  EXPECT_EQ(form.ShownZoom, 4);  // 1,304 x 1,260 fits; the zooms stop at 400 %
-  EXPECT_EQ(form.WindowZoom, 2);
+  EXPECT_EQ(ShownZoom(form), 4);  // 1,304 x 1,260 fits; the zooms stop at 400 %
+  EXPECT_TRUE(form.ZoomItems[1]->isChecked()) << "the window's own zoom stays 200 %";
   EXPECT_FALSE(form.MainMenu1->isVisible());
   EXPECT_TRUE(form.FullScreen1->isChecked());
   EXPECT_EQ(form.Panel1->mapTo(&form, QPoint(0, 0)),
             QPoint((3840 - 1304) / 2 + 16, (2160 - 1260) / 2 + 8));
   EXPECT_EQ(form.PaintBox1->size(), QSize(315, 305) * 4);
-  EXPECT_EQ(form.BackBuffer.size(), QSize(315, 305) * 4);
+  EXPECT_EQ(form.BackBuffer().size(), QSize(315, 305) * 4);
   const QImage screen = form.grab().toImage();
   EXPECT_EQ(screen.pixel(5, 5), qRgb(0, 0, 0));
   EXPECT_EQ(screen.pixel(3830, 2150), qRgb(0, 0, 0));
   // The zoom commands wait for the window; the other shortcuts work without the menu bar.
   form.ZoomOut1->trigger();
-  EXPECT_EQ(form.ShownZoom, 4);
+  EXPECT_EQ(ShownZoom(form), 4);
   QTest::keyClick(&form, Qt::Key_P);
-  EXPECT_EQ(form.GameState, gsPaused);
+  EXPECT_EQ(form.Session().GameState(), gsPaused);
 
   QTest::keyClick(&form, Qt::Key_Escape);
   EXPECT_FALSE(form.isFullScreen());
-  EXPECT_EQ(form.ShownZoom, 2);
+  EXPECT_EQ(ShownZoom(form), 2);
   EXPECT_TRUE(WaitFor([&] { return form.size() == windowed; })) << form.width();
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   EXPECT_TRUE(form.MainMenu1->isVisible());
   EXPECT_EQ(form.Panel1->geometry(), QRect(8, 4, 634, 614));
-  EXPECT_EQ(form.GameState, gsPaused);
+  EXPECT_EQ(form.Session().GameState(), gsPaused);
   // Escape does nothing more in the window; F11 goes in and out again.
   QTest::keyClick(&form, Qt::Key_Escape);
   EXPECT_FALSE(form.isFullScreen());
@@ -310,7 +310,7 @@ TEST_F(ZoomWindow, FullScreenShowsTheLargestZoomThatFitsCentredOnBlack) {
   EXPECT_TRUE(form.isFullScreen());
   QTest::keyClick(&form, Qt::Key_F11);
   EXPECT_FALSE(form.isFullScreen());
-  EXPECT_EQ(form.ShownZoom, 2);
+  EXPECT_EQ(ShownZoom(form), 2);
 }
 
 int main(int argc, char** argv) { return RunGuiTests(argc, argv, "zoom-tests", QSize(3840, 2160)); }

@@ -76,7 +76,7 @@ TEST_F(Hostile, EveryPackIsPlayedSoundlyOrEndsTheGameWithTheMessage) {
     TForm1& form = Start();
     // A saved pack that can't be played at start-up gives way to the default one after one
     // message naming it.
-    const bool gaveWay = form.GamepackName != QStringLiteral("hostile.kvx");
+    const bool gaveWay = form.Settings().GamepackName != QStringLiteral("hostile.kvx");
     if (pack.Kind == hostile::Damage::NotAGamepack) {
       EXPECT_TRUE(gaveWay);
     }
@@ -85,7 +85,7 @@ TEST_F(Hostile, EveryPackIsPlayedSoundlyOrEndsTheGameWithTheMessage) {
       ASSERT_EQ(watcher.Texts.size(), 1);
       EXPECT_TRUE(watcher.Texts[0].contains("hostile.kvx")) << watcher.Texts[0].toStdString();
     }
-    EXPECT_EQ(form.GameState, gsPlaying);
+    EXPECT_EQ(form.Session().GameState(), gsPlaying);
     EXPECT_FALSE(watcher.Texts.contains(CantLoad));
     Frames(3);
     // Every level of the pack not played yet, as NextLevel would reach it.
@@ -93,9 +93,9 @@ TEST_F(Hostile, EveryPackIsPlayedSoundlyOrEndsTheGameWithTheMessage) {
     const std::optional<GamepackHeader> header = ReadHeader(file);
     const int levels = std::clamp<int>(header ? header->LevelCount : 1, 1, MaxLevels);
     for (int k = gaveWay ? 0 : 1; k < levels && !form.QuitRequested(); ++k) {
-      form.Level = k;
+      SetLevel(form, k);
       const bool loaded = form.LoadLevel(QStringLiteral("hostile.kvx"), k);
-      EXPECT_TRUE(loaded || form.QuitRequested() || form.GameState == gsGameOver) << k;
+      EXPECT_TRUE(loaded || form.QuitRequested() || form.Session().GameState() == gsGameOver) << k;
       if (!form.QuitRequested()) Frames(3);
     }
     if (form.QuitRequested()) {
@@ -125,7 +125,7 @@ TEST_F(Hostile, HostileSongsPlayWhileLevelsChange) {
     ASSERT_FALSE(form.QuitRequested());
     for (int k = 0; k < static_cast<int>(content.Levels.size()); ++k) {
       SCOPED_TRACE(content.Levels[k].ScreenName);
-      form.Level = k;
+      SetLevel(form, k);
       EXPECT_TRUE(form.LoadLevel(QStringLiteral("songs.kvx"), k));
       Frames(2);
       QTest::qWait(30);  // the audio thread refills meanwhile
@@ -141,7 +141,7 @@ TEST_F(Hostile, SettingsDialogNeverDescribesAPackFromOutsideItsTables) {
   std::vector<hostile::HostilePack> packs = hostile::HostilePacks();
   for (const auto& pack : packs)
     hostile::WriteFile(Path(QString::fromStdString(pack.Name) + ".kvx"), pack.File);
-  TForm2 dialog(form);
+  TForm2 dialog(form.Settings(), 128, {});
   for (const auto& pack : packs) {
     SCOPED_TRACE(pack.Name);
     const auto items =
@@ -202,13 +202,13 @@ void WriteRawSettings(const QByteArray& bytes) {
 }
 
 void ExpectDefaults(const TForm1& form) {
-  EXPECT_EQ(form.PlayMusic, "1");
-  EXPECT_EQ(form.PlaySoundFX, "1");
-  EXPECT_EQ(form.OnTop, "0");
-  EXPECT_EQ(form.MusicVolume, "128");
-  EXPECT_EQ(form.SlideSpeed, "10");
-  EXPECT_EQ(form.GamepackName, "default.kvx");
-  EXPECT_EQ(form.GameState, gsPlaying);
+  EXPECT_EQ(form.Settings().PlayMusic, true);
+  EXPECT_EQ(form.Settings().PlaySoundFX, true);
+  EXPECT_EQ(form.Settings().OnTop, false);
+  EXPECT_EQ(form.Settings().MusicVolume, 128);
+  EXPECT_EQ(form.Settings().SlideSpeed, 10);
+  EXPECT_EQ(form.Settings().GamepackName, "default.kvx");
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
 }
 
 TEST_F(Hostile, GarbageSettingsGiveTheDefaultsAndKeepEverythingElse) {
@@ -263,8 +263,8 @@ TEST_F(Hostile, UnwritableSettingsGiveTheDefaultsAndLoseNothing) {
     chmod(QFile::encodeName(path).constData(), 0444);
     {
       TForm1& form = Start();
-      EXPECT_EQ(form.MusicVolume, "77");
-      form.MusicVolume = "12";
+      EXPECT_EQ(form.Settings().MusicVolume, 77);
+      form.Music1->trigger();  // a changed setting that the file must not take
       Stop();
     }
     QFile file(path);
