@@ -15,6 +15,7 @@ void BoardModel::SetDimension(std::int32_t n) {
   BoardRows = n;
   while (BoardSize % n != 0) --BoardSize;
   TileSize = BoardSize / n;
+  Looks = IdentityLooks();
 }
 
 std::int32_t BoardModel::FindBlank() const {
@@ -90,14 +91,14 @@ int BoardModel::Shuffle(std::mt19937& random) {
 }
 
 bool BoardModel::IsSolvedOrder() const {
-  std::int32_t k = 0;
+  const auto look = [this](std::int32_t tile) {
+    return tile >= 0 && tile < TileCapacity ? Looks[static_cast<std::size_t>(tile)] : -1;
+  };
   for (std::int32_t c = 0; c < BoardCols; ++c)
     for (std::int32_t r = 0; r < BoardRows; ++r) {
-      if (Grid[c][r] == k) {
-        ++k;
-      } else if (c != BoardCols - 1 || r != BoardRows - 1) {
-        return false;
-      }
+      if (c == BoardCols - 1 && r == BoardRows - 1) continue;
+      // Cell k is tile k's home.
+      if (look(Grid[c][r]) != look(CellIndex(c, r))) return false;
     }
   return true;
 }
@@ -115,6 +116,11 @@ bool BoardModel::AnimateSlide(std::int32_t speed) {
     SlideDX -= speed;
   if (-TileSize < SlideDX && SlideDX < TileSize && -TileSize < SlideDY && SlideDY < TileSize)
     return false;
+  return FinishSlide();
+}
+
+bool BoardModel::FinishSlide() {
+  if (!Sliding) return false;
   const std::int32_t fc = CellCol(SlideFrom), fr = CellRow(SlideFrom);
   const std::int32_t tc = CellCol(SlideTo), tr = CellRow(SlideTo);
   if (OnBoard(fc, fr) && OnBoard(tc, tr)) std::swap(Grid[fc][fr], Grid[tc][tr]);

@@ -6,6 +6,7 @@
 // that it can be tested and fuzzed on its own. Not thread-safe: one thread is its only user.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <random>
 
@@ -36,6 +37,9 @@ struct BoardModel {
   std::int32_t SlideDX = 0;     // pixel offset of the moving tile from its cell
   std::int32_t SlideDY = 0;
   std::int32_t Grid[GridCapacity][GridCapacity] = {};  // Grid[column][row] = tile number
+  // Tiles whose pictures have identical pixels (a plain sky) show the same picture: Looks[k] is
+  // the smallest tile number whose picture is tile k's. Every tile its own until told otherwise.
+  std::array<std::int32_t, TileCapacity> Looks = IdentityLooks();
 
   std::int32_t Blank() const { return BoardCols * BoardRows; }
   std::int32_t CellIndex(std::int32_t c, std::int32_t r) const { return c * BoardCols + r; }
@@ -48,7 +52,8 @@ struct BoardModel {
   // The start-up geometry for a back buffer of the given size: the board is the height less
   // 60 pixels, centred across and 20 pixels below the middle, leaving room for the status line.
   void FixGeometry(int bufferWidth, int bufferHeight);
-  // Sets the dimension; BoardSize shrinks to a multiple of n and never grows back.
+  // Sets the dimension; BoardSize shrinks to a multiple of n and never grows back. Every tile
+  // looks like itself alone again.
   void SetDimension(std::int32_t n);
 
   // The first cell holding the blank, columns then rows; 0 when there is none.
@@ -63,12 +68,21 @@ struct BoardModel {
   // Solved order with the blank bottom right, then N * N * 100 + 1 random blank moves.
   // Returns the number of moves made.
   int Shuffle(std::mt19937& random);
-  // Whether the tiles stand in solved order; the bottom-right cell may hold anything.
+  // Whether every cell but the bottom-right one shows its own part of the picture (its tile, or
+  // one that looks the same); the bottom-right cell may hold anything.
   bool IsSolvedOrder() const;
   // Advances a running slide by `speed` pixels; true when the slide ended in this step (the
   // two cells have then been swapped).
   bool AnimateSlide(std::int32_t speed);
+  // Ends the slide in progress at once: the tile jumps into its cell. False when none runs.
+  bool FinishSlide();
   void ClearSlide();
+
+  static constexpr std::array<std::int32_t, TileCapacity> IdentityLooks() {
+    std::array<std::int32_t, TileCapacity> looks{};
+    for (std::int32_t k = 0; k < TileCapacity; ++k) looks[static_cast<std::size_t>(k)] = k;
+    return looks;
+  }
 };
 
 // One second of the countdown: only while playing with a countdown. True when it ran out in

@@ -26,6 +26,14 @@ class MoveHistory {
   // The cell whose tile slides again for the last undone move; nothing when none is left.
   std::optional<std::int32_t> Redo();
   void Clear();
+  // The history as it was kept: the moves made, oldest first, and the undone ones, the last
+  // undone last (a level taken up again where it was left).
+  void Restore(std::vector<BoardMove> done, std::vector<BoardMove> undone) {
+    Done = std::move(done);
+    Undone = std::move(undone);
+  }
+  const std::vector<BoardMove>& DoneMoves() const { return Done; }
+  const std::vector<BoardMove>& UndoneMoves() const { return Undone; }
 
   bool CanUndo() const { return !Done.empty(); }
   bool CanRedo() const { return !Undone.empty(); }

@@ -1,10 +1,11 @@
-// move_queue.h: the moves a player asks for while a tile is still sliding, kept in order.
+// move_queue.h: the moves a player asked for since the last frame pass, kept in order.
 //
-// A tap of an arrow key or a click on a tile that arrives during a slide is not lost: it waits
-// here and is made when the slide ends, one move per slide, so that quick taps give as many
-// moves as taps. An arrow is kept as a direction and a click as the cell clicked; both are
-// looked at afresh against the board when their turn comes, since the board has changed by
-// then. Plain C++ with no Qt, like the board it works on; one thread is its only user.
+// No tap is lost: when the pass comes, each move in turn first ends the slide still running at
+// once (the tile jumps into its cell) and then starts its own, so that quick taps give as many
+// moves as taps and the board is never more than one slide behind the player. An arrow is kept
+// as a direction and a click as the cell clicked; both are looked at afresh against the board
+// when their turn comes, since the board has changed by then. Plain C++ with no Qt, like the
+// board it works on; one thread is its only user.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +30,9 @@ struct QueuedMove {
 
 class MoveQueue {
  public:
-  // More taps than this during one slide are more than a player means to queue.
-  static constexpr std::size_t Capacity = 3;
+  // Far more taps than any hand makes in one frame pass; only a flood of synthetic key events
+  // reaches it, and the rest of such a flood is dropped.
+  static constexpr std::size_t Capacity = 64;
 
   // False, and the move dropped, when the queue is full.
   bool Push(const QueuedMove& move);
@@ -38,17 +40,21 @@ class MoveQueue {
   bool Empty() const { return Moves.empty(); }
   std::size_t Size() const { return Moves.size(); }
 
-  // Takes moves from the front until `tryMove(cell)` starts one (true); a move that can't be
-  // made on the board as it is now is dropped. True when a move started.
-  template <class TryMove>
-  bool PerformNext(const BoardModel& board, TryMove&& tryMove) {
+  // Makes every move in order. Before each, `finishSlide()` ends a slide still running and
+  // answers whether moves may go on (false once the picture is complete: the rest are dropped).
+  // A move that can't be made on the board as it is then is dropped. The number of moves started.
+  template <class FinishSlide, class TryMove>
+  int PerformAll(const BoardModel& board, FinishSlide&& finishSlide, TryMove&& tryMove) {
+    int started = 0;
     while (!Moves.empty()) {
+      if (board.Sliding && !finishSlide()) break;
       const QueuedMove move = Moves.front();
       Moves.pop_front();
       const std::int32_t cell = move.TargetCell(board);
-      if (cell >= 0 && tryMove(cell)) return true;
+      if (cell >= 0 && tryMove(cell)) ++started;
     }
-    return false;
+    Moves.clear();
+    return started;
   }
 
  private:

@@ -14,6 +14,8 @@ class Stopwatch {
   // Counts the time since the last report when that one said running, then remembers `running`.
   void Report(bool running, std::int64_t nowMs);
   void Reset();
+  // Stopped at `elapsedMs`, as a level taken up again was left.
+  void StopAt(std::int64_t elapsedMs) { *this = Stopwatch{}; Elapsed = elapsedMs; }
   std::int64_t ElapsedMs() const { return Elapsed; }
   std::int64_t ElapsedSeconds() const { return Elapsed / 1000; }
 

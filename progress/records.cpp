@@ -8,6 +8,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/base/data_file.h"
 #include "platform/base/fileio.h"
 
 namespace {
@@ -103,18 +104,17 @@ std::string SerializeBook(const std::map<std::string, PackRecords>& book) {
   return root.dump(2) + "\n";
 }
 
-// Renames a damaged file to the first free "<name>.damaged-<n>".
-std::string SetAside(const std::filesystem::path& file) {
-  for (int n = 1; n < 1000; ++n) {
-    std::filesystem::path aside = file;
-    aside += ".damaged-" + std::to_string(n);
-    std::error_code error;
-    if (std::filesystem::exists(aside, error) || error) continue;
-    std::filesystem::rename(file, aside, error);
-    if (!error) return aside.string();
-    return {};
-  }
-  return {};
+// The better of two records: the smaller value, the earlier date when they tie.
+std::optional<RecordValue> Better(const std::optional<RecordValue>& a, const std::optional<RecordValue>& b) {
+  if (!a) return b;
+  if (!b) return a;
+  if (a->Value != b->Value) return a->Value < b->Value ? a : b;
+  return a->Date <= b->Date ? a : b;
+}
+
+void MergePair(RecordPair& into, const RecordPair& from) {
+  into.FewestMoves = Better(into.FewestMoves, from.FewestMoves);
+  into.BestTime = Better(into.BestTime, from.BestTime);
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ RecordBook RecordBook::Load(const std::filesystem::path& file, std::string* warn
     problem = e.what();
   }
   book.ByKey.clear();
-  const std::string aside = SetAside(file);
+  const std::string aside = SetAsideDamaged(file);
   if (warning) {
     *warning = "The records file " + file.string() + " is damaged (" + problem + "); ";
     *warning += aside.empty() ? "it could not be set aside and will not be overwritten."
@@ -176,7 +176,10 @@ NewRecords RecordBook::Submit(const PackIdentity& pack, const CompletedLevel& re
   return fresh;
 }
 
-void RecordBook::Forget(const PackIdentity& pack) { ByKey.erase(pack.Key()); }
+void RecordBook::Forget(const PackIdentity& pack) {
+  ByKey.erase(pack.Key());
+  Forgotten.insert(pack.Key());
+}
 
 std::vector<PackRecords> RecordBook::Packs() const {
   std::vector<PackRecords> packs;
@@ -191,32 +194,49 @@ const LevelRecords* RecordBook::Find(const PackIdentity& pack, std::int32_t leve
   return entry == it->second.Levels.end() ? nullptr : &entry->second;
 }
 
-bool RecordBook::Save(std::string* error) const {
+bool RecordBook::Save(std::string* error) {
   if (Path.empty()) {
     if (error) *error = "the records file is not writable (a damaged file is in its place)";
     return false;
   }
-  std::error_code ignored;
-  std::filesystem::create_directories(Path.parent_path(), ignored);
-  const std::string text = SerializeBook(ByKey);
   std::string reason;
+  const std::optional<DataFileLock> lock = DataFileLock::Acquire(Path, reason);
+  if (!lock) {
+    if (error) *error = reason;
+    return false;
+  }
+  // Another game may have saved since this one read the file: its records are merged with ours,
+  // the better of each kept, and only what this game forgot is dropped.
+  std::string warning;
+  RecordBook onDisk = Load(Path, &warning);
+  if (onDisk.Path.empty()) {
+    if (error) *error = warning;
+    Path.clear();
+    return false;
+  }
+  for (const std::string& key : Forgotten) onDisk.ByKey.erase(key);
+  for (const auto& [key, records] : ByKey) {
+    PackRecords& merged = onDisk.ByKey[key];
+    merged.Pack = records.Pack;
+    for (const auto& [number, level] : records.Levels) {
+      LevelRecords& into = merged.Levels[number];
+      MergePair(into.Unaided, level.Unaided);
+      MergePair(into.Hinted, level.Hinted);
+    }
+  }
+  const std::string text = SerializeBook(onDisk.ByKey);
   const bool written = WriteFileAtomically(
       Path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), reason);
-  if (!written && error) *error = reason;
-  return written;
+  if (!written) {
+    if (error) *error = reason;
+    return false;
+  }
+  ByKey = std::move(onDisk.ByKey);
+  Forgotten.clear();
+  return true;
 }
 
-std::filesystem::path DefaultRecordsFile() {
-  std::filesystem::path base;
-  if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/') {
-    base = dataHome;
-  } else if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
-    base = std::filesystem::path(home) / ".local/share";
-  } else {
-    base = ".";
-  }
-  return base / "Kelvaro" / "records.json";
-}
+std::filesystem::path DefaultRecordsFile() { return PlayerDataFolder() / "records.json"; }
 
 std::string TodayDate() {
   const std::time_t now = std::time(nullptr);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -79,16 +80,19 @@ class RecordBook {
   std::vector<PackRecords> Packs() const;
   const LevelRecords* Find(const PackIdentity& pack, std::int32_t level) const;
 
-  // Writes the whole book atomically (a temporary file beside it, then a rename), creating the
-  // folder when needed. False with `error` set when it could not be written; the old file is
-  // then untouched.
-  bool Save(std::string* error) const;
+  // Writes the book atomically (a temporary file beside it, then a rename), creating the folder
+  // when needed. Under the file's lock it first reads what is there, so that results another game
+  // saved meanwhile are kept: per level the better of each record, and only the packs this book
+  // forgot are dropped; the book then holds the merged records. False with `error` set when it
+  // could not be written; the old file is then untouched.
+  bool Save(std::string* error);
 
   const std::filesystem::path& File() const { return Path; }
 
  private:
   std::filesystem::path Path;
   std::map<std::string, PackRecords> ByKey;
+  std::set<std::string> Forgotten;  // keys forgotten since the last save
 };
 
 // "$XDG_DATA_HOME/Kelvaro/records.json", with ~/.local/share when XDG_DATA_HOME is unset or

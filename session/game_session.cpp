@@ -1,6 +1,7 @@
 // game_session.cpp: the rules of play.
 #include "session/game_session.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -49,7 +50,11 @@ SessionEvents GameSession::TakeEvents() {
 
 SessionEvents GameSession::Handle(const Command& command) {
   switch (command.What) {
-    case Command::Tap: Taps.push_back(command.Arrow); break;
+    case Command::Tap:
+      // Taps made while the board can't take them (paused, loading, peeking) don't act later.
+      if (Current == Phase::Playing && !Peeking())
+        PendingMoves.Push(QueuedMove::ArrowMove(OffsetOf(command.Arrow).DC, OffsetOf(command.Arrow).DR));
+      break;
     case Command::Keys: Held = command.Held; break;
     case Command::Press: Press(command.X, command.Y); break;
     case Command::GoOn: GoOn(); break;
@@ -74,13 +79,15 @@ SessionEvents GameSession::Handle(const Command& command) {
       break;
     case Command::NewGame: NewGame(); break;
     case Command::WindowBusy: Busy = command.On; break;
+    case Command::ChooseLevel: ChooseLevel(command.Level); break;
+    case Command::SkipLevel: SkipLevel(); break;
   }
   return TakeEvents();
 }
 
 SessionEvents GameSession::Advance() {
   TheBoard.AnimateSlide(SlideSpeed);
-  RunPendingHistory();
+  RunPendingHint();
   PollKeys();
   return TakeEvents();
 }
@@ -115,8 +122,14 @@ TGameState GameSession::GameState() const {
   return gsLoading;
 }
 
+void GameSession::StartClock() {
+  if (ClockStarted) return;
+  ClockStarted = true;
+  UpdateStopwatch();  // from this very move
+}
+
 void GameSession::UpdateStopwatch() {
-  if (Now) Progress.Time.Report(Current == Phase::Playing && !Busy, Now());
+  if (Now) Progress.Time.Report(Current == Phase::Playing && !Busy && ClockStarted, Now());
 }
 
 void GameSession::Sound(SoundIndex sound) {
@@ -155,15 +168,25 @@ void GameSession::GoOn() {
       NewGame();
       return;
     }
-  } else if (Current != Phase::GameOver) {
+  } else if (Current != Phase::GameOver && Current != Phase::LevelUnplayable) {
     return;
   }
+  // After game over the level is played again; after a failed load it is tried again.
   RequestLoad(LevelIndex);
 }
 
-void GameSession::NewGame() {
-  LevelIndex = 0;
-  RequestLoad(0);
+void GameSession::NewGame() { ChooseLevel(0); }
+
+void GameSession::ChooseLevel(std::int32_t level) {
+  LevelIndex = std::max(level, 0);
+  RequestLoad(LevelIndex);
+}
+
+void GameSession::SkipLevel() {
+  if (Current != Phase::LevelUnplayable) return;
+  // Past the last level the pack starts again from its first.
+  const std::int32_t next = LevelIndex + 1;
+  ChooseLevel(LevelHeader.LevelCount > 0 && next >= LevelHeader.LevelCount ? 0 : next);
 }
 
 // ---- loading ----
@@ -177,21 +200,23 @@ void GameSession::StartLevel(const GamepackHeader& header) {
   TheBoard.SetDimension(DimensionOf(header.DimensionIndex).value_or(TheBoard.BoardCols));
   TheBoard.ClearSlide();  // a slide of the previous board must not run on over this one
   PendingMoves.Clear();
-  Taps.clear();
   Shuffle();
   Enter(Phase::Playing);
   StartLevelProgress();
 }
 
-void GameSession::LevelFailed() { Enter(Phase::LevelUnplayable); }
+void GameSession::LevelFailed() {
+  PendingMoves.Clear();
+  Enter(Phase::LevelUnplayable);
+}
 
 void GameSession::StartLevelProgress() {
   std::memcpy(StartGrid, TheBoard.Grid, sizeof StartGrid);
   History.Clear();
   Progress.Reset();
+  ClockStarted = false;
   UpdateStopwatch();
   ClearAids();
-  PendingHistory = 0;
   NewRecord = false;
 }
 
@@ -211,6 +236,7 @@ bool GameSession::TryMove(std::int32_t cell) {
   if (Peeking() || !TheBoard.TryMove(cell)) return false;
   History.Record(TheBoard.SlideFrom, TheBoard.SlideTo);
   ++Progress.Moves;
+  StartClock();
   HintAt = -1;
   Sound(sndSlide);
   return true;
@@ -223,7 +249,7 @@ bool GameSession::CheckSolved() {
   Sound(sndGood);
   Enter(LevelIndex + 1 >= LevelHeader.LevelCount ? Phase::PackComplete : Phase::LevelComplete);
   ClearAids();
-  PendingHistory = 0;
+  PendingMoves.Clear();
   NewRecord = false;
   SessionEvent finished;
   finished.What = SessionEvent::LevelFinished;
@@ -250,17 +276,19 @@ void GameSession::Press(std::int32_t x, std::int32_t y) {
     return;
   }
   const std::int32_t cell = TheBoard.CellAt(x, y);
-  if (TheBoard.Sliding) {
-    if (cell >= 0) PendingMoves.Push(QueuedMove::CellMove(cell));
-    return;
-  }
-  if (cell >= 0) TryMove(cell);
+  if (cell < 0) return;
+  // A press during a slide ends that slide at once and starts its own.
+  if (TheBoard.Sliding && !FinishSlideAtOnce()) return;
+  TryMove(cell);
   CheckSolved();
 }
 
+bool GameSession::FinishSlideAtOnce() {
+  TheBoard.FinishSlide();
+  return !CheckSolved();
+}
+
 void GameSession::PollKeys() {
-  std::vector<Direction> taps;
-  taps.swap(Taps);  // taps count in this poll only, whichever way it ends
   if ((Current == Phase::LevelComplete || Current == Phase::PackComplete || Current == Phase::GameOver) &&
       Held.Space)
     GoOn();
@@ -268,24 +296,16 @@ void GameSession::PollKeys() {
     PendingMoves.Clear();  // taps made before a pause or a load don't act after it
     return;
   }
-  // Taps since the last poll wait their turn behind a running slide and the taps before them.
-  auto queueTaps = [&] {
-    for (Direction d : taps) PendingMoves.Push(QueuedMove::ArrowMove(OffsetOf(d).DC, OffsetOf(d).DR));
-  };
-  if (TheBoard.Sliding) {
-    queueTaps();
-    return;
-  }
-  // The slide that just ended may have finished the picture: no move starts on a finished board.
-  if (CheckSolved()) {
-    PendingMoves.Clear();
-    return;
-  }
+  // Every tap counts: each ends the slide before it at once and starts its own, so the board is
+  // never more than one slide behind the player.
   if (!PendingMoves.Empty()) {
-    queueTaps();
-    // A queued move takes this pass; a key still held acts again only when it ends.
-    if (PendingMoves.PerformNext(TheBoard, [this](std::int32_t cell) { return TryMove(cell); })) return;
+    PendingMoves.PerformAll(TheBoard, [this] { return FinishSlideAtOnce(); },
+                            [this](std::int32_t cell) { return TryMove(cell); });
+    if (Current != Phase::Playing) return;
   }
+  if (TheBoard.Sliding) return;
+  // The slide that just ended may have finished the picture: no move starts on a finished board.
+  if (CheckSolved()) return;
   for (Direction d : Arrows) {
     if (!IsHeld(Held, d)) continue;
     const std::int32_t b = TheBoard.FindBlank();
@@ -303,40 +323,25 @@ void GameSession::PollKeys() {
 
 void GameSession::Step(bool undo) {
   if (Current != Phase::Playing || Peeking()) return;
-  if (TheBoard.Sliding) {
-    PendingHistory += undo ? -1 : 1;
-    return;
-  }
+  // Like a tap, a step during a slide ends that slide at once; none follows a finished picture.
+  if (TheBoard.Sliding && !FinishSlideAtOnce()) return;
   StartHistorySlide(undo ? History.Undo() : History.Redo());
 }
 
 bool GameSession::StartHistorySlide(std::optional<std::int32_t> cell) {
   if (!cell || !TheBoard.TryMove(*cell)) return false;
   ++Progress.Moves;
+  StartClock();
   HintAt = -1;
   Sound(sndSlide);
   return true;
 }
 
-void GameSession::RunPendingHistory() {
-  if (Current != Phase::Playing) PendingHistory = 0;
-  if (TheBoard.Sliding) return;
-  if (TheBoard.IsSolvedOrder()) {
-    // The slide that just ended finished the picture: nothing queued may undo it.
-    PendingHistory = 0;
-    HintWanted = false;
-    return;
-  }
-  if (HintWanted) {
-    HintWanted = false;
-    ShowHint();
-  }
-  if (PendingHistory == 0) return;
-  // Steps asked for during a slide run one slide at a time; one that has nothing to take back
-  // or redo drops the rest.
-  const bool undo = PendingHistory < 0;
-  PendingHistory += undo ? 1 : -1;
-  if (!StartHistorySlide(undo ? History.Undo() : History.Redo())) PendingHistory = 0;
+void GameSession::RunPendingHint() {
+  if (!HintWanted || TheBoard.Sliding) return;
+  HintWanted = false;
+  // The slide that just ended may have finished the picture: no hint is shown for it.
+  if (!TheBoard.IsSolvedOrder()) ShowHint();
 }
 
 void GameSession::Restart() {
@@ -357,6 +362,10 @@ void GameSession::AskHint() {
   ShowHint();
 }
 
+bool GameSession::CanHint() const {
+  return Current == Phase::Playing && !Peeking() && !TheBoard.IsSolvedOrder() && static_cast<bool>(Hints);
+}
+
 void GameSession::ShowHint() {
   if (Current != Phase::Playing || TheBoard.IsSolvedOrder() || !Hints) return;
   const std::optional<std::int32_t> cell = Hints(TheBoard);
@@ -368,6 +377,7 @@ void GameSession::ShowHint() {
 SessionView GameSession::View() const {
   return SessionView{GameState(),        TheBoard,          LevelHeader,     LevelIndex,
                      CountdownOn,        SecondsLeft,       Current == Phase::GameOver,
+                     Current == Phase::LevelUnplayable,
                      Progress.Moves,     Progress.Time.ElapsedSeconds(),    NewRecord,
-                     HintAt,             Peeking()};
+                     Progress.Hinted,    HintAt,            Peeking()};
 }

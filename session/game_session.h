@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "board/board.h"
@@ -20,6 +21,7 @@
 #include "board/move_queue.h"
 #include "gamepack/gamepack.h"
 #include "progress/level_tally.h"
+#include "progress/places.h"
 #include "progress/records.h"
 
 // The game's three sounds, in the order of their resources.
@@ -65,6 +67,8 @@ struct Command {
     KeyPressed,  // any key pressed (Key): it ends a hint and a latched peek
     NewGame,
     WindowBusy,  // a dialog or message box is open, or the window is minimised (On)
+    ChooseLevel, // play the level Level of the pack from its start
+    SkipLevel,   // on from a level that could not be loaded, to the one after it
   };
   // H leaves the hint it asks for; Q shows the picture at once, before the next pass polls it.
   enum KeyKind : std::uint8_t { ModifierKey, HintKey, PeekKey, OtherKey };
@@ -75,6 +79,7 @@ struct Command {
   std::int32_t X = 0, Y = 0;
   KeyKind Key = OtherKey;
   bool On = false;
+  std::int32_t Level = 0;
 
   static Command Of(Kind kind) { Command c; c.What = kind; return c; }
   static Command TapOf(Direction d) { Command c; c.What = Tap; c.Arrow = d; return c; }
@@ -82,6 +87,7 @@ struct Command {
   static Command PressAt(std::int32_t x, std::int32_t y) { Command c; c.What = Press; c.X = x; c.Y = y; return c; }
   static Command KeyOf(KeyKind key) { Command c; c.What = KeyPressed; c.Key = key; return c; }
   static Command Busy(bool on) { Command c; c.What = WindowBusy; c.On = on; return c; }
+  static Command LevelOf(std::int32_t level) { Command c; c.What = ChooseLevel; c.Level = level; return c; }
 };
 
 struct SessionEvent {
@@ -107,12 +113,19 @@ struct SessionView {
   bool TimerOn;        // a countdown runs; its pause hides the board
   std::int32_t TimeLeft;
   bool RetryOffered;   // game over from the countdown: Space or a press plays the level again
+  bool LoadFailed;     // the level could not be loaded: Space or a press tries again
   std::int64_t Moves;
   std::int64_t Seconds;
   bool NewRecord;           // the level just finished set a record
+  bool Hinted;              // hints were taken on the level in play (its records are kept apart)
   std::int32_t HintCell;    // cell of the tile to move next, framed; -1 for none
   bool Peek;                // the whole picture in place of the board while playing
 };
+
+// Why `place` can't be the board of a level of `header`, or an empty text when it can: the size
+// must be the level's, the tiles and the start a permutation that can be solved, the undo history
+// a chain of slides leading from the start to the tiles, the countdown within the level's.
+std::string PlaceProblem(const GamepackHeader& header, const LevelPlace& place);
 
 class GameSession {
  public:
@@ -136,6 +149,14 @@ class GameSession {
   void BeginLoad();
   void StartLevel(const GamepackHeader& header);
   void LevelFailed();
+  // Starts the level just loaded (its header given) at the board the player left, as StartLevel
+  // does a fresh one. False, with the reason in `problem` and nothing changed, when the place
+  // does not fit the level (see PlaceProblem); the owner then starts the level afresh.
+  bool ResumeLevel(const GamepackHeader& header, const LevelPlace& place, std::string* problem);
+  // Where the player stands in the pack, to be kept for the next game: the level play goes on at,
+  // its board while it is being played, and the furthest level and the finish carried on from
+  // `before` (what was kept for this pack until now).
+  PackPlace Place(const PackPlace& before) const;
   // The owner found that the level just finished set a record.
   void MarkNewRecord() { NewRecord = true; }
 
@@ -153,14 +174,19 @@ class GameSession {
   bool TimerOn() const { return CountdownOn; }
   std::int32_t TimeLeft() const { return SecondsLeft; }
   bool PauseMarked() const { return PauseMark; }  // the Pause command's check mark
-  bool CanUndo() const { return History.CanUndo(); }
-  bool CanRedo() const { return History.CanRedo(); }
+  bool CanUndo() const { return Current == Phase::Playing && History.CanUndo(); }
+  bool CanRedo() const { return Current == Phase::Playing && History.CanRedo(); }
+  bool CanHint() const;
+  // Whether New game or Restart would throw away something the player made: moves on the board,
+  // or (New game) a level past the first.
+  bool NewGameLoses() const { return LevelIndex > 0 || BoardHasMoves(); }
+  bool RestartLoses() const { return BoardHasMoves(); }
   bool Peeking() const;
   std::int32_t HintCell() const { return HintAt; }
   const LevelTally& Tally() const { return Progress; }
   bool NewRecordSet() const { return NewRecord; }
-  // Undo or redo steps, or a hint, waiting for the slide in progress to end.
-  bool StepsPending() const { return PendingHistory != 0 || HintWanted; }
+  // A hint waiting for the slide in progress to end.
+  bool StepsPending() const { return HintWanted; }
   std::size_t QueuedMoves() const { return PendingMoves.Size(); }
 
   // The board; tests and the level's set-up may arrange it.
@@ -184,6 +210,7 @@ class GameSession {
   void Enter(Phase phase);
   void StartLevelProgress();
   void UpdateStopwatch();
+  void StartClock();
   void Emit(SessionEvent event) { Out.push_back(event); }
   void Sound(SoundIndex sound);
   bool Paused() const { return Current == Phase::PausedByPlayer || Current == Phase::PausedByItself; }
@@ -194,7 +221,11 @@ class GameSession {
   void Press(std::int32_t x, std::int32_t y);
   void Step(bool undo);
   bool StartHistorySlide(std::optional<std::int32_t> cell);
-  void RunPendingHistory();
+  bool FinishSlideAtOnce();  // ends the slide in progress; false when that completed the picture
+  void RunPendingHint();
+  void ChooseLevel(std::int32_t level);
+  void SkipLevel();
+  bool BoardHasMoves() const;
   void AskHint();
   void ShowHint();
   void NewGame();
@@ -214,14 +245,13 @@ class GameSession {
   bool PauseMark = false;
   bool Busy = false;
   HeldKeys Held;
-  std::vector<Direction> Taps;  // arrows pressed since the last pass
-  MoveQueue PendingMoves;       // taps and presses made during a slide
+  MoveQueue PendingMoves;       // arrows tapped since the last pass
   MoveHistory History;
   LevelTally Progress;
   std::int32_t StartGrid[GridCapacity][GridCapacity] = {};  // for Restart
   std::int32_t HintAt = -1;    // the cell framed as the hint
   bool HintWanted = false;     // a hint asked for during a slide
-  int PendingHistory = 0;      // undo (negative) or redo steps asked for during a slide
+  bool ClockStarted = false;   // the level's time runs from its first move
   bool PeekLatched = false;    // the Peek command, until the next key or press
   bool NewRecord = false;
   std::int32_t SlideSpeed = 10;

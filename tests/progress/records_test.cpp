@@ -123,8 +123,10 @@ TEST_F(RecordsTest, AFailedSaveLeavesTheOldFileAsItWas) {
   EXPECT_FALSE(elsewhere.Save(&error));
   EXPECT_NE(error.find("records.json"), std::string::npos);
   EXPECT_EQ(ReadAll(File), before);
+  // No temporary left behind; the lock file that orders saves stays.
   for (const auto& entry : fs::directory_iterator(File.parent_path()))
-    EXPECT_EQ(entry.path().filename(), "records.json");  // no temporary left behind
+    EXPECT_TRUE(entry.path().filename() == "records.json" || entry.path().filename() == "records.json.lock")
+        << entry.path();
 }
 
 }  // namespace

@@ -1,92 +1,15 @@
-// The rules of play against the game session alone, without a window: moves and the queue
-// behind a slide, completion and the end of the pack, the countdown and its retry, pauses, undo,
+// The rules of play against the game session alone, without a window: moves and the taps made
+// during a slide, completion and the end of the pack, the countdown and its retry, pauses, undo,
 // restart, hints, the peek and the tally.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <random>
 #include <vector>
 
-#include "session/game_session.h"
-#include "tests/support/board_setup.h"
-
-namespace {
-
-using Cells = std::vector<std::int32_t>;
-
-GamepackHeader Header(int levels, int dimensionIndex, int timerIndex = 0) {
-  GamepackHeader header{};
-  header.LevelCount = levels;
-  header.DimensionIndex = dimensionIndex;
-  header.TimerIndex = timerIndex;
-  return header;
-}
-
-class Session : public ::testing::Test {
- protected:
-  // A level of `header` started, as the window starts one once its load succeeded.
-  void Start(const GamepackHeader& header) {
-    Game.BeginLoad();
-    Game.StartLevel(header);
-  }
-  // Runs the events as the window would: sounds noted, loads carried out with `Pack`.
-  void Carry(const SessionEvents& events) {
-    for (const SessionEvent& event : events) {
-      switch (event.What) {
-        case SessionEvent::PlaySound: Sounds.push_back(event.Sound); break;
-        case SessionEvent::LevelFinished: Results.push_back(event); break;
-        case SessionEvent::LoadLevel:
-          Loads.push_back(event.Level);
-          Start(Pack);
-          break;
-      }
-    }
-  }
-  void Send(const Command& command) { Carry(Game.Handle(command)); }
-  void Send(Command::Kind kind) { Send(Command::Of(kind)); }
-  void Pass(const HeldKeys& held = {}) {
-    Send(Command::KeysOf(held));
-    Carry(Game.Advance());
-  }
-  // Passes until the slide and any steps queued behind it are over.
-  void Settle() {
-    for (int pass = 0; pass < 1000 && (Game.Board().Sliding || Game.StepsPending() || Game.QueuedMoves());
-         ++pass)
-      Pass();
-    ASSERT_FALSE(Game.Board().Sliding);
-  }
-  void PlaceBlank(int c, int r) { ::PlaceBlank(Game.Board(), c, r); }
-  // A press in the middle of cell (c, r).
-  Command PressOn(int c, int r) const {
-    const BoardModel& b = Game.Board();
-    return Command::PressAt(b.BoardLeft + c * b.TileSize + b.TileSize / 2,
-                            b.BoardTop + r * b.TileSize + b.TileSize / 2);
-  }
-  void Move(int c, int r) {
-    ASSERT_TRUE(Game.TryMove(Game.Board().CellIndex(c, r)));
-    Settle();
-    Pass();
-  }
-  Cells Grid() const {
-    Cells cells;
-    const BoardModel& b = Game.Board();
-    for (int c = 0; c < b.BoardCols; ++c)
-      for (int r = 0; r < b.BoardRows; ++r) cells.push_back(b.Grid[c][r]);
-    return cells;
-  }
-  int Count(SoundIndex sound) const { return int(std::count(Sounds.begin(), Sounds.end(), sound)); }
-
-  std::int64_t Clock = 0;
-  std::optional<std::int32_t> NextHint;
-  GameSession Game{315, 305, 1u, [this] { return Clock; },
-                   [this](const BoardModel&) { return NextHint; }};
-  GamepackHeader Pack = Header(2, 1);  // what a load starts
-  std::vector<SoundIndex> Sounds;
-  std::vector<SessionEvent> Results;  // the levels finished
-  std::vector<std::int32_t> Loads;
-};
-
-}  // namespace
+#include "tests/session/session_fixture.h"
 
 TEST_F(Session, StartsLoadingAndALevelStartsShuffledWithTheBoardLaidOut) {
   EXPECT_EQ(Game.GameState(), gsLoading);
@@ -128,29 +51,60 @@ TEST_F(Session, PressesAndHeldArrowsMoveTheTileNextToTheBlank) {
   EXPECT_EQ(Count(sndSlide), 2);
 }
 
-TEST_F(Session, TapsAndPressesDuringASlideWaitTheirTurnUpToThree) {
+TEST_F(Session, EveryTapAndPressDuringASlideEndsItAtOnceAndMakesItsOwnMove) {
   Start(Header(1, 2));  // 5 x 5
   Game.SetSlideSpeed(1);
   PlaceBlank(4, 0);
   Send(PressOn(3, 0));
   ASSERT_TRUE(Game.Board().Sliding);
-  for (int tap = 0; tap < 5; ++tap) Send(Command::TapOf(Direction::Right));
   Pass();
-  EXPECT_EQ(Game.QueuedMoves(), 3u) << "more than three are more than a player means to queue";
-  Send(PressOn(0, 0));  // a full queue takes nothing more
-  Game.SetSlideSpeed(16);
-  Settle();
-  EXPECT_EQ(Game.Board().FindBlank(), Game.Board().CellIndex(0, 0));
+  // Three Right taps within one pass: each ends the slide before it and starts the next one.
+  for (int tap = 0; tap < 3; ++tap) Send(Command::TapOf(Direction::Right));
+  Pass();
+  EXPECT_TRUE(Game.Board().Sliding) << "the last one slides as usual";
+  EXPECT_EQ(Game.Board().SlideFrom, Game.Board().CellIndex(0, 0));
   EXPECT_EQ(Game.Tally().Moves, 4);
-  EXPECT_EQ(Count(sndSlide), 4);
+  // A press during that slide ends it and moves the tile below the blank.
+  Send(PressOn(0, 1));
+  EXPECT_EQ(Game.Board().SlideFrom, Game.Board().CellIndex(0, 1));
+  Settle();
+  EXPECT_EQ(Game.Board().FindBlank(), Game.Board().CellIndex(0, 1));
+  EXPECT_EQ(Game.Tally().Moves, 5);
+  EXPECT_EQ(Count(sndSlide), 5);
+}
+
+TEST_F(Session, QuickTapsGiveExactlyTheBoardTheirMovesGiveAtEverySpeed) {
+  for (const int speed : {1, 3, 10, 16}) {
+    SCOPED_TRACE(speed);
+    Start(Header(1, 1));  // 4 x 4
+    Game.SetSlideSpeed(speed);
+    BoardModel expected = Game.Board();
+    std::mt19937 random(static_cast<std::uint32_t>(speed));
+    for (int tap = 0; tap < 40; ++tap) {
+      const Direction d = std::array{Direction::Left, Direction::Right, Direction::Up, Direction::Down}[random() % 4];
+      // The same arrow on a board whose every slide ends at once.
+      const int dc[] = {1, -1, 0, 0}, dr[] = {0, 0, 1, -1};
+      const int b = expected.FindBlank();
+      const int c = expected.CellCol(b) + dc[int(d)], r = expected.CellRow(b) + dr[int(d)];
+      if (expected.OnBoard(c, r) && expected.TryMove(expected.CellIndex(c, r))) expected.FinishSlide();
+      ASSERT_FALSE(expected.IsSolvedOrder()) << "pick another walk";
+      Send(Command::TapOf(d));
+      Pass();
+      Pass();  // 60 ms apart: two frame passes
+    }
+    Settle();
+    EXPECT_EQ(std::memcmp(Game.Board().Grid, expected.Grid, sizeof expected.Grid), 0);
+  }
 }
 
 TEST_F(Session, CompletingALevelReportsItsTallyAndGoingOnMovesNothing) {
   Start(Header(2, 1));
   Game.SetSlideSpeed(16);
   PlaceBlank(2, 3);
+  ASSERT_TRUE(Game.TryMove(Game.Board().CellIndex(3, 3)));
   Clock = 5'000;
-  Move(3, 3);
+  Settle();
+  Pass();
   ASSERT_EQ(Game.CurrentPhase(), Phase::LevelComplete);
   EXPECT_EQ(Count(sndGood), 1);
   ASSERT_EQ(Results.size(), 1u);
@@ -213,17 +167,29 @@ TEST_F(Session, CountdownRunsOnlyWhilePlayingAndItsGameOverOffersARetry) {
   Pass(space);
   EXPECT_EQ(Loads.size(), 2u);
 
-  // A level that failed to load is over without a retry: presses and Space do nothing.
+  // A level that failed to load is no dead end: a press tries it again, and it can be skipped
+  // (past the last level, to the first).
   Game.BeginLoad();
   Game.LevelFailed();
   EXPECT_EQ(Game.GameState(), gsGameOver);
   EXPECT_FALSE(Game.View().RetryOffered);
+  EXPECT_TRUE(Game.View().LoadFailed);
   Send(PressOn(1, 1));
-  Pass(space);
-  EXPECT_EQ(Loads.size(), 2u);
-  Send(Command::NewGame);
-  EXPECT_EQ(Loads.size(), 3u);
+  EXPECT_EQ(Loads, (std::vector<std::int32_t>{0, 0, 0}));
+  Pack = Header(3, 1);
+  Start(Pack);
+  Send(Command::LevelOf(2));
+  Game.BeginLoad();
+  Game.LevelFailed();
+  Send(Command::SkipLevel);
+  EXPECT_EQ(Loads.back(), 0) << "skipping the last level goes round to the first";
+  Game.BeginLoad();
+  Game.LevelFailed();
+  Send(Command::SkipLevel);
+  EXPECT_EQ(Loads.back(), 1);
   EXPECT_EQ(Game.GameState(), gsPlaying);
+  Send(Command::SkipLevel);
+  EXPECT_EQ(Loads.back(), 1) << "only a level that failed can be skipped";
 }
 
 TEST_F(Session, ThePauseMarkAndTheStatesItActsIn) {
@@ -344,18 +310,23 @@ TEST_F(Session, RestartGoesBackToTheSameShuffleWithTallyAndCountdownReset) {
   EXPECT_FALSE(Game.CanUndo());
   Clock += 1'000;
   Pass();
-  EXPECT_EQ(Game.Tally().Time.ElapsedMs(), 1'000);
+  EXPECT_EQ(Game.Tally().Time.ElapsedMs(), 0) << "the clock waits for the first move again";
 }
 
-TEST_F(Session, TimeCountsOnlyWhileTheLevelIsPlayedAndTheWindowIsFree) {
+TEST_F(Session, TimeCountsFromTheFirstMoveOnlyWhileTheLevelIsPlayedAndTheWindowIsFree) {
   Start(Header(1, 0));
   Clock = 5'000;
   Pass();
+  EXPECT_EQ(Game.Tally().Time.ElapsedMs(), 0) << "looking at the board before the first move is free";
+  PlaceBlank(2, 0);
+  Send(PressOn(1, 0));
+  Clock = 10'000;
+  Pass();
   EXPECT_EQ(Game.Tally().Time.ElapsedMs(), 5'000);
   Send(Command::Pause);
-  Clock = 9'000;
+  Clock = 14'000;
   Send(Command::Pause);
-  Clock = 10'500;
+  Clock = 15'500;
   Pass();
   EXPECT_EQ(Game.Tally().Time.ElapsedMs(), 6'500) << "paused time does not count";
   Send(Command::Busy(true));
@@ -363,7 +334,7 @@ TEST_F(Session, TimeCountsOnlyWhileTheLevelIsPlayedAndTheWindowIsFree) {
   Send(Command::Busy(false));
   Clock += 500;
   Pass();
-  EXPECT_EQ(Game.Tally().Time.ElapsedMs(), 7'000) << "nor time with a dialog open";
+  EXPECT_EQ(Game.Tally().Time.ElapsedMs(), 7'000) << "nor time with a dialog or a menu open";
   EXPECT_EQ(Game.View().Seconds, 7);
 }
 

@@ -1,0 +1,63 @@
+// data_file.cpp: the player's data folder, damaged files set aside, the save lock.
+#include "platform/base/data_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+#include <thread>
+
+std::filesystem::path PlayerDataFolder() {
+  std::filesystem::path base;
+  if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/') {
+    base = dataHome;
+  } else if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
+    base = std::filesystem::path(home) / ".local/share";
+  } else {
+    base = ".";
+  }
+  return base / "Kelvaro";
+}
+
+std::string SetAsideDamaged(const std::filesystem::path& file) {
+  for (int n = 1; n < 1000; ++n) {
+    std::filesystem::path aside = file;
+    aside += ".damaged-" + std::to_string(n);
+    std::error_code error;
+    if (std::filesystem::exists(aside, error) || error) continue;
+    std::filesystem::rename(file, aside, error);
+    if (!error) return aside.string();
+    return {};
+  }
+  return {};
+}
+
+std::optional<DataFileLock> DataFileLock::Acquire(const std::filesystem::path& file, std::string& error) {
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  std::filesystem::path lockPath = file;
+  lockPath += ".lock";
+  const int descriptor = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (descriptor < 0) {
+    error = "the lock file " + lockPath.string() + " can't be opened: " + std::strerror(errno);
+    return std::nullopt;
+  }
+  // Polled rather than waited for, so that a game that hangs while holding it can't hang this one.
+  for (int attempt = 0; attempt < 250; ++attempt) {
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return DataFileLock(descriptor);
+    if (errno != EWOULDBLOCK && errno != EINTR) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  error = "the lock file " + lockPath.string() + " is held by another program";
+  ::close(descriptor);
+  return std::nullopt;
+}
+
+DataFileLock::~DataFileLock() {
+  if (Descriptor >= 0) ::close(Descriptor);  // closing lets go of the lock
+}
