@@ -247,7 +247,7 @@ void PaintFrame(const FrameView& view, QImage& target) {
       break;
     case gsGameOver:
       PaintGameOver(target);
-      if (view.RetryOffered) PaintRetryHint(target);
+      if (view.RetryOffered || view.LoadFailed) PaintRetryHint(target);
       break;
     case gsLoading:
       PaintLoading(target);
@@ -343,6 +343,17 @@ void PaintComplete(const FrameView& view, QImage& target) {
   painter.setPen(Qt::white);
   const QString text = QStringLiteral("Very Good!");
   WriteText(painter, (FrameSize(target).width() - TextWidth(painter, text)) / 2, 12, text);
+  // How to go on, on a dark band at the foot of the picture (after the last level the pack's own
+  // band says it).
+  if (view.Level + 1 >= view.Header.LevelCount) return;
+  painter.setFont(ArialFont(8));
+  const QString next = QStringLiteral("Press Space or click for the next level");
+  const int height = painter.fontMetrics().height() + 4;
+  painter.fillRect(QRect(b.BoardLeft, b.BoardTop + b.BoardSize - height - 6, b.BoardSize, height),
+                   QColor(0, 0, 0, 200));
+  painter.setPen(Qt::yellow);
+  WriteText(painter, b.BoardLeft + (b.BoardSize - TextWidth(painter, next)) / 2,
+            b.BoardTop + b.BoardSize - height - 4, next);
 }
 
 void PaintWholePicture(const FrameView& view, QImage& target) {
@@ -364,7 +375,9 @@ void PaintTally(const FrameView& view, QImage& target) {
   WriteText(painter, FrameSize(target).width() - TextWidth(painter, text) - 10, TallyTop, text);
   if (view.State == gsLevelComplete && view.NewRecord) {
     painter.setPen(Orange);
-    WriteText(painter, 10, TallyTop, QStringLiteral("New record!"));
+    // Results with hints are kept apart from the others; the line says which book it went in.
+    WriteText(painter, 10, TallyTop,
+              view.Hinted ? QStringLiteral("New record! (with hints)") : QStringLiteral("New record!"));
   }
 }
 

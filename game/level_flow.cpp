@@ -1,10 +1,12 @@
-// level_flow.cpp: the game window's levels: loading one into the session, the picture and the
-// player, the failures on the way, and the records of a finished one.
+// level_flow.cpp: the game window's gamepacks and levels: opening a pack where the player left it,
+// loading a level into the session, the picture and the player, a level that fails (skip it or
+// try again), the records of a finished level and the place kept for the next game.
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <iostream>
 
 #include "game/level_loader.h"
@@ -24,6 +26,16 @@ class BusyCursor {
   BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// "4", "4 and 7", "4, 5 and 7".
+QString ListOfNumbers(const std::vector<std::int32_t>& numbers) {
+  QString text;
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    if (k > 0) text += k + 1 == numbers.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+    text += QString::number(numbers[k]);
+  }
+  return text;
+}
+
 }  // namespace
 
 bool TForm1::LoadLevel(const QString& FileName, std::int32_t LevelIndex) {
@@ -42,7 +54,39 @@ void TForm1::FailurePath() {
   QCoreApplication::exit(1);
 }
 
-bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex, bool savedAtStartUp) {
+void TForm1::OpenPack(bool savedAtStartUp) {
+  const QString name = PackInPlay();
+  OpeningSavedPack = savedAtStartUp;
+  FailedLevels.clear();
+  PendingResume.reset();
+  std::int32_t level = 0;
+  IdentifyPackInPlay(name);
+  const std::optional<GamepackHeader> header = PlayableHeader(name);
+  if (PackInPlayIdentity && header) {
+    if (const PackPlace* place = Places.Find(PackInPlayIdentity->Key())) {
+      if (place->Level < header->LevelCount) {
+        level = place->Level;
+        if (place->Board) PendingResume = {PackInPlayIdentity->Key(), level, *place->Board};
+      } else {
+        std::cerr << "kelvaro: the saved place in " << QuotePath(name.toStdString()) << " is ignored: level "
+                  << place->Level + 1 << " is beyond its " << header->LevelCount << " levels\n";
+      }
+    }
+    // Damaged levels are named once, when the pack opens; they count as failed already, so that a
+    // pack none of whose levels can be played gives way at once.
+    const std::vector<std::int32_t> damaged = DamagedLevels(name);
+    for (const std::int32_t number : damaged) FailedLevels.insert(number - 1);
+    if (!damaged.empty() && static_cast<std::int32_t>(damaged.size()) < header->LevelCount)
+      ShowError(QStringLiteral("The gamepack \"%1\" is damaged: %2 %3 can't be played. Play can skip %4 "
+                               "when it gets there.")
+                    .arg(name, damaged.size() == 1 ? QStringLiteral("level") : QStringLiteral("levels"),
+                         ListOfNumbers(damaged), damaged.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+  }
+  Send(Command::LevelOf(level));
+  OpeningSavedPack = false;
+}
+
+bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
   std::optional<BusyCursor> cursor(std::in_place);
   Game.BeginLoad();
   const std::int32_t side = DeviceSide(Buffer, Game.Board().BoardSize);
@@ -52,51 +96,106 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex, bo
     StartPack.clear();
     read = ReadLevel(Options.GamepackName, LevelIndex, side);
   }
-  if (read.UsedDefault) Options.GamepackName = QString::fromLatin1(DefaultGamepack);
-  if (savedAtStartUp && read.Result != LevelRead::Loaded && !read.UsedDefault &&
-      FileName != QLatin1String(DefaultGamepack)) {
-    // A saved gamepack that went bad would otherwise stop every later start the same way.
+  if (OpeningSavedPack && FileName != QLatin1String(DefaultGamepack) &&
+      (read.UsedDefault || read.Result == LevelRead::NoGamepack)) {
+    // A saved gamepack that is gone or went bad would otherwise stop every later start the same way.
     cursor.reset();
-    const std::string& reason = read.Result == LevelRead::PictureUnusable
-                                    ? "the picture of its first level can't be shown: " + read.PictureError
-                                    : read.GamepackError;
+    const std::string reason = read.UsedDefault ? "the file can't be opened" : read.GamepackError;
     ShowError(QStringLiteral("The gamepack \"%1\" can't be played: %2. The game goes on with \"%3\".")
                   .arg(FileName, QString::fromStdString(reason), QLatin1String(DefaultGamepack)));
     Options.GamepackName = QString::fromLatin1(DefaultGamepack);
-    return LoadLevelSteps(Options.GamepackName, LevelIndex);
+    OpenPack(false);
+    return Game.CurrentPhase() == Phase::Playing;
   }
+  if (read.UsedDefault) Options.GamepackName = QString::fromLatin1(DefaultGamepack);
   if (read.Result == LevelRead::NoGamepack) {
     FailurePath();
     return false;
   }
-  if (read.Result == LevelRead::PictureUnusable) {
-    // The level can't be shown. The board and song of the previous level stay as they were;
-    // the game waits in the game-over state for New game or another gamepack.
+  if (read.Result == LevelRead::LevelUnusable) {
+    // The board and song of the previous level stay as they were; the player skips the level or
+    // tries it again.
     cursor.reset();
     Game.LevelFailed();
-    ShowError(QStringLiteral("Level %1 of the gamepack \"%2\" can't be shown: %3.")
-                  .arg(LevelIndex + 1)
-                  .arg(FileName, QString::fromStdString(read.PictureError)));
+    LevelCannotBePlayed(FileName, LevelIndex, read.Header.LevelCount, read.LevelError);
     return false;
   }
+  FailedLevels.erase(LevelIndex);
   IdentifyPackInPlay(read.UsedDefault ? QString::fromLatin1(DefaultGamepack) : FileName);
   // The picture is stretched over the board as it stands; the new dimension may shrink the
   // board to a multiple of itself, and the tiles are cut from the stretched picture after that.
   StretchPicture(Buffer, *read.Picture, Game.Board().BoardSize);
-  read.Picture.reset();
-  LevelPicture = std::move(read.PictureData);
   PictureSide = Game.Board().BoardSize;
 
   // The song on its way to the player, as stored; LoadSong stops the previous one.
   const std::vector<std::uint8_t> LevelStream = std::move(read.Song);
   Guarded([&] { Player->LoadSong(LevelStream); });
 
-  Game.StartLevel(read.Header);
+  StartOrResume(read.Header, LevelIndex);
+  // Parts with identical pixels at 100 % are interchangeable: the picture is whole either way.
+  if (side == PictureSide) {
+    Game.Board().Looks = LookAlikeTiles(*read.Picture, PictureSide, Game.Board().BoardCols, Game.Board().TileSize);
+  } else {
+    std::string error;
+    if (const std::optional<RgbImage> actual = DecodePicture(read.PictureData, PictureSide, error))
+      Game.Board().Looks = LookAlikeTiles(*actual, PictureSide, Game.Board().BoardCols, Game.Board().TileSize);
+  }
+  read.Picture.reset();
+  LevelPicture = std::move(read.PictureData);
   if (Options.PlayMusic) SwitchMusic(true);
   CutBoardTiles();
   ClearBuffer();
   Hints.Forget();
+  KeepPlace();
   return true;
+}
+
+void TForm1::StartOrResume(const GamepackHeader& header, std::int32_t level) {
+  std::optional<SavedBoard> resume;
+  resume.swap(PendingResume);
+  if (resume && PackInPlayIdentity && resume->PackKey == PackInPlayIdentity->Key() && resume->Level == level) {
+    std::string problem;
+    if (Game.ResumeLevel(header, resume->Board, &problem)) return;
+    std::cerr << "kelvaro: the saved board of level " << level + 1 << " is ignored: " << problem << '\n';
+  }
+  Game.StartLevel(header);
+}
+
+void TForm1::LevelCannotBePlayed(const QString& FileName, std::int32_t LevelIndex, std::int32_t levelCount,
+                                 const std::string& reason) {
+  FailedLevels.insert(LevelIndex);
+  if (static_cast<std::int32_t>(FailedLevels.size()) >= levelCount && FileName == PackInPlay()) {
+    // No level of the pack can be played: the default pack stands in, as for a pack that went bad.
+    if (FileName == QLatin1String(DefaultGamepack)) {
+      FailurePath();
+      return;
+    }
+    ShowError(QStringLiteral("The gamepack \"%1\" can't be played: none of its levels can be loaded. "
+                             "The game goes on with \"%2\".")
+                  .arg(FileName, QLatin1String(DefaultGamepack)));
+    if (!StartPack.isEmpty()) StartPack.clear();
+    else Options.GamepackName = QString::fromLatin1(DefaultGamepack);
+    OpenPack(false);
+    return;
+  }
+  // Asked once the load has returned, so that a try again that fails again does not nest.
+  const QString text = QStringLiteral("Level %1 of the gamepack \"%2\" can't be played: %3.")
+                           .arg(LevelIndex + 1)
+                           .arg(FileName, QString::fromStdString(reason));
+  QMetaObject::invokeMethod(this, [this, text] {
+    if (EndRequested || Game.CurrentPhase() != Phase::LevelUnplayable) return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Kelvaro!"), text, QMessageBox::NoButton, this);
+    QPushButton* skip = box.addButton(QStringLiteral("&Skip this level"), QMessageBox::AcceptRole);
+    QPushButton* again = box.addButton(QStringLiteral("&Try again"), QMessageBox::RejectRole);
+    box.setDefaultButton(skip);
+    box.setEscapeButton(skip);
+    ++ErrorBoxes;
+    ReportBusy();
+    box.exec();
+    --ErrorBoxes;
+    TakeFocus();
+    Guarded([&] { Send(Command::Of(box.clickedButton() == again ? Command::GoOn : Command::SkipLevel)); });
+  }, Qt::QueuedConnection);
 }
 
 void TForm1::SubmitRecord(CompletedLevel completed) {
@@ -105,6 +204,17 @@ void TForm1::SubmitRecord(CompletedLevel completed) {
   if (Records.Submit(*PackInPlayIdentity, completed).Any()) Game.MarkNewRecord();
   std::string error;
   if (!Records.Save(&error)) std::cerr << "kelvaro: the records could not be saved: " << error << '\n';
+}
+
+void TForm1::KeepPlace() {
+  if (!PackInPlayIdentity || Game.CurrentPhase() == Phase::Loading) return;
+  const std::string key = PackInPlayIdentity->Key();
+  const PackPlace* before = Places.Find(key);
+  const PackPlace place = Game.Place(before ? *before : PackPlace{});
+  if (before && *before == place) return;
+  Places.Put(key, place);
+  std::string error;
+  if (!Places.Save(&error)) std::cerr << "kelvaro: the place in the gamepack could not be saved: " << error << '\n';
 }
 
 void TForm1::IdentifyPackInPlay(const QString& name) {
@@ -119,7 +229,7 @@ void TForm1::IdentifyPackInPlay(const QString& name) {
   IdentifiedTime = time;
   std::string error;
   const std::optional<std::vector<std::uint8_t>> bytes =
-      ReadFileBytes(QFile::encodeName(path).toStdString(), error);
+      ReadFileBytes(QFile::encodeName(path).toStdString(), error, MaxGamepackFileBytes);
   if (!bytes) {
     // Without the pack's bytes its records can't be told from another's: none are kept.
     PackInPlayIdentity.reset();

@@ -29,6 +29,36 @@ std::string GamepackProblem(const QString& name) {
   return {};
 }
 
+std::optional<GamepackHeader> PlayableHeader(const QString& name) {
+  std::ifstream file;
+  if (!OpenGamepack(name, file)) return std::nullopt;
+  std::optional<GamepackHeader> header = ReadHeader(file);
+  if (!header || !HeaderUsable(*header, HeaderUse::Play, 0)) return std::nullopt;
+  return header;
+}
+
+std::vector<std::int32_t> DamagedLevels(const QString& name) {
+  std::vector<std::int32_t> damaged;
+  const std::optional<GamepackHeader> header = PlayableHeader(name);
+  if (!header) return damaged;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(QFile::encodeName(ResolveGamepack(name)).toStdString(), error);
+  if (error) return damaged;
+  const auto fileSize = static_cast<std::int64_t>(size);
+  for (std::int32_t level = 0; level < header->LevelCount; ++level) {
+    bool usable = HeaderUsable(*header, HeaderUse::Play, level);
+    if (usable) {
+      // The picture must lie wholly in the file; so must a song, which the level plays.
+      const std::int64_t picture = *PictureOffset(*header, level);
+      usable = picture + header->PictureSizes[level] <= fileSize;
+      if (header->MusicSizes[level] > 0)
+        usable = usable && *SongOffset(*header, level) + header->MusicSizes[level] <= fileSize;
+    }
+    if (!usable) damaged.push_back(level + 1);
+  }
+  return damaged;
+}
+
 LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t pictureSide) {
   LevelRead read;
   std::ifstream file;
@@ -44,12 +74,20 @@ LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t pictur
     read.GamepackError = "its header can't be read";
     return read;
   }
-  // A header whose values lie outside their tables is refused like an unreadable one.
-  if (!HeaderUsable(*header, HeaderUse::Play, level)) {
+  // A header whose values lie outside their tables is refused like an unreadable one; one that
+  // can play its first level but not this one has a damaged level.
+  if (!HeaderUsable(*header, HeaderUse::Play, 0)) {
     read.GamepackError = "its header holds values outside their ranges";
     return read;
   }
   read.Header = *header;
+  if (!HeaderUsable(*header, HeaderUse::Play, level)) {
+    read.Result = LevelRead::LevelUnusable;
+    read.LevelError = level >= 0 && level < header->LevelCount
+                          ? "its entries in the gamepack's tables are damaged"
+                          : "the gamepack has no such level";
+    return read;
+  }
 
   // The picture is read in whole 2,048-byte blocks and unscrambled as one unit.
   std::optional<LevelBlobs> blobs = ReadLevelBlobs(file, read.Header, level);
@@ -58,11 +96,14 @@ LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t pictur
     return read;
   }
   read.Song = std::move(blobs->Song);
-  if (blobs->PictureCut)
-    read.PictureError = "the picture is cut short by the end of the file";
-  else
-    read.Picture = DecodePicture(blobs->Picture, pictureSide, read.PictureError);
-  read.Result = read.Picture ? LevelRead::Loaded : LevelRead::PictureUnusable;
+  if (blobs->PictureCut) {
+    read.LevelError = "its picture is cut short by the end of the file";
+  } else {
+    std::string why;
+    read.Picture = DecodePicture(blobs->Picture, pictureSide, why);
+    if (!read.Picture) read.LevelError = "its picture can't be shown: " + why;
+  }
+  read.Result = read.Picture ? LevelRead::Loaded : LevelRead::LevelUnusable;
   if (read.Picture) read.PictureData = std::move(blobs->Picture);
   return read;
 }

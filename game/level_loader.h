@@ -20,7 +20,7 @@ struct LevelRead {
   enum Outcome {
     Loaded,            // Header, Picture and Song hold the level
     NoGamepack,        // neither the gamepack nor the default one opens, or the header is unusable
-    PictureUnusable,   // Header read; the picture can't be shown, for the reason in PictureError
+    LevelUnusable,     // Header read; this level can't be played, for the reason in LevelError
   };
   Outcome Result = NoGamepack;
   bool UsedDefault = false;           // the named gamepack did not open; the default was tried
@@ -28,7 +28,7 @@ struct LevelRead {
   std::optional<RgbImage> Picture;
   std::vector<std::uint8_t> PictureData;  // the picture's bytes, unscrambled, when Loaded: kept
                                           // to decode the picture again for another size
-  std::string PictureError;
+  std::string LevelError;
   std::string GamepackError;          // NoGamepack: why the gamepack can't be played
   std::vector<std::uint8_t> Song;     // as stored, with the trailing bytes of its last block
 };
@@ -36,6 +36,11 @@ struct LevelRead {
 // Why the gamepack can't be played from its first level (it does not open, or its header is
 // unusable), or an empty text when it can.
 std::string GamepackProblem(const QString& name);
+// The header of a gamepack that can be played, without reading any level.
+std::optional<GamepackHeader> PlayableHeader(const QString& name);
+// The levels (counted from 1) whose entries in the header's tables or whose blobs' places in the
+// file are damaged, found without decoding a picture or a song.
+std::vector<std::int32_t> DamagedLevels(const QString& name);
 // Level `level` of the gamepack `name`, its picture decoded for a board of `pictureSide` device
 // pixels (the DCT scaling picks the smallest scale not smaller than that).
 LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t pictureSide);

@@ -46,3 +46,21 @@ void MakeInsetTiles(const std::array<QImage, TileCapacity>& tiles, std::int32_t 
     insets[k] = std::move(inset);
   }
 }
+
+std::array<std::int32_t, TileCapacity> LookAlikeTiles(const RgbImage& picture, std::int32_t boardSize,
+                                                      std::int32_t n, std::int32_t tileSize) {
+  std::array<std::int32_t, TileCapacity> looks = BoardModel::IdentityLooks();
+  if (boardSize <= 0 || n <= 0 || n * n > TileCapacity) return looks;
+  QImage canvas(boardSize, boardSize, QImage::Format_RGB32);
+  canvas.fill(Qt::black);
+  StretchPicture(canvas, picture, boardSize);
+  std::array<QImage, TileCapacity> tiles;
+  CutTiles(canvas, n, tileSize, tiles);
+  for (std::int32_t k = 1; k < n * n; ++k)
+    for (std::int32_t j = 0; j < k; ++j)
+      if (looks[static_cast<std::size_t>(j)] == j && tiles[static_cast<std::size_t>(j)] == tiles[static_cast<std::size_t>(k)]) {
+        looks[static_cast<std::size_t>(k)] = j;
+        break;
+      }
+  return looks;
+}

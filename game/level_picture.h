@@ -31,3 +31,9 @@ void CutTiles(const QImage& canvas, std::int32_t n, std::int32_t tileSize,
 // copies them.
 void MakeInsetTiles(const std::array<QImage, TileCapacity>& tiles, std::int32_t n,
                     std::array<QImage, TileCapacity>& insets);
+
+// Which of the n * n parts of a picture have identical pixels when it is cut as the board shows it
+// at 100 % (`boardSize` layout pixels over tiles of `tileSize`), whatever the zoom: looks[k] is the
+// smallest part whose pixels are part k's. Any other tile (the blank) looks like itself alone.
+std::array<std::int32_t, TileCapacity> LookAlikeTiles(const RgbImage& picture, std::int32_t boardSize,
+                                                      std::int32_t n, std::int32_t tileSize);

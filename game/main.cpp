@@ -141,8 +141,10 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
   // Another application took the focus (the game's own dialogs keep it active).
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
           [this](Qt::ApplicationState state) {
-            if (state != Qt::ApplicationActive && isVisible() && !EndRequested)
+            if (state != Qt::ApplicationActive && isVisible() && !EndRequested) {
               Send(Command::Of(Command::LostPlayer));
+              KeepPlace();  // the player may not come back
+            }
           });
   KeyPressWatcher = std::make_unique<KeyPressFilter>(this);
   qApp->installEventFilter(KeyPressWatcher.get());
@@ -173,6 +175,9 @@ void TForm1::FormCreate() {
   std::string warning;
   Records = RecordBook::Load(DefaultRecordsFile(), &warning);
   if (!warning.empty()) std::cerr << "kelvaro: " << warning << '\n';
+  warning.clear();
+  Places = PlaceBook::Load(DefaultPlacesFile(), &warning);
+  if (!warning.empty()) std::cerr << "kelvaro: " << warning << '\n';
   LoadSounds();
   // The saved zoom, or for this run the largest below it that fits the screen.
   WindowZoom = Options.Zoom;
@@ -196,7 +201,7 @@ void TForm1::FormCreate() {
   }
   // Only the saved gamepack gives way to the default one when it fails; a gamepack given at
   // start-up has been checked above.
-  Guarded([&] { LoadLevelSteps(PackInPlay(), 0, StartPack.isEmpty()); });
+  Guarded([&] { OpenPack(StartPack.isEmpty()); });
   if (EndRequested) return;
   ApplyOnTop(Options.OnTop);
   Looping = true;
@@ -220,6 +225,7 @@ void TForm1::LoadSounds() {
 
 void TForm1::FormDestroy() {
   Looping = false;
+  KeepPlace();
   KeyPressWatcher.reset();
   Keys.reset();
   for (QByteArray& sound : SoundData) sound.clear();
@@ -242,8 +248,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && isMinimized() && !EndRequested)
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && !EndRequested) {
     Send(Command::Of(Command::LostPlayer));
+    KeepPlace();
+  }
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) ApplyWindowMode();
 }
@@ -259,6 +267,7 @@ void TForm1::Carry(const SessionEvents& events) {
       case SessionEvent::LoadLevel: LoadLevel(PackInPlay(), event.Level); break;
       case SessionEvent::LevelFinished:
         if (event.CountsForRecords) SubmitRecord(event.Result);
+        KeepPlace();
         break;
     }
   }
@@ -277,14 +286,23 @@ void TForm1::PlayEffect(SoundIndex sound) {
 
 void TForm1::ReportBusy() {
   // A minimised window is not being played either.
-  const bool busy = !Looping || ErrorBoxes > 0 || EndRequested || isMinimized();
+  // A minimised window is not being played either, nor one whose menu is open.
+  const bool busy = !Looping || ErrorBoxes > 0 || EndRequested || isMinimized() ||
+                    QApplication::activePopupWidget() != nullptr;
   Game.Handle(Command::Busy(busy));
 }
 
 void TForm1::SyncPauseMark() { Pause1->setChecked(Game.PauseMarked()); }
 
+void TForm1::SyncCommands() {
+  Undo1->setEnabled(Game.CanUndo());
+  Redo1->setEnabled(Game.CanRedo());
+  Hint1->setEnabled(Game.CanHint());
+}
+
 void TForm1::SyncMenu() {
   SyncPauseMark();
+  SyncCommands();
   Music1->setChecked(Options.PlayMusic);
   SoundFX1->setChecked(Options.PlaySoundFX);
   OnTop1->setChecked(Options.OnTop);
@@ -327,6 +345,7 @@ void TForm1::GameLoop() {
     Send(Command::KeysOf(PolledKeys()));
     Keys->EndPoll();
     Carry(Game.Advance());
+    SyncCommands();
     if (!EndRequested) DrawFrame();
   });
 }
@@ -357,15 +376,30 @@ void TForm1::DrawFrame() {
 
 // ---- commands ----
 
-void TForm1::NewGame1Click() { Send(Command::Of(Command::NewGame)); }
+void TForm1::NewGame1Click() {
+  if (Game.NewGameLoses() &&
+      !Confirm(QStringLiteral("Start a new game from the first level? The moves on this board are lost."),
+               Options.AskBeforeNewGame))
+    return;
+  Send(Command::Of(Command::NewGame));
+}
 void TForm1::Pause1Click() { Send(Command::Of(Command::Pause)); }
 void TForm1::NextLevel() { Send(Command::Of(Command::GoOn)); }
-void TForm1::Restart1Click() { Send(Command::Of(Command::Restart)); }
+void TForm1::Restart1Click() {
+  if (Game.RestartLoses() &&
+      !Confirm(QStringLiteral("Start this level again? Its moves and time are lost."), Options.AskBeforeRestart))
+    return;
+  Send(Command::Of(Command::Restart));
+}
 void TForm1::Undo1Click() { Send(Command::Of(Command::Undo)); }
 void TForm1::Redo1Click() { Send(Command::Of(Command::Redo)); }
 void TForm1::Hint1Click() { Send(Command::Of(Command::Hint)); }
 void TForm1::Peek1Click() { Send(Command::Of(Command::Peek)); }
-void TForm1::Timer1Timer() { Carry(Game.CountdownSecond()); }
+void TForm1::Timer1Timer() {
+  const Phase before = Game.CurrentPhase();
+  Carry(Game.CountdownSecond());
+  if (before != Phase::GameOver && Game.CurrentPhase() == Phase::GameOver) KeepPlace();
+}
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, int X, int Y) { Send(Command::PressAt(X, Y)); }
 void TForm1::Exit1Click() { close(); }
 

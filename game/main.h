@@ -24,12 +24,15 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "game/frame_painter.h"
 #include "game/hint_source.h"
 #include "game/paint_box.h"
 #include "game/sound_output.h"
+#include "progress/places.h"
 #include "progress/records.h"
 #include "session/game_session.h"
 #include "settings/game_settings.h"
@@ -75,6 +78,7 @@ class TForm1 : public QMainWindow {
   QAction* Hint1 = nullptr;
   QAction* Peek1 = nullptr;
   QAction* N5 = nullptr;
+  QAction* Levels1 = nullptr;
   QAction* Records1 = nullptr;
   QAction* N1 = nullptr;
   QAction* Exit1 = nullptr;
@@ -174,6 +178,7 @@ class TForm1 : public QMainWindow {
   void ReportBusy();      // tells the session whether the player can play right now
   void SyncMenu();        // every check mark from the session and the settings
   void SyncPauseMark();   // the one mark the session's commands change
+  void SyncCommands();    // Undo, Redo and Hint enabled only when they can act
   void KeyPressed(int key);
   HeldKeys PolledKeys() const;
   FrameView View() const;
@@ -185,6 +190,7 @@ class TForm1 : public QMainWindow {
   void Hint1Click();
   void Peek1Click();
   void Records1Click();
+  void Levels1Click();
   void HowToPlay1Click();
   void ShowTally1Click();
   void TileNumbers1Click();
@@ -200,12 +206,25 @@ class TForm1 : public QMainWindow {
   template <class Action>
   void Guarded(Action&& action);
 
-  // Levels (level_flow.cpp).
+  // Packs and levels (level_flow.cpp).
   const QString& PackInPlay() const { return StartPack.isEmpty() ? Options.GamepackName : StartPack; }
   void FailurePath();
-  bool LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex, bool savedAtStartUp = false);
+  // Opens the pack in play where the player left it, saying which of its levels are damaged.
+  // `savedAtStartUp`: it is the saved choice, which gives way to the default pack when it can't
+  // be played.
+  void OpenPack(bool savedAtStartUp);
+  bool LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex);
+  void StartOrResume(const GamepackHeader& header, std::int32_t level);
+  // A level failed to load: the player skips it or tries again; when no level of the pack can
+  // be loaded, the default pack is played.
+  void LevelCannotBePlayed(const QString& FileName, std::int32_t LevelIndex, std::int32_t levelCount,
+                           const std::string& reason);
   void SubmitRecord(CompletedLevel completed);  // dated today
+  void KeepPlace();  // the player's place in the pack in play, saved for the next game
   void IdentifyPackInPlay(const QString& name);
+  // Asks whether to go on with a command that throws moves away; `ask` is cleared for good when
+  // the player ticks "Don't ask again".
+  bool Confirm(const QString& question, bool& ask);
 
   // Layout, zoom and full screen (zoom.cpp).
   void BuildStage();              // the client area, Panel1 and PaintBox1
@@ -243,6 +262,16 @@ class TForm1 : public QMainWindow {
 
   HintSource Hints;
   RecordBook Records;
+  PlaceBook Places;
+  // The board of the level an opened pack goes on at, until that level has loaded.
+  struct SavedBoard {
+    std::string PackKey;
+    std::int32_t Level = 0;
+    LevelPlace Board;
+  };
+  std::optional<SavedBoard> PendingResume;
+  bool OpeningSavedPack = false;        // the saved choice is being opened at start-up
+  std::set<std::int32_t> FailedLevels;  // levels of the pack in play that failed to load
   std::optional<PackIdentity> PackInPlayIdentity;
   // The file the pack identity was made from, with its size and time, to make it only once.
   QString IdentifiedPath;

@@ -71,12 +71,15 @@ void TForm1::BuildFileMenu() {
   Peek1 = command(File1, "Peek1", QStringLiteral("Pee&k at the picture (hold Q)"), QKeySequence(),
                   &TForm1::Peek1Click);
   N5 = Separator(File1, "N5");
+  Levels1 = command(File1, "Levels1", QStringLiteral("&Levels..."), QKeySequence(Qt::CTRL | Qt::Key_L),
+                    &TForm1::Levels1Click);
   Records1 = command(File1, "Records1", QStringLiteral("Rec&ords..."), QKeySequence(),
                      &TForm1::Records1Click);
   N1 = Separator(File1, "N1");
-  Exit1 = command(File1, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X),
+  Exit1 = command(File1, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                   &TForm1::Exit1Click);
-  Exit1->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  // The menu shows the first: Ctrl+Q, as on the rest of the desktop.
+  Exit1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::Key_X)});
 }
 
 void TForm1::BuildViewMenu() {
@@ -135,7 +138,7 @@ void TForm1::BuildOptionsAndHelpMenus() {
                      QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::SoundFX1Click);
   Checkable(SoundFX1, true);
   N6 = Separator(Options1, "N6");
-  ShowTally1 = command(Options1, "ShowTally1", QStringLiteral("Show moves and &time"), QKeySequence(),
+  ShowTally1 = command(Options1, "ShowTally1", QStringLiteral("Show mo&ves and time"), QKeySequence(),
                        &TForm1::ShowTally1Click);
   Checkable(ShowTally1, true);
   TileNumbers1 = command(Options1, "TileNumbers1", QStringLiteral("Show tile &numbers"),

@@ -289,7 +289,8 @@ bool GameSession::FinishSlideAtOnce() {
 }
 
 void GameSession::PollKeys() {
-  if ((Current == Phase::LevelComplete || Current == Phase::PackComplete || Current == Phase::GameOver) &&
+  if ((Current == Phase::LevelComplete || Current == Phase::PackComplete || Current == Phase::GameOver ||
+       Current == Phase::LevelUnplayable) &&
       Held.Space)
     GoOn();
   if (Current != Phase::Playing) {

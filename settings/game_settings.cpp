@@ -33,6 +33,8 @@ const SettingRow Rows[] = {
     {"Zoom", Kind::Percent, 1, MaxZoom, &GameSettings::Zoom},
     {"ShowMovesAndTime", Kind::FlagOn, 0, 0, &GameSettings::ShowMovesAndTime},
     {"ShowTileNumbers", Kind::FlagOff, 0, 0, &GameSettings::ShowTileNumbers},
+    {"AskBeforeNewGame", Kind::FlagOn, 0, 0, &GameSettings::AskBeforeNewGame},
+    {"AskBeforeRestart", Kind::FlagOn, 0, 0, &GameSettings::AskBeforeRestart},
 };
 
 std::optional<int> NumberIn(const QString& text, int low, int high) {

@@ -30,6 +30,9 @@ struct GameSettings {
   int Zoom = 1;  // the factor, 1..MaxZoom
   bool ShowMovesAndTime = true;
   bool ShowTileNumbers = false;
+  // The questions before New game and Restart throw moves away; "Don't ask again" turns one off.
+  bool AskBeforeNewGame = true;
+  bool AskBeforeRestart = true;
 
   bool operator==(const GameSettings&) const = default;
 };

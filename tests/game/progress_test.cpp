@@ -134,13 +134,18 @@ TEST_F(Progress, MovesAndTimeCountOnlyWhileTheLevelIsPlayed) {
   Frames(1);
   Clock = 5'000;
   Frames(1);
+  EXPECT_EQ(form.Session().Tally().Time.ElapsedMs(), 0) << "the clock starts with the first move";
+  PlaceBlank(1, 2);
+  Move(1, 1);
+  Clock = 10'000;
+  Frames(1);
   EXPECT_EQ(form.Session().Tally().Time.ElapsedMs(), 5'000);
 
   form.Pause1->trigger();
-  Clock = 9'000;
+  Clock = 14'000;
   Frames(1);
   form.Pause1->trigger();
-  Clock = 10'500;
+  Clock = 15'500;
   Frames(1);
   EXPECT_EQ(form.Session().Tally().Time.ElapsedMs(), 6'500) << "paused time does not count";
 
@@ -166,11 +171,11 @@ TEST_F(Progress, MovesAndTimeCountOnlyWhileTheLevelIsPlayed) {
   form.Undo1->trigger();
   Settle();
   form.Hint1->trigger();
-  EXPECT_EQ(form.Session().Tally().Moves, 2);
+  EXPECT_EQ(form.Session().Tally().Moves, 3);
   EXPECT_TRUE(form.Session().Tally().Hinted);
 
   FinishLastRow();
-  EXPECT_EQ(form.Session().Tally().Moves, 4);
+  EXPECT_EQ(form.Session().Tally().Moves, 5);
   const std::int64_t atCompletion = form.Session().Tally().Time.ElapsedMs();
   Clock += 30'000;
   Frames(3);
@@ -183,8 +188,10 @@ TEST_F(Progress, TheTallyLineIsAllThatDiffersAndVeryGoodStaysWhereItIs) {
   EXPECT_TRUE(form.ShowTally1->isChecked()) << "on by default";
   PlaceBlank(2, 3);
   Frames(1);
+  ASSERT_TRUE(form.Session().TryMove(form.Session().Board().CellIndex(3, 3)));
   Clock = 125'000;
-  Move(3, 3);
+  Settle();
+  Frames(1);
   ASSERT_EQ(form.Session().GameState(), gsLevelComplete);
   ASSERT_TRUE(form.Session().NewRecordSet());
   SetState(form, gsPlaying);  // the frame while playing, the same board
@@ -321,7 +328,10 @@ TEST_F(Progress, RestartGoesBackToTheSameShuffleWithMovesAndTimeReset) {
   ASSERT_NE(Grid(), start);
   ASSERT_EQ(form.Session().Tally().Time.ElapsedSeconds(), 8);
 
+  ModalWatcher watcher;
+  watcher.Answer = QMessageBox::Yes;
   QTest::keySequence(&form, QKeySequence("Ctrl+R"));
+  EXPECT_EQ(watcher.Texts, QStringList{"Start this level again? Its moves and time are lost."});
   EXPECT_EQ(Grid(), start);
   EXPECT_EQ(form.Session().Tally().Moves, 0);
   EXPECT_EQ(form.Session().Tally().Time.ElapsedMs(), 0);
@@ -330,7 +340,7 @@ TEST_F(Progress, RestartGoesBackToTheSameShuffleWithMovesAndTimeReset) {
   EXPECT_EQ(form.Session().GameState(), gsPlaying);
   Clock += 1'000;
   Frames(1);
-  EXPECT_EQ(form.Session().Tally().Time.ElapsedMs(), 1'000) << "the clock runs again from naught";
+  EXPECT_EQ(form.Session().Tally().Time.ElapsedMs(), 0) << "the clock waits for the first move again";
 }
 
 TEST_F(Progress, RecordsAreKeptBetweenRunsHintedApartAndNeverFromTheSolveCombination) {
@@ -339,15 +349,16 @@ TEST_F(Progress, RecordsAreKeptBetweenRunsHintedApartAndNeverFromTheSolveCombina
   {
     TForm1& form = Start();
     ShowActive();
-    PlaceBlank(1, 2);
+    PlaceBlank(0, 2);
     Frames(1);
+    Move(1, 2);  // the clock starts
     Clock += 3'000;
     FinishLastRow();
     EXPECT_TRUE(form.Session().NewRecordSet());
     const LevelRecords* level1 = RecordOf(1);
     ASSERT_NE(level1, nullptr);
     ASSERT_TRUE(level1->Unaided.FewestMoves && level1->Unaided.BestTime);
-    EXPECT_EQ(level1->Unaided.FewestMoves->Value, 1);
+    EXPECT_EQ(level1->Unaided.FewestMoves->Value, 2);
     EXPECT_EQ(level1->Unaided.BestTime->Value, 3);
     EXPECT_EQ(level1->Unaided.FewestMoves->Date, TodayDate());
     EXPECT_FALSE(level1->Hinted.FewestMoves);
@@ -370,12 +381,13 @@ TEST_F(Progress, RecordsAreKeptBetweenRunsHintedApartAndNeverFromTheSolveCombina
     TForm1& form = Start();
     PlaceBlank(0, 2);
     Frames(1);
+    Move(1, 2);
     Clock += 1'000;
     FinishLastRow();
     EXPECT_TRUE(form.Session().NewRecordSet());
     const LevelRecords* level1 = RecordOf(1);
     ASSERT_NE(level1, nullptr);
-    EXPECT_EQ(level1->Unaided.FewestMoves->Value, 1);
+    EXPECT_EQ(level1->Unaided.FewestMoves->Value, 2);
     EXPECT_EQ(level1->Unaided.BestTime->Value, 1);
 
     // With a hint the result goes apart, even when it would beat the unaided one.

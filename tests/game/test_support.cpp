@@ -1,4 +1,5 @@
 // test_support.cpp: environment, pictures, gamepacks and recorders for the game window tests.
+#include "progress/places.h"
 #include "tests/game/test_support.h"
 #include "tests/support/board_setup.h"
 
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -93,6 +95,8 @@ void EnterTestFolder(std::optional<QTemporaryDir>& folder) {
   ASSERT_TRUE(folder->isValid());
   QDir::setCurrent(folder->path());
   RemoveSettingsFile();
+  // Every test starts its packs afresh: no place kept from another test's pack of the same bytes.
+  QFile::remove(QString::fromStdString(DefaultPlacesFile().string()));
 }
 
 void LeaveTestFolder(std::optional<QTemporaryDir>& folder) {
@@ -194,7 +198,8 @@ void ModalWatcher::Poll() {
   if (!modal) return;
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     Texts << box->text();
-    box->done(QMessageBox::Ok);
+    if (TickCheckBox && box->checkBox()) box->checkBox()->setChecked(true);
+    box->done(Answer);
     return;
   }
   if (auto* dialog = qobject_cast<QDialog*>(modal)) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QStringList>
+#include <QMessageBox>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -132,6 +133,10 @@ class ModalWatcher : public QObject {
   QStringList Dialogs;  // object names or titles of other modal dialogs
   bool LoopRunningSeen = true;
   std::function<void()> WhileOpen;  // runs once in each modal dialog before it is closed
+  // How message boxes are answered (Ok, Yes for a question), and whether a box's check box
+  // ("Don't ask again") is ticked first.
+  QMessageBox::StandardButton Answer = QMessageBox::Ok;
+  bool TickCheckBox = false;
 
  private:
   void Poll();

@@ -110,7 +110,7 @@ TEST_F(GameWindow, LayoutMenuAndStartUpDefaults) {
   struct Item { const char* name; const char* caption; const char* shortcut; bool checkable, checked; };
   for (Item item : {Item{"NewGame1", "&New game", "Ctrl+N", false, false},
                     Item{"Pause1", "&Pause", "P", true, false},
-                    Item{"Exit1", "E&xit", "Alt+X", false, false},
+                    Item{"Exit1", "E&xit", "Ctrl+Q", false, false},
                     Item{"Settings1", "Se&ttings", "Ctrl+T", false, false},
                     Item{"OnTop1", "Stay On To&p", "Ctrl+P", true, false},
                     Item{"Music1", "&Music", "Ctrl+M", true, true},
@@ -374,7 +374,7 @@ TEST_F(GameWindow, HeldKeysActEveryFrameOnlyWhileTheWindowHasTheFocus) {
   EXPECT_EQ(SlideSounds(), 2);
   EXPECT_EQ(passes, 1 + 2 * 6);  // the first slide starts in pass 1; 81 / 16 rounded up each
 
-  // Left and Up together: both start, Up comes later and decides; "slide" starts twice.
+  // Left and Up pressed together: both count, in order; Left's slide ends at once and Up's runs.
   PlaceBlank(1, 1);
   Effects->Played.clear();
   QTest::keyPress(&form, Qt::Key_Left);
@@ -383,8 +383,8 @@ TEST_F(GameWindow, HeldKeysActEveryFrameOnlyWhileTheWindowHasTheFocus) {
   QTest::keyRelease(&form, Qt::Key_Left);
   QTest::keyRelease(&form, Qt::Key_Up);
   EXPECT_EQ(SlideSounds(), 2);
-  EXPECT_EQ(form.Session().Board().SlideFrom, form.Session().Board().CellIndex(1, 2));
-  EXPECT_EQ(form.Session().Board().SlideTo, form.Session().Board().CellIndex(1, 1));
+  EXPECT_EQ(form.Session().Board().SlideFrom, form.Session().Board().CellIndex(2, 2));
+  EXPECT_EQ(form.Session().Board().SlideTo, form.Session().Board().CellIndex(2, 1));
   while (form.Session().Board().Sliding) Frames(1);
 
   // A key held while another window has the focus does nothing.
@@ -626,7 +626,10 @@ TEST_F(GameWindow, PlayerFailuresAreSwallowedOrShownAndTheGameGoesOn) {
 TEST_F(GameWindow, MissingGamepackFallsBackToDefault) {
   WritePack("default.kvx", BlockPack(1, 2));
   WriteSettingsFile({"GamepackName=missing.kvx"});
+  ModalWatcher watcher;
   TForm1& form = Start();
+  EXPECT_EQ(watcher.Texts, QStringList{"The gamepack \"missing.kvx\" can't be played: the file can't be "
+                                       "opened. The game goes on with \"default.kvx\"."});
   EXPECT_EQ(form.Settings().GamepackName, "default.kvx");
   EXPECT_EQ(form.Session().GameState(), gsPlaying);
   EXPECT_EQ(form.Session().Board().BoardCols, 5);
@@ -704,14 +707,17 @@ TEST_F(GameWindow, DamagedPicturesAreReportedAndTheGameStaysUsable) {
     ModalWatcher watcher;
     SetState(form, gsPlaying);
     EXPECT_FALSE(form.LoadLevel(pack, 0));
-    ASSERT_EQ(watcher.Texts.size(), 1);
-    EXPECT_TRUE(watcher.Texts[0].contains("can't be shown"));
     EXPECT_FALSE(form.QuitRequested());
     EXPECT_EQ(form.Session().GameState(), gsGameOver);
     EXPECT_EQ(form.Session().Board().BoardCols, 4) << "the previous board is kept";
-    // New game goes on with the pack in use.
-    form.NewGame1->trigger();
+    // Asked once the load is over: the level is named with its reason, and skipping it (the
+    // box's default) goes on with the pack in use.
+    for (int wait = 0; wait < 200 && watcher.Texts.isEmpty(); ++wait) QTest::qWait(10);
+    ASSERT_EQ(watcher.Texts.size(), 1);
+    EXPECT_TRUE(watcher.Texts[0].startsWith(QStringLiteral("Level 1 of the gamepack \"%1\" can't be played: its picture").arg(pack)))
+        << watcher.Texts[0].toStdString();
     EXPECT_EQ(form.Session().GameState(), gsPlaying);
+    EXPECT_EQ(form.Session().Board().BoardCols, 4);
   }
 }
 
@@ -904,34 +910,48 @@ TEST_F(GameWindow, MenusNeverTakeTheArrowKeysNorKeepAKeyHeld) {
   QTest::keyClick(form.Help1, Qt::Key_Escape);
 }
 
-TEST_F(GameWindow, TapsAndClicksDuringASlideAreQueuedUpToThree) {
+TEST_F(GameWindow, EveryTapAndClickDuringASlideCountsAndTheBoardKeepsUp) {
   WritePack("default.kvx", BlockPack(1, 1));  // 4 x 4, tiles of 61: 7 frames a slide
   TForm1& form = Start();
   ShowActive();
   auto settle = [&] {
     for (int i = 0; i < 100 && form.Session().Board().Sliding; ++i) Frames(1);
   };
-  // Three Left taps a few frames apart give three moves.
-  PlaceBlank(0, 1);
-  Effects->Played.clear();
-  for (int tap = 0; tap < 3; ++tap) {
-    TapKey(form, Qt::Key_Left);
-    Frames(4);
+  // Forty arrow taps two frames (about 60 ms) apart give exactly the board their forty moves
+  // give, at every slide speed.
+  for (const int speed : {1, 10, 16}) {
+    SCOPED_TRACE(speed);
+    form.Session().SetSlideSpeed(speed);
+    PlaceBlank(1, 1);
+    BoardModel expected = form.Session().Board();
+    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+    const int dc[] = {1, -1, 0, 0}, dr[] = {0, 0, 1, -1};
+    for (int tap = 0; tap < 40; ++tap) {
+      const int k = (tap * 7 + tap / 3 + speed) % 4;
+      const int b = expected.FindBlank();
+      const int c = expected.CellCol(b) + dc[k], r = expected.CellRow(b) + dr[k];
+      if (expected.OnBoard(c, r) && expected.TryMove(expected.CellIndex(c, r))) expected.FinishSlide();
+      ASSERT_FALSE(expected.IsSolvedOrder());
+      TapKey(form, keys[k]);
+      Frames(2);
+    }
+    settle();
+    EXPECT_EQ(std::memcmp(form.Session().Board().Grid, expected.Grid, sizeof expected.Grid), 0);
   }
-  settle();
-  EXPECT_EQ(form.Session().Board().FindBlank(), form.Session().Board().CellIndex(3, 1));
-  EXPECT_EQ(SlideSounds(), 3);
+  form.Session().SetSlideSpeed(10);
 
-  // Five taps during one slide: three are kept, in order.
+  // Five taps during one slide: each ends the slide before it and makes its own move.
   PlaceBlank(1, 1);
   Effects->Played.clear();
   TapKey(form, Qt::Key_Left);
   Frames(1);
   for (Qt::Key key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down})
     TapKey(form, key);
+  Frames(1);
+  EXPECT_TRUE(form.Session().Board().Sliding) << "only the last one still slides";
   settle();
-  EXPECT_EQ(SlideSounds(), 4);
-  EXPECT_EQ(form.Session().Board().FindBlank(), form.Session().Board().CellIndex(2, 2));
+  EXPECT_EQ(SlideSounds(), 6);
+  EXPECT_EQ(form.Session().Board().FindBlank(), form.Session().Board().CellIndex(2, 0));
 
   // Two quick clicks give two moves.
   PlaceBlank(3, 1);
@@ -1027,7 +1047,10 @@ TEST_F(GameWindow, GameOverSaysHowToGoOnAndSpaceOrAClickRetriesTheLevel) {
   }
   form.Session().SetTimeLeft(1);
   form.Timer1Timer();
+  ModalWatcher watcher;
+  watcher.Answer = QMessageBox::Yes;  // the second level would be lost: asked first
   form.NewGame1->trigger();
+  EXPECT_EQ(watcher.Texts.size(), 1);
   EXPECT_EQ(form.Session().Level(), 0);
   EXPECT_EQ(form.Session().GameState(), gsPlaying);
 }

@@ -74,16 +74,21 @@ TEST_F(Hostile, EveryPackIsPlayedSoundlyOrEndsTheGameWithTheMessage) {
     WriteSettingsFile({"GamepackName=hostile.kvx"});
     ModalWatcher watcher;
     TForm1& form = Start();
-    // A saved pack that can't be played at start-up gives way to the default one after one
-    // message naming it.
+    // A level that can't be loaded is skipped (the watcher's answer) until one plays; a saved
+    // pack none of whose levels can be played gives way to the default one with a message
+    // naming it.
+    for (int wait = 0; wait < 300 && !form.QuitRequested() &&
+                       (form.Session().GameState() != gsPlaying || QApplication::activeModalWidget());
+         ++wait)
+      QTest::qWait(10);
     const bool gaveWay = form.Settings().GamepackName != QStringLiteral("hostile.kvx");
     if (pack.Kind == hostile::Damage::NotAGamepack) {
       EXPECT_TRUE(gaveWay);
     }
     EXPECT_FALSE(form.QuitRequested());
     if (gaveWay) {
-      ASSERT_EQ(watcher.Texts.size(), 1);
-      EXPECT_TRUE(watcher.Texts[0].contains("hostile.kvx")) << watcher.Texts[0].toStdString();
+      ASSERT_GE(watcher.Texts.size(), 1);
+      EXPECT_TRUE(watcher.Texts.back().contains("hostile.kvx")) << watcher.Texts.back().toStdString();
     }
     EXPECT_EQ(form.Session().GameState(), gsPlaying);
     EXPECT_FALSE(watcher.Texts.contains(CantLoad));
@@ -101,7 +106,8 @@ TEST_F(Hostile, EveryPackIsPlayedSoundlyOrEndsTheGameWithTheMessage) {
     if (form.QuitRequested()) {
       EXPECT_EQ(watcher.Texts.count(CantLoad), 1);
     }
-    EXPECT_LE(watcher.Texts.size(), levels + (gaveWay ? 1 : 0));
+    // At most a word for each level and one for the pack as a whole.
+    EXPECT_LE(watcher.Texts.size(), 2 * levels + 2);
     Stop();
   }
 }
@@ -214,8 +220,10 @@ void ExpectDefaults(const TForm1& form) {
 TEST_F(Hostile, GarbageSettingsGiveTheDefaultsAndKeepEverythingElse) {
   WriteRawSettings(GarbageSettings());
   {
+    ModalWatcher watcher;  // the saved pack "." can't be played, and the player is told
     TForm1& form = Start();
     ExpectDefaults(form);
+    EXPECT_EQ(watcher.Texts.size(), 1);
     Stop();
   }
   QSettings stored(SettingsKey::FilePath(), QSettings::IniFormat);
