@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -163,6 +164,14 @@ TEST_F(Progress, MovesAndTimeCountOnlyWhileTheLevelIsPlayed) {
   form.showNormal();
   Frames(1);
   EXPECT_EQ(form.Session().Tally().Time.ElapsedMs(), 7'000) << "nor does time with the window minimised";
+  form.File1->popup(QPoint(0, 0));
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  Frames(1);
+  Clock += 4'000;
+  Frames(1);
+  form.File1->close();
+  Frames(1);
+  EXPECT_EQ(form.Session().Tally().Time.ElapsedMs(), 7'000) << "nor time with a menu open";
 
   // Slides count, undo slides too; a tile that can't move and a hint add nothing.
   PlaceBlank(0, 2);

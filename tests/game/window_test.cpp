@@ -126,6 +126,17 @@ TEST_F(GameWindow, LayoutMenuAndStartUpDefaults) {
   QStringList menus;
   for (QAction* menu : form.MainMenu1->actions()) menus << menu->text();
   EXPECT_EQ(menus, QStringList({"&File", "&View", "&Options", "&Help"}));
+  // Within each menu, no two items share a mnemonic.
+  for (QAction* menu : form.MainMenu1->actions()) {
+    QSet<QChar> seen;
+    for (QAction* item : menu->menu()->actions()) {
+      const qsizetype amp = item->text().indexOf(u'&');
+      if (item->isSeparator() || amp < 0) continue;
+      const QChar key = item->text().at(amp + 1).toLower();
+      EXPECT_FALSE(seen.contains(key)) << menu->text().toStdString() << ": " << item->text().toStdString();
+      seen.insert(key);
+    }
+  }
 
   // Defaults with no stored settings, all of them written at exit.
   EXPECT_EQ(form.Settings().GamepackName, "default.kvx");
