@@ -44,6 +44,7 @@ void TForm1::RunDialog(Show&& show) {
   if (!EndRequested) {
     Looping = true;
     TakeFocus();
+    WakeLoop();
   }
 }
 

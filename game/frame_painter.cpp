@@ -224,6 +224,35 @@ QSize FrameSize(const QImage& target) {
   return target.deviceIndependentSize().toSize();  // rounded to whole pixels
 }
 
+FrameKey KeyOf(const FrameView& view, double scale, std::uint64_t tilesCut) {
+  const BoardModel& b = view.Board;
+  FrameKey key;
+  key.State = view.State;
+  for (std::int32_t c = 0; c < b.BoardCols; ++c)
+    for (std::int32_t r = 0; r < b.BoardRows; ++r) key.Grid.push_back(b.Grid[c][r]);
+  key.Sliding = b.Sliding;
+  key.SlideFrom = b.SlideFrom;
+  key.SlideTo = b.SlideTo;
+  key.SlideDX = b.SlideDX;
+  key.SlideDY = b.SlideDY;
+  key.Level = view.Level;
+  key.TimeLeft = view.TimeLeft;
+  key.HintCell = view.HintCell;
+  key.Moves = view.Moves;
+  key.Seconds = view.Seconds;
+  key.TimerOn = view.TimerOn;
+  key.RetryOffered = view.RetryOffered;
+  key.LoadFailed = view.LoadFailed;
+  key.NewRecord = view.NewRecord;
+  key.Hinted = view.Hinted;
+  key.Peek = view.Peek;
+  key.ShowTally = view.ShowTally;
+  key.TileNumbers = view.TileNumbers;
+  key.Scale = scale;
+  key.TilesCut = tilesCut;
+  return key;
+}
+
 void PaintFrame(const FrameView& view, QImage& target) {
   target.fill(Qt::black);
   switch (view.State) {

@@ -17,6 +17,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "board/board.h"
 #include "gamepack/gamepack.h"
@@ -32,6 +33,24 @@ struct FrameView : SessionView {
   bool ShowTally = false;    // moves and time, while playing and on the completion view
   bool TileNumbers = false;  // each tile's number in its top-left corner
 };
+
+// Everything a frame's pixels depend on besides the tile pictures, to tell whether a new frame
+// would look like the last one. `TilesCut` counts the times the tiles were made, so that a new
+// level or a new scale counts as a change.
+struct FrameKey {
+  TGameState State = gsLoading;
+  std::vector<std::int32_t> Grid;
+  bool Sliding = false;
+  std::int32_t SlideFrom = -1, SlideTo = -1, SlideDX = 0, SlideDY = 0;
+  std::int32_t Level = 0, TimeLeft = 0, HintCell = -1;
+  std::int64_t Moves = 0, Seconds = 0;
+  bool TimerOn = false, RetryOffered = false, LoadFailed = false, NewRecord = false, Hinted = false,
+       Peek = false, ShowTally = false, TileNumbers = false;
+  double Scale = 0;
+  std::uint64_t TilesCut = 0;
+  bool operator==(const FrameKey&) const = default;
+};
+FrameKey KeyOf(const FrameView& view, double scale, std::uint64_t tilesCut);
 
 // The target's size in layout pixels: its pixel size over its device pixel ratio.
 QSize FrameSize(const QImage& target);

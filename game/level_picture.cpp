@@ -19,9 +19,11 @@ int DeviceSide(const QImage& canvas, std::int32_t side) {
 void CutTiles(const QImage& canvas, std::int32_t n, std::int32_t tileSize,
               std::array<QImage, TileCapacity>& tiles) {
   const int side = DeviceSide(canvas, tileSize);
+  // Edges rounded where the frame rounds them, so that at any factor the parts meet again.
+  const auto edge = [&](std::int32_t k) { return DeviceSide(canvas, k * tileSize); };
   for (std::int32_t c = 0; c < n; ++c)
     for (std::int32_t r = 0; r < n; ++r)
-      tiles[c * n + r] = canvas.copy(c * side, r * side, side, side);
+      tiles[c * n + r] = canvas.copy(edge(c), edge(r), edge(c + 1) - edge(c), edge(r + 1) - edge(r));
   tiles[n * n] = QImage(side, side, QImage::Format_RGB32);
   tiles[n * n].setDevicePixelRatio(canvas.devicePixelRatio());
   tiles[n * n].fill(Qt::white);

@@ -36,6 +36,9 @@ static void InitGameResources() {
 namespace {
 
 constexpr int FrameWaitMs = 31;  // a pass is followed by more than 30 ms of window messages
+// While nothing on the frame can change by itself, the loop looks in this seldom; any input wakes
+// it at once, so whatever moves keeps the cadence above.
+constexpr int RestWaitMs = 250;
 
 const char* const SoundNames[3] = {"appl", "good", "slide"};
 
@@ -105,7 +108,7 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kelvaro!"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(QStringLiteral(":/icons/kelvaro.png")));
 
   BuildStage();
@@ -126,7 +129,7 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
   FrameTimer->setTimerType(Qt::PreciseTimer);
   connect(FrameTimer, &QTimer::timeout, this, [this] {
     GameLoop();
-    if (FramePacing && !EndRequested) FrameTimer->start(FrameWaitMs);
+    if (FramePacing && !EndRequested) FrameTimer->start(Resting ? RestWaitMs : FrameWaitMs);
   });
 
   Keys = std::make_unique<KeyState>(
@@ -179,10 +182,7 @@ void TForm1::FormCreate() {
   Places = PlaceBook::Load(DefaultPlacesFile(), &warning);
   if (!warning.empty()) std::cerr << "kelvaro: " << warning << '\n';
   LoadSounds();
-  // The saved zoom, or for this run the largest below it that fits the screen.
-  WindowZoom = Options.Zoom;
-  while (WindowZoom > 1 && !ZoomFits(WindowZoom)) --WindowZoom;
-  ShowAtZoom(WindowZoom);  // the back buffer too, at the paint box's size
+  SizeAtStartUp();  // the back buffer too, at the paint box's size
   if (QScreen* screen = this->screen()) {
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
@@ -236,6 +236,10 @@ void TForm1::FormDestroy() {
       // The window is going away; there is nobody left to tell.
     }
     Options.MusicVolume = Player->Volume();
+  }
+  if (WindowedSize.isValid()) {
+    Options.WindowWidth = WindowedSize.width();
+    Options.WindowHeight = WindowedSize.height();
   }
   WriteSettings();
 }
@@ -310,7 +314,14 @@ void TForm1::SyncMenu() {
   TileNumbers1->setChecked(Options.ShowTileNumbers);
 }
 
+void TForm1::WakeLoop() {
+  if (!Resting) return;
+  Resting = false;
+  if (FramePacing && !EndRequested && Looping) FrameTimer->start(0);
+}
+
 void TForm1::KeyPressed(int key) {
+  WakeLoop();
   switch (key) {
     case Qt::Key_Shift:
     case Qt::Key_Control:
@@ -346,7 +357,19 @@ void TForm1::GameLoop() {
     Keys->EndPoll();
     Carry(Game.Advance());
     SyncCommands();
-    if (!EndRequested) DrawFrame();
+    if (EndRequested) return;
+    // A frame like the last one is not painted again: a paused game or a finished picture rests.
+    MatchBufferScale();
+    FrameKey key = KeyOf(View(), Buffer.devicePixelRatio(), TilesCut);
+    if (LastFrame && *LastFrame == key) {
+      // Unchanged, and nothing that changes by itself: no slide, no running clock, no key down.
+      Resting = !Game.Board().Sliding && !Game.ClockRunning() && !Game.StepsPending() && !Keys->AnyDown();
+      return;
+    }
+    Resting = false;
+    DrawFrame();
+    LastFrame = std::move(key);
+    ++Painted;
   });
 }
 
@@ -396,11 +419,15 @@ void TForm1::Redo1Click() { Send(Command::Of(Command::Redo)); }
 void TForm1::Hint1Click() { Send(Command::Of(Command::Hint)); }
 void TForm1::Peek1Click() { Send(Command::Of(Command::Peek)); }
 void TForm1::Timer1Timer() {
+  WakeLoop();
   const Phase before = Game.CurrentPhase();
   Carry(Game.CountdownSecond());
   if (before != Phase::GameOver && Game.CurrentPhase() == Phase::GameOver) KeepPlace();
 }
-void TForm1::PaintBox1MouseDown(Qt::MouseButton, int X, int Y) { Send(Command::PressAt(X, Y)); }
+void TForm1::PaintBox1MouseDown(Qt::MouseButton, int X, int Y) {
+  WakeLoop();
+  Send(Command::PressAt(X, Y));
+}
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::Music1Click() { SwitchMusic(!Options.PlayMusic); }

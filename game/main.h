@@ -48,6 +48,11 @@ class KeyState;
 // The largest zoom from `wanted` down to 1 whose client area (326 x 315 at 100 %), with `extra`
 // around it (menu bar, window frame), fits into `area`; 1 when none does.
 int FittingZoom(int wanted, const QSize& area, const QSize& extra);
+// The zoom of a first start: the largest whole one whose window takes at most two thirds of the
+// free area's height (and fits its width).
+int FirstStartZoom(const QSize& area, const QSize& extra);
+// The factor the game's layout is shown at in a client area: the largest that fits it.
+double StageFactor(const QSize& area);
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -112,6 +117,8 @@ class TForm1 : public QMainWindow {
   const QImage& BackBuffer() const { return Buffer; }
   const std::array<QImage, TileCapacity>& Tiles() const { return TilePictures; }
   bool LoopRunning() const { return Looping; }
+  // The factor the game's layout is shown at: the largest that fits the client area (1 at 100 %).
+  double ShownFactor() const { return ShownScale; }
   // True once the application has been told to end; no frame or load runs after that.
   bool QuitRequested() const { return EndRequested; }
 
@@ -141,6 +148,9 @@ class TForm1 : public QMainWindow {
   void StopFramePacing();
   // Draws the session's view into the back buffer and shows it.
   void DrawFrame();
+  // The frames painted by the frame loop so far; a pass whose frame would look like the last one
+  // paints none.
+  std::uint64_t FramesPainted() const { return Painted; }
   void ClearBuffer();
   // Shows the window and gives it the keyboard focus.
   void ShowAndFocus();
@@ -180,6 +190,7 @@ class TForm1 : public QMainWindow {
   void SyncPauseMark();   // the one mark the session's commands change
   void SyncCommands();    // Undo, Redo and Hint enabled only when they can act
   void KeyPressed(int key);
+  void WakeLoop();  // the next pass at once when the loop rests
   HeldKeys PolledKeys() const;
   FrameView View() const;
 
@@ -228,14 +239,18 @@ class TForm1 : public QMainWindow {
 
   // Layout, zoom and full screen (zoom.cpp).
   void BuildStage();              // the client area, Panel1 and PaintBox1
+  void SizeAtStartUp();           // the saved size, else the saved zoom, else the first start's
   void ZoomIn1Click();
   void ZoomOut1Click();
-  void ChooseZoom(int zoom);  // a zoom of the window, 1 .. 4, saved as the setting
+  void ChooseZoom(int zoom);  // the window sized to a zoom, 1 .. 4, saved as the setting
   void FullScreen1Click();
   void LeaveFullScreen1Click();
   bool ZoomFits(int zoom) const;  // the window at this zoom fits the screen's free area
-  void ShowAtZoom(int zoom);      // sizes the client area, then the back buffer and tiles
-  void KeepCentre(const QRect& before);
+  QSize WindowExtra() const;      // what the window adds around its client area
+  void SizeClientArea(const QSize& client);  // the window sized so that its client area is this
+  void LayOutStage();             // the stage at the factor the client area gives, buffer and tiles
+  void KeepOnScreen(const QRect& before);
+  static bool IsWayland();
   void ApplyWindowMode();         // the layout of full screen or of the window, as it stands
   double BufferScale() const;     // back-buffer pixels per layout pixel
   void MatchBufferScale();        // a new back buffer and tiles when BufferScale() changed
@@ -249,6 +264,9 @@ class TForm1 : public QMainWindow {
   QImage Buffer;
   std::array<QImage, TileCapacity> TilePictures;
   std::array<QImage, TileCapacity> InsetTiles;  // made from the tiles whenever they are cut
+  std::uint64_t TilesCut = 0;                   // how many times they were
+  std::optional<FrameKey> LastFrame;            // what the last painted frame showed
+  std::uint64_t Painted = 0;
   std::array<QByteArray, 3> SoundData;          // WAV images "appl", "good", "slide"
   std::unique_ptr<MusicPlayer> Player;
   std::unique_ptr<SoundEffectOutput> SoundOutput;
@@ -285,13 +303,17 @@ class TForm1 : public QMainWindow {
   bool EndRequested = false;
   bool FramePacing = true;
   bool ReportedBusy = false;
+  bool Resting = false;  // the last pass found nothing to paint and nothing that changes by itself
   int ErrorBoxes = 0;  // message boxes of errors open: no frame runs meanwhile
 
-  // The zoom of the window in this run: the chosen one, or the largest below it that fits the
-  // screen. In full screen ShownZoom is the largest zoom that fits the screen, else WindowZoom.
+  // The last zoom step of the window in this run: the chosen one, or the largest below it that
+  // fits the screen. ShownScale is the factor the game is shown at: the largest that fits the
+  // client area, whatever its size (1 at 100 %).
   int WindowZoom = 1;
-  int ShownZoom = 1;
-  QWidget* Stage = nullptr;       // the client area at the zoom, holding Panel1; centred in full screen
+  double ShownScale = 1;
+  QSize WindowedSize;             // the client area's size while neither maximised nor full screen
+  QSize SizeBeforeFullScreen;
+  QWidget* Stage = nullptr;       // the game's layout at ShownScale, holding Panel1, centred
   bool FullScreenLayout = false;  // the layout is that of full screen
   QPoint WindowedPlace;           // the window's position before full screen
 };

@@ -95,6 +95,8 @@ void TForm1::BuildViewMenu() {
                      &TForm1::ZoomOut1Click);
   N7 = Separator(View1, "N7");
   auto* zooms = new QActionGroup(this);
+  // At a size between two zooms none is marked.
+  zooms->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (int zoom = 1; zoom <= MaxZoom; ++zoom) {
     QAction* item = View1->addAction(QStringLiteral("&%1 %").arg(zoom * 100));
     item->setObjectName(QStringLiteral("Zoom%1").arg(zoom * 100));
@@ -190,6 +192,7 @@ void TForm1::LeaveMenuBarKeyboardMode() {
 
 void TForm1::ConnectAction(QAction* action, void (TForm1::*handler)()) {
   connect(action, &QAction::triggered, this, [this, handler] {
+    WakeLoop();
     Guarded([&] { (this->*handler)(); });
     // Qt has already toggled a checkable item; its mark shows what the game holds, which
     // Pause, for one, may leave as it was.

@@ -31,8 +31,8 @@ void TPaintBox::paintEvent(QPaintEvent*) {
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
-  // A layout pixel covers Zoom x Zoom widget pixels; rounding down keeps each in its cell.
-  const QPointF at = event->position() / Zoom;
+  // A layout pixel covers Scale x Scale widget pixels; rounding down keeps each in its cell.
+  const QPointF at = event->position() / Scale;
   emit MouseDown(event->button(), static_cast<int>(std::floor(at.x())),
                  static_cast<int>(std::floor(at.y())));
 }

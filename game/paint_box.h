@@ -5,15 +5,15 @@
 #include <QWidget>
 
 // The paint box: shows the last frame the frame loop copied to it, pixel for pixel on the
-// screen's own pixels, and reports presses in the frame's layout pixels (the widget is `Zoom`
-// times the frame's layout size).
+// screen's own pixels, and reports presses in the frame's layout pixels (the widget is `Scale`
+// times the frame's layout size, any factor from 1 up).
 class TPaintBox : public QWidget {
   Q_OBJECT
  public:
   explicit TPaintBox(QWidget* parent);
   void ShowFrame(const QImage& frame);  // copies the frame and schedules a repaint
   const QImage& Frame() const { return Shown; }
-  void SetZoom(int zoom) { Zoom = zoom > 0 ? zoom : 1; }
+  void SetScale(double scale) { Scale = scale > 0 ? scale : 1; }
 
  signals:
   void MouseDown(Qt::MouseButton button, int x, int y);
@@ -24,5 +24,5 @@ class TPaintBox : public QWidget {
 
  private:
   QImage Shown;
-  int Zoom = 1;
+  double Scale = 1;
 };

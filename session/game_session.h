@@ -182,6 +182,8 @@ class GameSession {
   bool NewGameLoses() const { return LevelIndex > 0 || BoardHasMoves(); }
   bool RestartLoses() const { return BoardHasMoves(); }
   bool Peeking() const;
+  // The level's clock runs now (its shown time changes by itself every second).
+  bool ClockRunning() const { return Current == Phase::Playing && !Busy && ClockStarted; }
   std::int32_t HintCell() const { return HintAt; }
   const LevelTally& Tally() const { return Progress; }
   bool NewRecordSet() const { return NewRecord; }

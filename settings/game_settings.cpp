@@ -1,6 +1,7 @@
 // game_settings.cpp: the settings table and its two loops.
 #include "settings/game_settings.h"
 
+#include <algorithm>
 #include <optional>
 #include <variant>
 
@@ -31,6 +32,8 @@ const SettingRow Rows[] = {
     {"GamepackName", Kind::Name, 0, 0, &GameSettings::GamepackName},
     {"SlideSpeed", Kind::Number, MinSlideSpeed, MaxSlideSpeed, &GameSettings::SlideSpeed},
     {"Zoom", Kind::Percent, 1, MaxZoom, &GameSettings::Zoom},
+    {"WindowWidth", Kind::Number, 0, 65535, &GameSettings::WindowWidth},
+    {"WindowHeight", Kind::Number, 0, 65535, &GameSettings::WindowHeight},
     {"ShowMovesAndTime", Kind::FlagOn, 0, 0, &GameSettings::ShowMovesAndTime},
     {"ShowTileNumbers", Kind::FlagOff, 0, 0, &GameSettings::ShowTileNumbers},
     {"AskBeforeNewGame", Kind::FlagOn, 0, 0, &GameSettings::AskBeforeNewGame},
@@ -61,7 +64,8 @@ void Parse(const SettingRow& row, const std::optional<QString>& stored, GameSett
       if (stored && !stored->isEmpty()) settings.*std::get<QString GameSettings::*>(row.Field) = *stored;
       break;
     case Kind::Percent:
-      settings.*std::get<int GameSettings::*>(row.Field) = ZoomFactor(stored.value_or(QString()));
+      // Never stored: no zoom was ever chosen (0); stored, anything but a percentage gives 100 %.
+      settings.*std::get<int GameSettings::*>(row.Field) = stored ? ZoomFactor(*stored) : 0;
       break;
   }
 }
@@ -73,7 +77,8 @@ QString Text(const SettingRow& row, const GameSettings& settings) {
       return settings.*std::get<bool GameSettings::*>(row.Field) ? QStringLiteral("1") : QStringLiteral("0");
     case Kind::Number: return QString::number(settings.*std::get<int GameSettings::*>(row.Field));
     case Kind::Name: return settings.*std::get<QString GameSettings::*>(row.Field);
-    case Kind::Percent: return QString::number(settings.*std::get<int GameSettings::*>(row.Field) * 100);
+    case Kind::Percent:
+      return QString::number(std::max(settings.*std::get<int GameSettings::*>(row.Field), 1) * 100);
   }
   return QString();
 }

@@ -27,7 +27,11 @@ struct GameSettings {
   int MusicVolume = 128;  // 0..255
   QString GamepackName = QString::fromLatin1(DefaultGamepack);
   int SlideSpeed = DefaultSlideSpeed;
-  int Zoom = 1;  // the factor, 1..MaxZoom
+  int Zoom = 0;  // the last zoom step chosen: the factor, 1..MaxZoom; 0 when none ever was
+  // The client area's size (no frame, no menu bar) while neither maximised nor full screen; 0 until
+  // the window has been closed once.
+  int WindowWidth = 0;
+  int WindowHeight = 0;
   bool ShowMovesAndTime = true;
   bool ShowTileNumbers = false;
   // The questions before New game and Restart throw moves away; "Don't ask again" turns one off.

@@ -31,6 +31,8 @@ class KeyState : public QObject {
   // Whether the key (a Qt::Key) is down, or was pressed since the last EndPoll, and the window
   // has the focus.
   bool IsDown(int key) const;
+  // Whether any key is down or was pressed since the last EndPoll.
+  bool AnyDown() const { return !Down.isEmpty() || !PressedSincePoll.isEmpty(); }
   // The keys pressed since the last EndPoll, in the order pressed (auto-repeat left out).
   const std::vector<int>& PressesSincePoll() const { return Presses; }
   // Ends a poll: keys already released count as up from now on.

@@ -28,7 +28,7 @@ TEST_F(ZoomWindow, FramesAreDrawnAtTheScreensPixelsWithSharpTextAndTiles) {
   GamepackContent content = BlockPack(1, 2);  // 5 x 5: board 245, tiles of 49
   content.Levels[0].Picture = StripesJpeg(490);
   WritePack("default.kvx", content);
-  WriteSettingsFile({"ShowMovesAndTime=0"});  // the frame without the moves and time line
+  WriteSettingsFile({"ShowMovesAndTime=0", "Zoom=100"});  // the frame without the moves and time line
   TForm1& form = Start();
   ASSERT_EQ(form.devicePixelRatioF(), 2.0);
   EXPECT_EQ(ShownZoom(form), 1);

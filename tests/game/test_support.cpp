@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QCheckBox>
+#include <cmath>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -131,7 +132,7 @@ void SetLevel(TForm1& form, int level) {
   form.Session().Arrange(form.Session().CurrentPhase(), level);
 }
 
-int ShownZoom(const TForm1& form) { return form.PaintBox1->width() / 315; }
+int ShownZoom(const TForm1& form) { return static_cast<int>(std::lround(form.ShownFactor())); }
 
 void ChooseZoom(TForm1& form, int zoom) { form.ZoomItems[std::size_t(zoom - 1)]->trigger(); }
 

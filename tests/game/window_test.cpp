@@ -102,7 +102,7 @@ TEST_F(GameWindow, LayoutMenuAndStartUpDefaults) {
   EXPECT_EQ(panel.pixel(316, 150), qRgb(255, 255, 255));
   EXPECT_EQ(panel.pixel(150, 306), qRgb(255, 255, 255));
   EXPECT_EQ(form.Timer1->interval(), 1000);
-  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint) << "any size, maximised too";
   EXPECT_EQ(form.Session().Board().BoardLeft, 35);
   EXPECT_EQ(form.Session().Board().BoardTop, 50);
   EXPECT_EQ(form.VersionText(), "1.02");
@@ -919,6 +919,36 @@ TEST_F(GameWindow, MenusNeverTakeTheArrowKeysNorKeepAKeyHeld) {
   TapKey(form, Qt::Key_H, Qt::AltModifier);
   EXPECT_EQ(QApplication::activePopupWidget(), form.Help1);
   QTest::keyClick(form.Help1, Qt::Key_Escape);
+}
+
+TEST_F(GameWindow, TheFrameLoopPaintsOnlyFramesThatChange) {
+  WritePack("default.kvx", BlockPack(1, 1, 1));  // 4 x 4 with a countdown
+  TForm1& form = Start();
+  Frames(1);
+  const auto painted = [&] { return form.FramesPainted(); };
+  std::uint64_t before = painted();
+  Frames(10);
+  EXPECT_EQ(painted(), before) << "nothing moved";
+  form.Timer1Timer();  // a countdown step
+  Frames(3);
+  EXPECT_EQ(painted(), before + 1);
+  // A slide paints every pass until it ends (61 pixels at 10 a pass: 7 passes).
+  PlaceBlank(2, 3);
+  Frames(1);
+  before = painted();
+  ASSERT_TRUE(form.Session().TryMove(form.Session().Board().CellIndex(3, 3)));
+  Frames(10);
+  EXPECT_EQ(painted(), before + 7);
+  // Paused, the loop rests; an overlay switched on is painted once.
+  form.Pause1->trigger();
+  Frames(1);
+  before = painted();
+  Frames(10);
+  EXPECT_EQ(painted(), before);
+  form.Pause1->trigger();
+  form.TileNumbers1->trigger();
+  Frames(3);
+  EXPECT_EQ(painted(), before + 1);
 }
 
 TEST_F(GameWindow, EveryTapAndClickDuringASlideCountsAndTheBoardKeepsUp) {

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
 
 #include "game/main.h"
+#include "platform/desktop/settings.h"
 #include "tests/game/test_support.h"
 
 class ZoomWindow : public ::testing::Test {
@@ -22,7 +24,10 @@ class ZoomWindow : public ::testing::Test {
   void WritePack(const QString& name, const GamepackContent& content) {
     WriteFile(Folder->filePath(name), WriteGamepack(content));
   }
+  // The window at 100 % unless the test stored settings of its own (a first start on this large
+  // screen would take a larger zoom).
   TForm1& Start() {
+    if (!QFileInfo::exists(SettingsKey::FilePath())) WriteSettingsFile({"Zoom=100"});
     Form = std::make_unique<TForm1>(std::make_unique<RecordingPlayer>(std::make_shared<PlayerLog>()),
                                     std::make_unique<RecordingEffects>(std::make_shared<EffectLog>()));
     Form->StopFramePacing();

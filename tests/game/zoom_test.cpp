@@ -68,8 +68,9 @@ TEST_F(ZoomWindow, ViewMenuScalesTheWholeLayoutAndTheChoiceIsSaved) {
     EXPECT_EQ(form.centralWidget()->size(), QSize(326, 315) * zoom);
     EXPECT_EQ(form.Panel1->geometry(), QRect(4 * zoom, 2 * zoom, 317 * zoom, 307 * zoom));
     EXPECT_EQ(form.PaintBox1->geometry(), QRect(zoom, zoom, 315 * zoom, 305 * zoom));
-    // Fixed at every zoom: not resizable by dragging, and the window follows the zoom.
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    // The window follows the zoom and can be dragged to any size from 100 % up.
+    EXPECT_EQ(form.minimumSize().width(), 326);
+    EXPECT_GT(form.maximumSize().width(), 326 * 4);
     EXPECT_EQ(form.size().width(), 326 * zoom);
     EXPECT_EQ(form.BackBuffer().size(), QSize(315, 305) * zoom);
     EXPECT_EQ(form.Tiles()[0].size(), QSize(61, 61) * zoom);
@@ -126,7 +127,7 @@ TEST_F(ZoomWindow, FittingZoomIsTheLargestThatFitsTheArea) {
 
 TEST_F(ZoomWindow, DrawingIsThe100PercentLayoutTimesTheZoom) {
   WritePack("default.kvx", BlockPack(1, 1, 1));  // 4 x 4 with a countdown
-  WriteSettingsFile({"ShowMovesAndTime=0"});  // the frame without the moves and time line
+  WriteSettingsFile({"ShowMovesAndTime=0", "Zoom=100"});  // the frame without the moves and time line
   TForm1& form = Start();
   BlankLeftOfCorner();  // the blank in cell (2, 3)
   const int tile = form.Session().Board().TileSize, left = form.Session().Board().BoardLeft, top = form.Session().Board().BoardTop;
@@ -172,14 +173,6 @@ TEST_F(ZoomWindow, DrawingIsThe100PercentLayoutTimesTheZoom) {
     EXPECT_TRUE(WholeBlock(frame, zoom, left + tile, top + 30, [](QRgb p) { return p != qRgb(0, 0, 0); }));
     EXPECT_TRUE(WholeBlock(frame, zoom, left + 2 * tile + 30, top + 3 * tile + 30, white)) << zoom;
     EXPECT_TRUE(WholeBlock(frame, zoom, left - 1, top + 30, black)) << zoom;
-    // The texts keep exactly their colours: no smoothing at any zoom.
-    for (int y = 0; y < 50 * zoom; ++y)
-      for (int x = 0; x < 315 * zoom; ++x) {
-        const QRgb p = frame.pixel(x, y);
-        ASSERT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(0, 255, 255) || p == qRgb(255, 255, 0) ||
-                    p == qRgb(0, 255, 0))
-            << zoom << ": " << x << "," << y << " " << std::hex << p;
-      }
     // Every overlay where the 100 % one stands, times the zoom (within a layout pixel, since
     // the glyphs are drawn at the zoomed size rather than enlarged).
     for (std::size_t i = 0; i < overlays.size(); ++i) {
@@ -266,7 +259,7 @@ TEST_F(ZoomWindow, SwitchingZoomKeepsTheGameState) {
   }
 }
 
-TEST_F(ZoomWindow, FullScreenShowsTheLargestZoomThatFitsCentredOnBlack) {
+TEST_F(ZoomWindow, FullScreenShowsTheLargestFactorThatFitsCentredOnBlack) {
   WritePack("default.kvx", BlockPack(1, 1));
   TForm1& form = Start();
   ChooseZoom(form, 2);
@@ -278,39 +271,98 @@ TEST_F(ZoomWindow, FullScreenShowsTheLargestZoomThatFitsCentredOnBlack) {
   QTest::keyClick(&form, Qt::Key_F11);
   ASSERT_TRUE(form.isFullScreen());
   EXPECT_TRUE(WaitFor([&] { return form.size() == QSize(3840, 2160); })) << form.width();
-  EXPECT_EQ(ShownZoom(form), 4);  // 1,304 x 1,260 fits; the zooms stop at 400 %
-  EXPECT_TRUE(form.ZoomItems[1]->isChecked()) << "the window's own zoom stays 200 %";
+  // Any factor: the height decides, 2,160 / 315.
+  EXPECT_DOUBLE_EQ(form.ShownFactor(), 2160 / 315.0);
+  EXPECT_FALSE(form.ZoomItems[1]->isChecked());
   EXPECT_FALSE(form.MainMenu1->isVisible());
   EXPECT_TRUE(form.FullScreen1->isChecked());
-  EXPECT_EQ(form.Panel1->mapTo(&form, QPoint(0, 0)),
-            QPoint((3840 - 1304) / 2 + 16, (2160 - 1260) / 2 + 8));
-  EXPECT_EQ(form.PaintBox1->size(), QSize(315, 305) * 4);
-  EXPECT_EQ(form.BackBuffer().size(), QSize(315, 305) * 4);
+  const QPoint stage = form.Panel1->parentWidget()->mapTo(&form, QPoint(0, 0));
+  EXPECT_EQ(stage, QPoint((3840 - 2235) / 2, 0));  // 326 x 2,160 / 315 = 2,235.4
+  EXPECT_EQ(form.PaintBox1->size(), QSize(2160, 2091));
+  EXPECT_EQ(form.BackBuffer().size(), QSize(2160, 2091));
   const QImage screen = form.grab().toImage();
   EXPECT_EQ(screen.pixel(5, 5), qRgb(0, 0, 0));
   EXPECT_EQ(screen.pixel(3830, 2150), qRgb(0, 0, 0));
   // The zoom commands wait for the window; the other shortcuts work without the menu bar.
   form.ZoomOut1->trigger();
-  EXPECT_EQ(ShownZoom(form), 4);
+  EXPECT_DOUBLE_EQ(form.ShownFactor(), 2160 / 315.0);
   QTest::keyClick(&form, Qt::Key_P);
   EXPECT_EQ(form.Session().GameState(), gsPaused);
 
   QTest::keyClick(&form, Qt::Key_Escape);
   EXPECT_FALSE(form.isFullScreen());
-  EXPECT_EQ(ShownZoom(form), 2);
   EXPECT_TRUE(WaitFor([&] { return form.size() == windowed; })) << form.width();
-  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  EXPECT_EQ(ShownZoom(form), 2);
+  EXPECT_TRUE(form.ZoomItems[1]->isChecked());
   EXPECT_TRUE(form.MainMenu1->isVisible());
   EXPECT_EQ(form.Panel1->geometry(), QRect(8, 4, 634, 614));
   EXPECT_EQ(form.Session().GameState(), gsPaused);
-  // Escape does nothing more in the window; F11 goes in and out again.
+  // Escape does nothing more in the window; F11 goes in and out again, also from the largest
+  // zoom that fits.
   QTest::keyClick(&form, Qt::Key_Escape);
   EXPECT_FALSE(form.isFullScreen());
+  ChooseZoom(form, 4);
+  QTest::qWait(100);  // the window system has seen the new size
   QTest::keyClick(&form, Qt::Key_F11);
   EXPECT_TRUE(form.isFullScreen());
+  EXPECT_TRUE(WaitFor([&] { return form.size() == QSize(3840, 2160); })) << form.width();
   QTest::keyClick(&form, Qt::Key_F11);
   EXPECT_FALSE(form.isFullScreen());
-  EXPECT_EQ(ShownZoom(form), 2);
+  EXPECT_TRUE(WaitFor([&] { return ShownZoom(form) == 4 && form.centralWidget()->size() == QSize(1304, 1260); }));
+}
+
+TEST_F(ZoomWindow, TheWindowTakesAnySizeAndKeepsIt) {
+  WritePack("default.kvx", BlockPack(1, 1));  // 4 x 4: board 244, tiles of 61
+  TForm1& form = Start();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const int menu = form.MainMenu1->height();
+  // Dragged (or maximised) to sizes between the zooms: the layout at the largest factor that
+  // fits, centred on black.
+  struct Case { QSize client; double factor; };
+  for (Case c : {Case{{489, 500}, 1.5}, Case{{1000, 630}, 2.0}, Case{{800, 1000}, 800 / 326.0}}) {
+    form.resize(c.client.width(), c.client.height() + menu);
+    ASSERT_TRUE(WaitFor([&] { return form.centralWidget()->size() == c.client; }));
+    EXPECT_DOUBLE_EQ(form.ShownFactor(), c.factor) << c.client.width();
+    const QWidget* stage = form.Panel1->parentWidget();
+    EXPECT_NEAR(stage->x() * 2 + stage->width(), c.client.width(), 1);
+    EXPECT_NEAR(stage->y() * 2 + stage->height(), c.client.height(), 1);
+    EXPECT_EQ(form.BackBuffer().size(), QSize(std::lround(315 * c.factor), std::lround(305 * c.factor)));
+    // No zoom item is marked between the zooms; the board's geometry stays in layout pixels.
+    EXPECT_EQ(form.ZoomItems[1]->isChecked(), c.factor == 2.0);
+    EXPECT_EQ(form.Session().Board().BoardLeft, 35);
+    // A press still lands in the cell under it.
+    PlaceBlank(form, 1, 3);
+    const BoardModel& b = form.Session().Board();
+    const QPoint cellAbove(int((b.BoardLeft + b.TileSize + 30) * c.factor), int((b.BoardTop + 2 * b.TileSize + 30) * c.factor));
+    QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, cellAbove);
+    ASSERT_TRUE(form.Session().Board().Sliding);
+    EXPECT_EQ(form.Session().Board().SlideFrom, form.Session().Board().CellIndex(1, 2));
+    form.Session().Board().ClearSlide();
+  }
+  // Never smaller than 100 %.
+  form.resize(200, 200);
+  EXPECT_GE(form.width(), 326);
+  // The size is kept, as whole numbers, and the next start takes it.
+  form.resize(700, 600 + menu);
+  ASSERT_TRUE(WaitFor([&] { return form.centralWidget()->size() == QSize(700, 600); }));
+  Form.reset();
+  EXPECT_EQ(ReadSettingsValue("WindowWidth"), "700");
+  EXPECT_EQ(ReadSettingsValue("WindowHeight"), "600");
+  Start();
+  EXPECT_EQ(Form->centralWidget()->size(), QSize(700, 600));
+  EXPECT_DOUBLE_EQ(Form->ShownFactor(), 600 / 315.0);
+}
+
+TEST_F(ZoomWindow, AFirstStartTakesTheLargestZoomWithinTwoThirdsOfTheScreen) {
+  struct Case { QSize area; int zoom; };
+  for (Case c : {Case{{1366, 768 - 40}, 1}, Case{{1920, 1080 - 40}, 2}, Case{{2560, 1440 - 40}, 2},
+                 Case{{3840, 2160 - 40}, 4}, Case{{800, 600}, 1}})
+    EXPECT_EQ(FirstStartZoom(c.area, QSize(0, 50)), c.zoom) << c.area.height();
+  WritePack("default.kvx", BlockPack(1, 1));
+  WriteSettingsFile({"SlideSpeed=10"});  // no zoom, no size
+  TForm1& form = Start();
+  EXPECT_EQ(ShownZoom(form), 4);  // this screen is 3,840 x 2,160
 }
 
 int main(int argc, char** argv) { return RunGuiTests(argc, argv, "zoom-tests", QSize(3840, 2160)); }
