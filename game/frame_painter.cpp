@@ -4,6 +4,9 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <QPainter>
+#include <QRawFont>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QRect>
 #include <QTransform>
 #include <algorithm>
@@ -59,6 +62,37 @@ class DevicePixels {
   double Scale;
 };
 
+// Draws a text with its top-left corner at (x, y). At 100 % on a plain screen the painter's hinted,
+// unsmoothed font draws it; at any other scale the glyphs stand exactly where that font lays them
+// out (its whole-pixel advances times the scale, so the text measures and spaces as at 100 %) and
+// are drawn smoothed from their unhinted outlines at the target's own resolution.
+void DrawGlyphs(QPainter& painter, qreal x, qreal y, const QString& text) {
+  const QFontMetrics metrics = painter.fontMetrics();
+  if (painter.device()->devicePixelRatio() == 1) {
+    painter.drawText(QPointF(x, y + metrics.ascent()), text);
+    return;
+  }
+  QTextLayout layout(text, painter.font(), painter.device());
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return;
+  if (painter.backgroundMode() == Qt::OpaqueMode)
+    painter.fillRect(QRectF(x, y, metrics.horizontalAdvance(text), metrics.height()), painter.background());
+  painter.save();
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setBackgroundMode(Qt::TransparentMode);  // filled above; opaque glyph runs lose the scale
+  for (QGlyphRun run : layout.glyphRuns()) {
+    QFont outline(run.rawFont().familyName());
+    outline.setPixelSize(static_cast<int>(std::lround(run.rawFont().pixelSize())));
+    outline.setStyleStrategy(QFont::PreferAntialias);
+    outline.setHintingPreference(QFont::PreferNoHinting);
+    run.setRawFont(QRawFont::fromFont(outline));
+    painter.drawGlyphRun(QPointF(x, y), run);
+  }
+  painter.restore();
+}
+
 // The toolkit draws glyphs taller than this many device pixels from their outlines, on every
 // call: at 300 % on a dense screen that takes milliseconds a frame.
 constexpr double MaxCachedGlyphPixels = 64;
@@ -92,7 +126,7 @@ class TextImages {
       drawing.setPen(painter.pen());
       drawing.setBackgroundMode(painter.backgroundMode());
       drawing.setBackground(painter.background());
-      drawing.drawText(QPoint(-ink.left(), -ink.top()), text);
+      DrawGlyphs(drawing, -ink.left(), -ink.top() - metrics.ascent(), text);
     }
     if (Entries.size() < Capacity) Entries.emplace_back();
     Entry& slot = *std::min_element(Entries.begin(), Entries.end(),
@@ -124,7 +158,7 @@ class TextImages {
 void WriteText(QPainter& painter, int x, int y, const QString& text) {
   const double scale = painter.device()->devicePixelRatio();
   if (painter.font().pixelSize() * scale <= MaxCachedGlyphPixels) {
-    painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
+    DrawGlyphs(painter, x, y, text);
     return;
   }
   static TextImages texts;  // the frame painter runs on the GUI thread only
@@ -141,7 +175,8 @@ int TextWidth(QPainter& painter, const QString& text) {
 // any picture.
 void DrawTileNumber(QPainter& painter, const QRect& tile, std::int32_t label) {
   painter.save();
-  painter.setFont(ArialFont(7));
+  // As large as the tile allows: 10 layout pixels on a 7 x 7 board, more on fewer tiles.
+  painter.setFont(ArialPixelFont(TileNumberPixels(tile.width() + 1)));
   painter.setBackgroundMode(Qt::OpaqueMode);
   painter.setBackground(Qt::black);
   painter.setPen(Qt::white);
@@ -207,13 +242,17 @@ QStringList WrapText(const QFontMetrics& metrics, const QString& text, int width
 
 // The character height is the size times 96 / 72 rounded to whole pixels (8 points are 11
 // pixels).
-QFont ArialFont(int pointSize) {
+QFont ArialFont(int pointSize) { return ArialPixelFont((pointSize * 96 + 36) / 72); }
+
+QFont ArialPixelFont(int pixelSize) {
   QFont font(QStringLiteral("Arial"));
-  font.setPixelSize((pointSize * 96 + 36) / 72);
+  font.setPixelSize(pixelSize);
   font.setStyleStrategy(QFont::NoAntialias);
   font.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel glyphs and advances
   return font;
 }
+
+int TileNumberPixels(std::int32_t tileSize) { return std::max(10, tileSize * 2 / 7); }
 
 std::int32_t TileLabel(std::int32_t tile, std::int32_t n) {
   if (n <= 0) return tile + 1;

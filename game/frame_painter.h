@@ -7,7 +7,8 @@
 // dense screen texts and lines are drawn at the target's real resolution, and a new overlay
 // painted with a QPainter on the target in layout pixels scales with the rest: it must take the
 // frame's size from FrameSize(), not from the image's pixel size. Texts are "Arial" at whole
-// pixel sizes without smoothing, so that every pixel of a text has exactly the text's colour.
+// pixel sizes; at 100 % on a plain screen without smoothing, so that every pixel of a text has
+// exactly the text's colour, and smoothed and evenly spaced at every other scale.
 #pragma once
 
 #include <QColor>
@@ -82,5 +83,11 @@ void PaintCentredNotice(QImage& target, const QString& text, const QColor& colou
 // down each column).
 std::int32_t TileLabel(std::int32_t tile, std::int32_t n);
 
-// "Arial" at a size in points as a 96-dpi screen gives it, without smoothing.
+// "Arial" at a size in points as a 96-dpi screen gives it (or in pixels), hinted to whole-pixel
+// advances and without smoothing: texts are laid out with it at every scale, and drawn with it at
+// 100 % on a plain screen, so that every pixel of a text has exactly its colour. At any other
+// scale WriteText draws the same glyphs at the same places smoothed, from their outlines.
 QFont ArialFont(int pointSize);
+QFont ArialPixelFont(int pixelSize);
+// The pixel size of tile numbers on tiles of `tileSize` layout pixels.
+int TileNumberPixels(std::int32_t tileSize);

@@ -24,7 +24,7 @@ int Grey(QRgb p) { return (qRed(p) + qGreen(p) + qBlue(p)) / 3; }
 
 }  // namespace
 
-TEST_F(ZoomWindow, FramesAreDrawnAtTheScreensPixelsWithSharpTextAndTiles) {
+TEST_F(ZoomWindow, FramesAreDrawnAtTheScreensPixelsWithSmoothTextAndSharpTiles) {
   GamepackContent content = BlockPack(1, 2);  // 5 x 5: board 245, tiles of 49
   content.Levels[0].Picture = StripesJpeg(490);
   WritePack("default.kvx", content);
@@ -37,27 +37,27 @@ TEST_F(ZoomWindow, FramesAreDrawnAtTheScreensPixelsWithSharpTextAndTiles) {
   ASSERT_EQ(frame.size(), QSize(630, 610));
   EXPECT_EQ(form.Tiles()[0].size(), QSize(98, 98));
 
-  // The status text: where it belongs, in exactly its colours, and with edges of one device
-  // pixel: an enlarged 100 % text would be made of whole 2 x 2 blocks.
+  // The status text: where it belongs, smoothed, and with edges of one device pixel: an enlarged
+  // 100 % text would be made of whole 2 x 2 blocks.
   const QRect aqua = InkBox(frame, QRect(0, 0, 630, 36), Shade(0, 255, 255));
   ASSERT_FALSE(aqua.isEmpty());
   EXPECT_NEAR(aqua.left(), 20, 4);
   EXPECT_GE(aqua.top(), 8);
-  int inkBlocks = 0, splitBlocks = 0;
+  int inkBlocks = 0, splitBlocks = 0, smoothed = 0;
   for (int y = 0; y < 100; y += 2)
     for (int x = 0; x < 630; x += 2) {
       int ink = 0;
       for (QPoint p : {QPoint(x, y), QPoint(x + 1, y), QPoint(x, y + 1), QPoint(x + 1, y + 1)}) {
         const QRgb c = frame.pixel(p);
-        ASSERT_TRUE(c == qRgb(0, 0, 0) || c == qRgb(0, 255, 255) || c == qRgb(255, 255, 0))
-            << p.x() << "," << p.y() << " " << std::hex << c;
-        ink += c != qRgb(0, 0, 0);
+        smoothed += c != qRgb(0, 0, 0) && c != qRgb(0, 255, 255) && c != qRgb(255, 255, 0);
+        ink += qGray(c) > 60;
       }
       inkBlocks += ink > 0;
       splitBlocks += ink > 0 && ink < 4;
     }
   ASSERT_GT(inkBlocks, 50);
   EXPECT_GT(splitBlocks * 5, inkBlocks) << splitBlocks << " of " << inkBlocks;
+  EXPECT_GT(smoothed, 50) << "the text is smoothed on a dense screen";
 
   // The tile picture: neighbouring device pixels inside a 2 x 2 block differ.
   int sharpPairs = 0;

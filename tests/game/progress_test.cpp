@@ -538,14 +538,19 @@ TEST_F(Progress, TileNumbersAreDrawnInTheCornerAndSaved) {
   TForm1& form = Start();
   EXPECT_FALSE(form.TileNumbers1->isChecked()) << "off by default";
   PlaceBlank(2, 3);
-  const QRect corner(form.Session().Board().BoardLeft, form.Session().Board().BoardTop, 14, 12);  // tile 1's cell
-  const QRect blankCorner(form.Session().Board().BoardLeft + 2 * 61, form.Session().Board().BoardTop + 3 * 61, 14, 12);
+  const QRect corner(form.Session().Board().BoardLeft, form.Session().Board().BoardTop, 24, 22);  // tile 1's cell
+  const QRect blankCorner(form.Session().Board().BoardLeft + 2 * 61, form.Session().Board().BoardTop + 3 * 61, 24, 22);
   EXPECT_TRUE(Ink(Frame(), corner, qRgb(255, 255, 255)).isEmpty());
   form.TileNumbers1->trigger();
   const QImage frame = Frame();
   const QRect number = Ink(frame, corner, qRgb(255, 255, 255));
   ASSERT_FALSE(number.isEmpty());
-  EXPECT_LE(number.width(), 8) << "one small digit";
+  EXPECT_LE(number.width(), 12) << "one digit";
+  // The size follows the tile: 17 pixels on tiles of 61, never below 10 (7 x 7: tiles of 35).
+  EXPECT_GE(number.height(), 11);
+  EXPECT_EQ(TileNumberPixels(61), 17);
+  EXPECT_EQ(TileNumberPixels(35), 10);
+  EXPECT_EQ(TileNumberPixels(20), 10);
   // The blank has none; the rest of the tile keeps its picture.
   const QRect blankInk = Ink(frame, blankCorner, qRgb(0, 0, 0));
   EXPECT_TRUE(blankInk.isEmpty());

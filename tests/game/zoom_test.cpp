@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QMenuBar>
 #include <QTest>
+#include <cmath>
 #include <vector>
 
 #include "tests/game/zoom_fixture.h"
@@ -199,6 +200,72 @@ TEST_F(ZoomWindow, DrawingIsThe100PercentLayoutTimesTheZoom) {
     ASSERT_TRUE(form.Session().Board().Sliding) << zoom;
     EXPECT_EQ(form.Session().Board().SlideFrom, form.Session().Board().CellIndex(2, 2));
     form.Session().Board().ClearSlide();
+  }
+}
+
+// The left edges of the aqua strokes in the title's line: where each glyph of a row of "l"s starts.
+std::vector<int> StrokeStarts(const QImage& frame, int height) {
+  std::vector<int> starts;
+  bool inStroke = false;
+  for (int x = 0; x < frame.width(); ++x) {
+    bool ink = false;
+    for (int y = 0; y < height && !ink; ++y) ink = qGreen(frame.pixel(x, y)) > 100 && qRed(frame.pixel(x, y)) < 100;
+    if (ink && !inStroke) starts.push_back(x);
+    inStroke = ink;
+  }
+  return starts;
+}
+
+TEST_F(ZoomWindow, TextIsSmoothedAndEvenlySpacedAtEveryFactorButOne) {
+  GamepackContent content = BlockPack(1, 1);
+  content.Levels[0].ScreenName = "llllllllllllllll";
+  WritePack("default.kvx", content);
+  WriteSettingsFile({"ShowMovesAndTime=0", "Zoom=100"});
+  TForm1& form = Start();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const QImage at100 = Frame();
+  const std::vector<int> starts100 = StrokeStarts(at100, 18);
+  ASSERT_GE(starts100.size(), 16u + 6);  // "Screen:", the l's, "[1/1]"
+  for (int y = 0; y < 18; ++y)
+    for (int x = 0; x < 315; ++x) {
+      const QRgb p = at100.pixel(x, y);
+      ASSERT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(0, 255, 255)) << "no smoothing at 100 %";
+    }
+  // The l's are the sixteen strokes after the six of "Screen:" ("S", "c", "r", "e", "e", "n"
+  // and the colon's two dots stand in one column each or more): found as the longest run of
+  // equal steps.
+  std::size_t first = 0, best = 0;
+  for (std::size_t i = 0; i + 1 < starts100.size(); ++i) {
+    std::size_t n = 1;
+    while (i + n < starts100.size() && starts100[i + n] - starts100[i + n - 1] == starts100[i + 1] - starts100[i]) ++n;
+    if (n > best) { best = n; first = i; }
+  }
+  ASSERT_GE(best, 16u);
+  const int menu = form.MainMenu1->height();
+  for (const double factor : {1.5, 2.0, 3.0}) {
+    SCOPED_TRACE(factor);
+    form.resize(int(std::ceil(326 * factor)), int(std::ceil(315 * factor)) + menu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ShownFactor() == factor; }));
+    const QImage frame = Frame();
+    const std::vector<int> starts = StrokeStarts(frame, int(18 * factor));
+    // The l's again: sixteen strokes, each where the factor puts its 100 % place (its 100 % step
+    // times the factor from the first), within one device pixel.
+    const double step = factor * (starts100[first + 1] - starts100[first]);
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      std::size_t n = 1;
+      while (i + n < starts.size() && std::abs(starts[i + n] - starts[i] - step * double(n)) <= 1.0) ++n;
+      longest = std::max(longest, n);
+    }
+    EXPECT_GE(longest, 16u);
+    int smoothed = 0;
+    for (int y = 0; y < int(18 * factor); ++y)
+      for (int x = 0; x < frame.width(); ++x) {
+        const QRgb p = frame.pixel(x, y);
+        smoothed += p != qRgb(0, 0, 0) && p != qRgb(0, 255, 255);
+      }
+    EXPECT_GT(smoothed, 20);
   }
 }
 
