@@ -365,30 +365,46 @@ void PaintBoard(const FrameView& view, QImage& target) {
   }
 }
 
+// `text`, shortened with "…" to fit `room` pixels in the painter's font.
+QString Fitted(QPainter& painter, const QString& text, int room) {
+  if (TextWidth(painter, text) <= room) return text;
+  return painter.fontMetrics().elidedText(text, Qt::ElideRight, std::max(room, 0));
+}
+
 void PaintStatus(const FrameView& view, QImage& target) {
   const GamepackHeader& header = view.Header;
   QPainter painter(&target);
   painter.setBackgroundMode(Qt::OpaqueMode);
   painter.setBackground(Qt::black);
+  // The lines end 10 pixels from the right, or 6 before the countdown, which they never run under.
+  int lineEnd = FrameSize(target).width() - 10;
+  if (view.TimerOn) {
+    painter.setFont(ArialFont(14));
+    painter.setPen(view.TimeLeft > 15 ? Lime : QColor(Qt::red));
+    const QString text = QString::fromStdString(FormatTime(view.TimeLeft));
+    const int x = FrameSize(target).width() - TextWidth(painter, text) - 10;
+    WriteText(painter, x, 6, text);
+    lineEnd = x - 6;
+  }
   painter.setFont(ArialFont(8));
   painter.setPen(Aqua);
   const bool levelKnown = view.Level >= 0 && view.Level < MaxLevels;
   const QString screenName = levelKnown ? HeaderText(header.ScreenNames[view.Level]) : QString();
   // Joined piece by piece: a title may itself hold "%2" or "%3".
+  const QString prefix = QStringLiteral("Screen: ");
+  const QString suffix = QStringLiteral(" [") + QString::number(view.Level + 1) + QLatin1Char('/') +
+                         QString::number(header.LevelCount) + QLatin1Char(']');
+  const int room = lineEnd - 10;
   WriteText(painter, 10, 4,
-            QStringLiteral("Screen: ") + screenName + QStringLiteral(" [") +
-                QString::number(view.Level + 1) + QLatin1Char('/') +
-                QString::number(header.LevelCount) + QLatin1Char(']'));
+            prefix + Fitted(painter, screenName, room - TextWidth(painter, prefix) - TextWidth(painter, suffix)) +
+                suffix);
   painter.setPen(Qt::yellow);
-  if (levelKnown && header.MusicSizes[view.Level] != 0)
-    WriteText(painter, 10, 18, QStringLiteral("Music: ") + HeaderText(header.MusicNames[view.Level]));
-  else
+  if (levelKnown && header.MusicSizes[view.Level] != 0) {
+    const QString music = QStringLiteral("Music: ");
+    WriteText(painter, 10, 18,
+              music + Fitted(painter, HeaderText(header.MusicNames[view.Level]), room - TextWidth(painter, music)));
+  } else {
     WriteText(painter, 10, 18, QStringLiteral("Music: none"));
-  if (view.TimerOn) {
-    painter.setFont(ArialFont(14));
-    painter.setPen(view.TimeLeft > 15 ? Lime : QColor(Qt::red));
-    const QString text = QString::fromStdString(FormatTime(view.TimeLeft));
-    WriteText(painter, FrameSize(target).width() - TextWidth(painter, text) - 10, 6, text);
   }
 }
 

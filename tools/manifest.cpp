@@ -17,6 +17,7 @@
 #include "platform/base/fileio.h"
 #include "picture/tiles.h"
 #include "tools/song_file.h"
+#include "tools/title_fit.h"
 #include "tools/toml_text.h"
 
 namespace {
@@ -368,6 +369,33 @@ void SortProblems(std::vector<ManifestProblem>& problems) {
   problems = std::move(once);
 }
 
+namespace {
+
+// A warning for each title that the game will have to shorten at 100 %.
+void WarnAboutLongTitles(const Manifest& manifest, std::vector<ManifestProblem>& problems) {
+  const int room = StatusLineRoom(CountdownSecondsOf(manifest.TimerIndex).value_or(0));
+  const int count = static_cast<int>(manifest.Levels.size());
+  for (int k = 0; k < count; ++k) {
+    const ManifestLevel& level = manifest.Levels[static_cast<std::size_t>(k)];
+    const auto warn = [&](const std::string& what, const std::string& title, const std::string& line) {
+      const std::optional<std::string> cp1252 = Utf8ToCp1252(line);
+      if (!cp1252) return;  // refused as a title already
+      const int width = StatusTextWidth(*cp1252);
+      if (width <= room) return;
+      problems.push_back({level.Line,
+                          what + " " + Quoted(title) + " of level " + std::to_string(k + 1) +
+                              " does not fit the game's status line at 100 % (" + std::to_string(width) +
+                              " of " + std::to_string(room) + " pixels); the game shortens it with \"…\"",
+                          true});
+    };
+    warn("the title", level.Title,
+         "Screen: " + level.Title + " [" + std::to_string(k + 1) + "/" + std::to_string(count) + "]");
+    if (!level.Song.empty()) warn("the song title", level.SongTitle, "Music: " + level.SongTitle);
+  }
+}
+
+}  // namespace
+
 std::optional<Manifest> ReadManifest(std::string_view text, std::vector<ManifestProblem>& problems) {
   if (const int deep = DeepKeyLine(text); deep != 0) {
     problems.push_back({deep, "a key or table name has more than " + std::to_string(MaxKeyParts) +
@@ -383,13 +411,17 @@ std::optional<Manifest> ReadManifest(std::string_view text, std::vector<Manifest
   }
   Manifest manifest;
   ManifestReader(problems).Document(root, manifest);
+  WarnAboutLongTitles(manifest, problems);
   return manifest;
 }
 
 std::optional<Manifest> ParseManifest(std::string_view text, std::vector<ManifestProblem>& problems) {
-  std::size_t before = problems.size();
+  const std::size_t before = problems.size();
   std::optional<Manifest> manifest = ReadManifest(text, problems);
-  if (problems.size() != before) return std::nullopt;
+  // Warnings (a title the game will shorten) leave the manifest usable.
+  if (std::any_of(problems.begin() + static_cast<std::ptrdiff_t>(before), problems.end(),
+                  [](const ManifestProblem& problem) { return !problem.Warning; }))
+    return std::nullopt;
   return manifest;
 }
 

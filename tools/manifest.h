@@ -75,7 +75,7 @@ struct Manifest {
 // looked at; the files it names are read by LoadManifestContent.
 std::optional<Manifest> ReadManifest(std::string_view text, std::vector<ManifestProblem>& problems);
 
-// The same, but nothing when there is any problem at all.
+// The same, but nothing when there is any problem at all (warnings aside).
 std::optional<Manifest> ParseManifest(std::string_view text, std::vector<ManifestProblem>& problems);
 
 // The files of `manifest` (names relative to `baseDirectory`) as gamepack content: pictures

@@ -590,6 +590,27 @@ TEST_F(GameWindow, TitlesAreShownAsTheyAreEvenWithPercentSigns) {
   EXPECT_EQ(ink[0], ink[1]);
 }
 
+TEST_F(GameWindow, LongTitlesAreShortenedClearOfTheCountdownAndShownWholeInTheTooltip) {
+  const std::vector<std::uint8_t> song(100, 0x5A);
+  GamepackContent content = BlockPack(1, 1, 12, song);  // a countdown of 20:00
+  content.Levels[0].ScreenName = std::string(50, 'W');
+  content.Levels[0].MusicName = std::string(50, 'M');
+  WritePack("default.kvx", content);
+  TForm1& form = Start();
+  const QImage frame = Frame();
+  const QRect countdown = InkBox(frame, QRect(150, 0, 165, 40), Shade(0, 255, 0));
+  const QRect title = InkBox(frame, QRect(0, 0, 315, 18), Shade(0, 255, 255));
+  const QRect music = InkBox(frame, QRect(0, 18, 315, 14), Shade(255, 255, 0));
+  ASSERT_FALSE(countdown.isEmpty());
+  ASSERT_FALSE(title.isEmpty());
+  EXPECT_LT(title.right(), countdown.left() - 3) << "the title stops before the countdown";
+  EXPECT_LT(music.right(), countdown.left() - 3);
+  EXPECT_TRUE(form.PaintBox1->toolTip().contains(QString(50, u'W')));
+  EXPECT_TRUE(form.PaintBox1->toolTip().contains(QString(50, u'M')));
+  // The "[1/1]" stays whole at the end of the shortened title: its closing bracket is there.
+  EXPECT_GT(title.right(), countdown.left() - 20);
+}
+
 TEST_F(GameWindow, SongsAreLoadedForEveryLevelAndPlayedOnlyWhenThereIsOne) {
   const std::vector<std::uint8_t> song(100, 0x5A);
   GamepackContent content = BlockPack(2, 1, 0, song);

@@ -290,6 +290,17 @@ TEST(Manifest, LimitsCountCharactersNotBytesAndAcceptTheTableValues) {
                         "\"\npicture = \"a.jpg\"\n",
                     problems);
   ASSERT_TRUE(manifest) << (problems.empty() ? "" : problems[0].Message);
+  // Fifty wide letters do not fit the status line at 100 % beside a countdown: a warning only.
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_TRUE(problems[0].Warning);
+  EXPECT_EQ(problems[0].Line, 5);
+  EXPECT_NE(problems[0].Message.find("does not fit the game's status line at 100 %"), std::string::npos)
+      << problems[0].Message;
+  problems.clear();
+  EXPECT_TRUE(ParseManifest(Header("7", "1200", "\"impossible\"") +
+                                "[[level]]\ntitle = \"A title that fits\"\npicture = \"a.jpg\"\n",
+                            problems));
+  EXPECT_TRUE(problems.empty()) << problems[0].Message;
   EXPECT_EQ(manifest->DimensionIndex, 4);
   EXPECT_EQ(manifest->TimerIndex, 12);
   EXPECT_EQ(manifest->Difficulty, 4);
