@@ -14,6 +14,8 @@ packages=(
   fonts-liberation2 fontconfig
   # test tools: X server for window tests, LHA archivers as black-box references
   xvfb xauth xdotool imagemagick lhasa jlha-utils default-jre-headless
+  # a headless Wayland compositor and Qt's Wayland platform, for the window test under Wayland
+  weston qt6-wayland
   # a private sound server with a null sink for the end-to-end sound test
   pulseaudio pulseaudio-utils
   # benchmark tools: whole-process timing in bench/lha_compare.sh

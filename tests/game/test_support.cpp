@@ -217,7 +217,8 @@ void ForgetApplicationEnd() {
   QCoreApplication::exec();
 }
 
-int RunGuiTests(int argc, char** argv, const char* name, QSize screenSize, double scaleFactor) {
+int RunGuiTests(int argc, char** argv, const char* name, QSize screenSize, double scaleFactor,
+                const std::function<void()>& beforeApplication) {
   // A clean, headless environment before Qt and SDL look at it.
   static QTemporaryDir root(QDir::tempPath() + "/kelvaro-" + name + "-XXXXXX");
   TestRoot = root.path();
@@ -251,6 +252,7 @@ int RunGuiTests(int argc, char** argv, const char* name, QSize screenSize, doubl
   // which test programs running at the same time would share.
   SetInstalledGamepackFolders({root.path() + QStringLiteral("/installed")});
   ::testing::InitGoogleTest(&argc, argv);
+  if (beforeApplication) beforeApplication();
   QApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }

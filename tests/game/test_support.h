@@ -28,8 +28,10 @@ extern QString TestRoot;
 // offscreen platform and SDL's dummy audio, then every test. With a `screenSize` the offscreen
 // screen has that size in device pixels (else the platform's own 800 x 600); a `scaleFactor`
 // other than 1 is the toolkit's scale factor, the screen's device pixel ratio.
+// `beforeApplication`, when given, runs once the private environment is set (its runtime folder
+// in XDG_RUNTIME_DIR) and before the application starts: it may choose another platform.
 int RunGuiTests(int argc, char** argv, const char* name, QSize screenSize = QSize(),
-                double scaleFactor = 1);
+                double scaleFactor = 1, const std::function<void()>& beforeApplication = {});
 
 // The failure path asks the application to end; with no event loop running, Qt keeps that
 // request and would end every later modal loop at once. Running and ending a loop clears it.
