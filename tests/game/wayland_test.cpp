@@ -12,6 +12,7 @@
 #include <csignal>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -104,7 +105,11 @@ TEST(Wayland, MaximiseZoomAndFullScreenKeepTheGameRunningAndItsSettings) {
 }
 
 int main(int argc, char** argv) {
-  const int result = RunGuiTests(argc, argv, "wayland-tests", QSize(), 1, [] {
+  // Listing the tests (as the build does to register them) needs no compositor.
+  bool listing = false;
+  for (int k = 1; k < argc; ++k) listing = listing || std::string_view(argv[k]) == "--gtest_list_tests";
+  const int result = RunGuiTests(argc, argv, "wayland-tests", QSize(), 1, [listing] {
+    if (listing) return;
     SkipReason = StartWeston();
     if (!SkipReason.empty()) return;  // the offscreen platform, and the test says why it skips
     setenv("QT_QPA_PLATFORM", "wayland", 1);
