@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <csignal>
 #include <cstdio>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -40,20 +42,90 @@ void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// --help and --version are answered before the window system is opened, so that they work
-// without a display. Any other command line is left to the full parse.
-std::optional<int> AnswerInformationRequest(int argc, char** argv) {
+// Qt's own options, which QApplication takes out of the command line: those followed by a value,
+// and the others.
+constexpr const char* QtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet", "name",
+    "title", "fn", "font", "bg", "background", "fg", "foreground", "btn", "button", "im", "inputstyle",
+    "visual", "ncols", "cmap"};
+constexpr const char* QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+// What the command line asks for, read before any window system is opened, so that help,
+// version and usage errors work without a display.
+struct EarlyParse {
+  enum { Play, Help, Version, Wrong } What = Play;
+  QString Problem;     // Wrong: the usage error
+  QStringList Packs;   // Play: the gamepacks named
+};
+
+EarlyParse ParseEarly(int argc, char** argv) {
+  EarlyParse parse;
+  bool optionsEnd = false;
+  for (int k = 1; k < argc; ++k) {
+    const QString word = QString::fromLocal8Bit(argv[k]);
+    if (optionsEnd || !word.startsWith(u'-') || word == QLatin1String("-")) {
+      parse.Packs << word;
+      continue;
+    }
+    if (word == QLatin1String("--")) {
+      optionsEnd = true;
+      continue;
+    }
+    // Our options exactly as written: "-reverse" is Qt's, not -r -e -v...
+    if (word == QLatin1String("-h") || word == QLatin1String("--help")) {
+      parse.What = EarlyParse::Help;
+      return parse;
+    }
+    if (word == QLatin1String("-v") || word == QLatin1String("--version")) {
+      parse.What = EarlyParse::Version;
+      return parse;
+    }
+    const QString name = word.mid(word.startsWith(QLatin1String("--")) ? 2 : 1);
+    const auto isOne = [&name](const auto& list) {
+      return std::any_of(std::begin(list), std::end(list), [&name](const char* option) { return name == QLatin1String(option); });
+    };
+    if (isOne(QtFlags)) continue;
+    if (isOne(QtOptionsWithValue)) {
+      if (k + 1 >= argc) {
+        parse.What = EarlyParse::Wrong;
+        parse.Problem = QStringLiteral("Missing value after '%1'.").arg(word);
+        return parse;
+      }
+      ++k;
+      continue;
+    }
+    parse.What = EarlyParse::Wrong;
+    parse.Problem = QStringLiteral("Unknown option '%1'.").arg(word);
+    return parse;
+  }
+  if (parse.Packs.size() > 1) {
+    parse.What = EarlyParse::Wrong;
+    parse.Problem = QStringLiteral("one gamepack at a time, not %1").arg(parse.Packs.size());
+  }
+  return parse;
+}
+
+// --help, --version and usage errors are answered before the window system is opened, so that
+// they work without a display; a command line to play is left to QApplication, which takes its
+// own options out.
+std::optional<int> AnswerWithoutWindow(int argc, char** argv, QStringList& packs) {
   QCoreApplication core(argc, argv);
+  const EarlyParse parse = ParseEarly(argc, argv);
   CommandLine line;
-  line.Parser.parse(QCoreApplication::arguments());
-  if (line.Parser.isSet(line.Help)) {
-    Print(stdout, line.Parser.helpText());
-    return 0;
+  switch (parse.What) {
+    case EarlyParse::Help:
+      Print(stdout, line.Parser.helpText());
+      return 0;
+    case EarlyParse::Version:
+      Print(stdout, QString::fromStdString(VersionNotice("kelvaro") + "\n"));
+      return 0;
+    case EarlyParse::Wrong:
+      Print(stderr, QStringLiteral("kelvaro: %1\nTry 'kelvaro --help' for more information.\n").arg(parse.Problem));
+      return 2;
+    case EarlyParse::Play: break;
   }
-  if (line.Parser.isSet(line.Version)) {
-    Print(stdout, QString::fromStdString(VersionNotice("kelvaro") + "\n"));
-    return 0;
-  }
+  packs = parse.Packs;
   return std::nullopt;
 }
 
@@ -95,7 +167,8 @@ void CloseOnQuitSignals(QWidget& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) return *status;
+  QStringList packs;
+  if (const std::optional<int> status = AnswerWithoutWindow(argc, argv, packs)) return *status;
 
   CatchQuitSignals();
   QApplication application(argc, argv);
@@ -103,20 +176,6 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QString::fromLatin1(KelvaroAppId));
   QApplication::setApplicationVersion(QString::fromLatin1(KelvaroVersion));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(KelvaroAppId));
-
-  CommandLine line;
-  if (!line.Parser.parse(QApplication::arguments())) {
-    Print(stderr, QStringLiteral("kelvaro: %1\nTry 'kelvaro --help' for more information.\n")
-                      .arg(line.Parser.errorText()));
-    return 2;
-  }
-  const QStringList packs = line.Parser.positionalArguments();
-  if (packs.size() > 1) {
-    Print(stderr, QStringLiteral("kelvaro: one gamepack at a time, not %1\n"
-                                 "Try 'kelvaro --help' for more information.\n")
-                      .arg(packs.size()));
-    return 2;
-  }
 
   TForm1 form(nullptr, nullptr, nullptr, packs.isEmpty() ? QString() : StartPackPath(packs[0]));
   // A first level that can't be loaded has already said so and asked for the end.

@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""The game's command line without a display: its own options exactly as written, Qt's options
+left to Qt (also before --help and --version), usage errors with status 2, and a Qt option on
+its own starting the game."""
+import os
+import subprocess
+import sys
+import tempfile
+
+program = sys.argv[1]
+failures = []
+
+with tempfile.TemporaryDirectory() as home:
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env.update(HOME=home, XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data",
+               XDG_CACHE_HOME=home + "/cache", SDL_AUDIODRIVER="dummy")
+    cases = [
+        (["-reverse", "--version"], 0, "stdout", "kelvaro "),
+        (["-stylesheet", "x.qss", "--help"], 0, "stdout", "Usage:"),
+        (["-platformtheme", "x", "-v"], 0, "stdout", "kelvaro "),
+        (["--bogus"], 2, "stderr", "kelvaro: Unknown option '--bogus'."),
+        (["-rv"], 2, "stderr", "kelvaro: Unknown option '-rv'."),
+        (["-style"], 2, "stderr", "kelvaro: Missing value after '-style'."),
+        (["a.kvx", "b.kvx"], 2, "stderr", "kelvaro: one gamepack at a time, not 2"),
+    ]
+    for args, status, stream, start in cases:
+        result = subprocess.run([program] + args, env=env, capture_output=True, text=True, timeout=30)
+        text = result.stdout if stream == "stdout" else result.stderr
+        if result.returncode != status or not text.startswith(start):
+            failures.append("{}: status {}, {} {!r}".format(" ".join(args), result.returncode, stream, text[:120]))
+
+    # A Qt option alone starts the game (here on the offscreen platform): still running after
+    # two seconds.
+    game = subprocess.Popen([program, "-reverse"], env=dict(env, QT_QPA_PLATFORM="offscreen"),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    try:
+        game.wait(timeout=2)
+        failures.append("-reverse: the game ended with {}: {}".format(game.returncode, game.stderr.read()[:200]))
+    except subprocess.TimeoutExpired:
+        game.terminate()
+        game.wait(timeout=10)
+
+for failure in failures:
+    print("FAIL:", failure)
+sys.exit(1 if failures else 0)
