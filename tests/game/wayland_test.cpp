@@ -22,6 +22,13 @@
 #include "game/main.h"
 #include "tests/game/test_support.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define KELVARO_LEAK_CHECKS 1
+#endif
+#endif
+
 namespace {
 
 constexpr const char* Socket = "kelvaro-wayland-test";
@@ -105,6 +112,12 @@ TEST(Wayland, MaximiseZoomAndFullScreenKeepTheGameRunningAndItsSettings) {
 }
 
 int main(int argc, char** argv) {
+#ifdef KELVARO_LEAK_CHECKS
+  // Qt's Wayland platform and its plugins keep what they allocate until after the last free,
+  // some of it from plugins already unloaded by then, which no suppression can name. The offscreen
+  // window tests check the game's own code for leaks.
+  __lsan_disable();
+#endif
   // Listing the tests (as the build does to register them) needs no compositor.
   bool listing = false;
   for (int k = 1; k < argc; ++k) listing = listing || std::string_view(argv[k]) == "--gtest_list_tests";
