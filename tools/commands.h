@@ -25,8 +25,7 @@ void RegisterSongInfoCommand(CLI::App& app);  // kvx song-info SONG
 void RegisterPlayCommand(CLI::App& app);      // kvx play SONG, in the kvx-play program
 void RegisterPlayLauncher(CLI::App& app);     // kvx play ...: runs kvx-play, which has the audio
 
-inline constexpr char PlayDescription[] =
-    "Play a YM song (raw or LHA-packed) through the default sound device; Ctrl+C stops";
+inline constexpr char PlayDescription[] = "Play a YM song on the default sound device";
 
 // Parses the command line into `app`'s commands and runs the chosen one; the exit status.
 int RunCommandLine(CLI::App& app, int argc, char** argv);

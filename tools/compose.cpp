@@ -44,7 +44,7 @@ void RunCompose(const ComposeOptions& options) {
 void RegisterComposeCommand(CLI::App& app) {
   auto options = std::make_shared<ComposeOptions>();
   CLI::App* command = app.add_subcommand(
-      "compose", "Compose a YM song from a score in Music Macro Language (voices A, B, C)");
+      "compose", "Compose a YM song from a Music Macro Language score");
   command->add_option("SCORE", options->Score, "the score, a text file")->required();
   command->add_option("-o,--output", options->Output, "the YM song to write")->required();
   command->callback([options] { RunCompose(*options); });

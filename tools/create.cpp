@@ -82,12 +82,12 @@ void RunCreate(const CreateOptions& options) {
 void RegisterCreateCommand(CLI::App& app) {
   auto options = std::make_shared<CreateOptions>();
   CLI::App* command =
-      app.add_subcommand("create", "Build a gamepack from a manifest (see docs/gamepacks.md)");
+      app.add_subcommand("create", "Build a gamepack from a manifest (docs/gamepacks.md)");
   command->add_option("MANIFEST", options->Manifest, "the manifest, a TOML file")->required();
   command->add_option("-o,--output", options->Output, "the gamepack to write (PACK.kvx)")
       ->required();
   command->add_flag("--strict", options->Strict,
-                    "treat warnings (look-alike tiles, squeezed pictures) as problems");
+                    "treat warnings (look-alike tiles, ...) as problems");
   command->footer(
       "Every problem of the manifest and of the files it names is reported as FILE:LINE: "
       "message, in line order. Exit status: 0 when the pack was written, 1 when problems kept "

@@ -284,7 +284,7 @@ void RunExtract(const ExtractOptions& options) {
 void RegisterExtractCommand(CLI::App& app) {
   auto options = std::make_shared<ExtractOptions>();
   CLI::App* command = app.add_subcommand(
-      "extract", "Write a gamepack's pictures, songs and a manifest that kvx create rebuilds it from");
+      "extract", "Write out a gamepack's pictures, songs and manifest");
   command->add_option("PACK", options->Pack, "the gamepack (PACK.kvx)")->required();
   command->add_option("DIR", options->Directory, "the folder to write into")->required();
   command->add_flag("-f,--force", options->Force, "replace the folder of an earlier extract");

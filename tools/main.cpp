@@ -6,7 +6,7 @@
 #include "tools/visible_text.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"kvx: build, inspect and unpack Kelvaro gamepacks; pack, render and play YM songs"};
+  CLI::App app{"kvx: build, inspect and unpack Kelvaro gamepacks; pack, render and play YM songs", "kvx"};
   app.set_version_flag("--version", VersionNotice("kvx"), "Print the version and the licence and exit");
   app.require_subcommand(1);
   app.fallthrough(false);

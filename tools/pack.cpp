@@ -108,7 +108,7 @@ void RegisterPackCommands(CLI::App& app) {
   };
   auto pack = std::make_shared<Paths>();
   auto* packCommand = app.add_subcommand(
-      "pack", "Pack a file into an LHA archive with one -lh5- member (level-0 header)");
+      "pack", "Pack a file into a one-member -lh5- LHA archive");
   packCommand->add_option("IN", pack->In, "File to pack (a YM song, usually)")->required();
   packCommand->add_option("OUT", pack->Out, "Archive to write (.lzh); replaced if it exists")->required();
   packCommand->callback([pack] { RunPack(pack->In, pack->Out); });
@@ -118,11 +118,10 @@ void RegisterPackCommands(CLI::App& app) {
   };
   auto unpack = std::make_shared<UnpackOptions>();
   auto* unpackCommand = app.add_subcommand(
-      "unpack", "Write the unpacked bytes of an LHA archive's first -lh5- member (header level 0, 1 or 2)");
+      "unpack", "Unpack the first -lh5- member of an LHA archive");
   unpackCommand->add_option("IN", unpack->In, "LHA archive (.lzh, .lha) or packed song")->required();
   unpackCommand->add_option("OUT", unpack->Out, "File to write; replaced if it exists")->required();
   unpackCommand->add_flag("-f,--force", unpack->Force,
-                          "write what a damaged member holds (packed data cut short, a CRC that "
-                          "does not match)");
+                          "keep what a damaged member holds (cut, bad CRC)");
   unpackCommand->callback([unpack] { RunUnpack(unpack->In, unpack->Out, unpack->Force); });
 }

@@ -122,7 +122,7 @@ void RegisterPlayCommand(CLI::App& app) {
 
 // Called by kvx as `kvx-play play ARGS...`, so that its command line reads as kvx's own.
 int main(int argc, char** argv) {
-  CLI::App app{"kvx play: play a YM song through the default sound device"};
+  CLI::App app{"kvx play: play a YM song through the default sound device", "kvx"};
   app.require_subcommand(1);
   RegisterPlayCommand(app);
   return RunCommandLine(app, argc, argv);

@@ -105,7 +105,7 @@ void Render(const RenderOptions& o) {
 void RegisterRenderCommand(CLI::App& app) {
   auto options = std::make_shared<RenderOptions>();
   CLI::App* cmd = app.add_subcommand(
-      "render", "Render a YM song (raw or LHA-packed) to a WAV file exactly as the game plays it");
+      "render", "Render a YM song to a WAV file as the game plays it");
   cmd->add_option("SONG", options->Song, "YM song, raw or as an LHA archive")->required();
   cmd->add_option("OUT", options->Output, "WAV file to write (bare samples with --raw)")->required();
   auto* buffers = cmd->add_option("--buffers", options->Buffers,
@@ -117,7 +117,7 @@ void RegisterRenderCommand(CLI::App& app) {
   cmd->add_option("--volume", options->Volume, "music volume 0..255 (default 255)")
       ->check(CLI::Range(0, 255));
   cmd->add_flag("--no-loop", options->NoLoop, "stop at the end of the song instead of looping");
-  cmd->add_flag("--raw", options->Raw, "write the bare little-endian samples, no WAV header");
+  cmd->add_flag("--raw", options->Raw, "write the bare little-endian samples (no WAV header)");
   cmd->add_option("--mode", options->Mode, "renderer: averaged (the player's) or direct")
       ->check(CLI::IsMember({"averaged", "direct"}));
   cmd->add_option("--channels", options->Channels, "1 or 2 (default 2)")->check(CLI::IsMember({1, 2}));

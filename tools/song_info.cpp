@@ -64,7 +64,7 @@ void RegisterSongInfoCommand(CLI::App& app) {
     bool Json = false;
   };
   auto options = std::make_shared<Options>();
-  CLI::App* cmd = app.add_subcommand("song-info", "Show a YM song's format, length, loop, header and texts");
+  CLI::App* cmd = app.add_subcommand("song-info", "Show a YM song's format, length, loop and texts");
   cmd->add_option("SONG", options->Song, "YM song, raw or as an LHA archive")->required();
   cmd->add_flag("--json", options->Json, "print the information as JSON");
   cmd->callback([options] {

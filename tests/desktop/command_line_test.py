@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""The game's command line without a display: its own options exactly as written, Qt's options
-left to Qt (also before --help and --version), usage errors with status 2, and a Qt option on
-its own starting the game."""
+"""The command lines. The game's, without a display: its own options exactly as written, Qt's
+options left to Qt (also before --help and --version), usage errors with status 2, and a Qt
+option on its own starting the game. kvx's: usage errors with status 2, the usage line and the
+"kvx: " prefix, an unknown command named, every help within 80 columns."""
 import os
 import subprocess
 import sys
 import tempfile
 
 program = sys.argv[1]
+kvx = sys.argv[2]
 failures = []
 
 with tempfile.TemporaryDirectory() as home:
@@ -39,6 +41,23 @@ with tempfile.TemporaryDirectory() as home:
     except subprocess.TimeoutExpired:
         game.terminate()
         game.wait(timeout=10)
+
+kvx_cases = [
+    (["bogus"], "kvx: unknown command 'bogus'\nUsage: kvx [OPTIONS] SUBCOMMAND\n"),
+    ([], "kvx: A subcommand is required\n"),
+    (["info"], "kvx: PACK is required\nUsage: kvx info [OPTIONS] PACK\nTry 'kvx info --help'"),
+    (["render", "a.ym", "b.wav", "--nope"], "kvx: The following argument was not expected: --nope\n"),
+]
+for args, start in kvx_cases:
+    result = subprocess.run([kvx] + args, capture_output=True, text=True, timeout=30)
+    if result.returncode != 2 or not result.stderr.startswith(start):
+        failures.append("kvx {}: status {}, stderr {!r}".format(" ".join(args), result.returncode, result.stderr[:160]))
+commands = ["info", "extract", "create", "compose", "pack", "unpack", "render", "song-info", "play"]
+for command in [[]] + [[c] for c in commands]:
+    result = subprocess.run([kvx] + command + ["--help"], capture_output=True, text=True, timeout=30)
+    for line in result.stdout.splitlines():
+        if len(line) > 80:
+            failures.append("kvx {} --help: a line of {} columns: {}".format(" ".join(command), len(line), line))
 
 for failure in failures:
     print("FAIL:", failure)
