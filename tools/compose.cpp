@@ -17,7 +17,7 @@ struct ComposeOptions {
 
 void RunCompose(const ComposeOptions& options) {
   std::string error;
-  std::optional<std::vector<std::uint8_t>> text = ReadFileBytes(options.Score, error, MaxScoreFileBytes);
+  std::optional<std::vector<std::uint8_t>> text = ReadInputBytes(options.Score, error, MaxScoreFileBytes);
   if (!text) throw CommandFailed(2, error);
   ScoreError scoreError;
   std::optional<ComposedSong> song = CompileScore(
@@ -26,7 +26,7 @@ void RunCompose(const ComposeOptions& options) {
     throw CommandFailed(1, options.Score + ":" + std::to_string(scoreError.Line) + ":" +
                                std::to_string(scoreError.Column) + ": " + scoreError.Message);
   const std::filesystem::path inputs[] = {options.Score};
-  if (!WriteFileAtomically(options.Output, WriteYmSong(*song), error, inputs))
+  if (!WriteFileAtomically(options.Output, WriteYmSong(*song), error, inputs, StreamOutputs::WriteInto))
     throw CommandFailed(2, error);
   std::cout << options.Output << ": " << (song->Ym5 ? "YM5!" : "YM6!") << " song, "
             << song->Frames.size() << " frames (" << std::fixed << std::setprecision(2)

@@ -42,7 +42,7 @@ bool ReportProblems(const CreateOptions& options, std::vector<ManifestProblem>& 
 
 void RunCreate(const CreateOptions& options) {
   std::string error;
-  std::optional<std::vector<std::uint8_t>> text = ReadFileBytes(options.Manifest, error, MaxManifestFileBytes);
+  std::optional<std::vector<std::uint8_t>> text = ReadInputBytes(options.Manifest, error, MaxManifestFileBytes);
   if (!text) throw CommandFailed(2, error);
   std::vector<ManifestProblem> problems;
   std::optional<Manifest> manifest = ReadManifest(
@@ -69,7 +69,7 @@ void RunCreate(const CreateOptions& options) {
     inputs.push_back(base / level.Picture);
     if (!level.Song.empty()) inputs.push_back(base / level.Song);
   }
-  if (!WriteFileAtomically(options.Output, pack, error, inputs)) throw CommandFailed(2, error);
+  if (!WriteFileAtomically(options.Output, pack, error, inputs, StreamOutputs::WriteInto)) throw CommandFailed(2, error);
   std::size_t songs = 0;
   for (const GamepackLevel& level : content->Levels) songs += level.Song.empty() ? 0 : 1;
   std::cout << options.Output << ": " << Counted(content->Levels.size(), "level", "levels") << ", "

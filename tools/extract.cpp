@@ -199,7 +199,7 @@ void WriteFolderInPlace(const fs::path& directory, const std::vector<OutputFile>
 
 void RunExtract(const ExtractOptions& options) {
   std::string error;
-  std::optional<std::vector<std::uint8_t>> file = ReadFileBytes(options.Pack, error, MaxGamepackFileBytes);
+  std::optional<std::vector<std::uint8_t>> file = ReadInputBytes(options.Pack, error, MaxGamepackFileBytes);
   if (!file) throw CommandFailed(2, error);
   std::optional<GamepackHeader> header = ParseHeader(*file);
   if (!header)

@@ -24,20 +24,22 @@ namespace fs = std::filesystem;
 // Refused before any work: an output that is the input, or that is not a regular file.
 void CheckOutput(const std::string& in, const std::string& out) {
   const fs::path inputs[] = {in};
+  // A stream is not opened twice: a FIFO's reader would see the probe's close as the end.
+  if (IsStreamOutput(out)) return;
   AtomicFileWriter probe;
   std::string error;
-  if (!probe.Open(out, inputs, error)) throw CommandFailed(1, error);
+  if (!probe.Open(out, inputs, error, StreamOutputs::WriteInto)) throw CommandFailed(1, error);
 }
 
 void WriteOutput(const std::string& in, const std::string& out, std::span<const std::uint8_t> bytes) {
   const fs::path inputs[] = {in};
   std::string error;
-  if (!WriteFileAtomically(out, bytes, error, inputs)) throw CommandFailed(1, error);
+  if (!WriteFileAtomically(out, bytes, error, inputs, StreamOutputs::WriteInto)) throw CommandFailed(1, error);
 }
 
 std::vector<std::uint8_t> ReadInput(const std::string& path) {
   std::string error;
-  auto bytes = ReadFileBytes(path, error, std::uintmax_t(CYmDecruncher::MaxUnpackedSize),
+  auto bytes = ReadInputBytes(path, error, std::uintmax_t(CYmDecruncher::MaxUnpackedSize),
                              [](const std::string& quoted, std::uintmax_t size) {
                                return quoted + " is " + std::to_string(size) +
                                       " bytes; the player unpacks at most " +

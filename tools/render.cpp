@@ -80,11 +80,14 @@ void Render(const RenderOptions& o) {
   const std::filesystem::path inputs[] = {o.Song};
   AtomicFileWriter out;
   std::string error;
-  if (!out.Open(o.Output, inputs, error)) throw CommandFailed(1, error);
-  if (!o.Raw && !out.Write(WavHeader(o.Channels, o.Bits, 0), error)) throw CommandFailed(1, error);
+  if (!out.Open(o.Output, inputs, error, StreamOutputs::WriteInto)) throw CommandFailed(1, error);
+  const int bytesPerValue = o.Bits / 8;
+  // A stream can't be written again at its start: its header gives the length asked for.
+  const std::uint64_t planned = std::uint64_t(buffers) * std::uint64_t(capacity) * std::uint64_t(bytesPerValue);
+  if (!o.Raw && !out.Write(WavHeader(o.Channels, o.Bits, out.Streams() ? std::uint32_t(std::min<std::uint64_t>(planned, 0xFFFFFFFFu - 36)) : 0), error))
+    throw CommandFailed(1, error);
 
   core->ResetChip(false);
-  const int bytesPerValue = o.Bits / 8;
   std::uint64_t dataBytes = 0;
   for (long long b = 0; b < buffers; ++b) {
     if (core->Ended()) break;  // without looping the song has run out
@@ -95,7 +98,7 @@ void Render(const RenderOptions& o) {
     if (!out.Write({samples, bytes}, error)) throw CommandFailed(1, error);
     dataBytes += bytes;
   }
-  if (!o.Raw && !out.WriteAt(0, WavHeader(o.Channels, o.Bits, static_cast<std::uint32_t>(dataBytes)), error))
+  if (!o.Raw && !out.Streams() && !out.WriteAt(0, WavHeader(o.Channels, o.Bits, static_cast<std::uint32_t>(dataBytes)), error))
     throw CommandFailed(1, error);
   if (!out.Commit(error)) throw CommandFailed(1, error);
 }

@@ -51,7 +51,7 @@ std::string PackedSongDamage(std::span<const std::uint8_t> member) {
 
 std::optional<SongFile> ReadSongFile(const std::string& path, std::string& error,
                                      bool acceptDamage) {
-  auto read = ReadFileBytes(path, error, MaxSongFileBytes,
+  auto read = ReadInputBytes(path, error, MaxSongFileBytes,
                             [](const std::string& quoted, std::uintmax_t size) {
                               return quoted + " is too large to be a song (" +
                                      std::to_string(size) + " bytes)";

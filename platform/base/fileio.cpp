@@ -54,6 +54,30 @@ bool IsRegularFile(const fs::path& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+std::optional<std::vector<std::uint8_t>> ReadInputBytes(const fs::path& path, std::string& error,
+                                                        std::uintmax_t limit,
+                                                        const TooLargeReason& tooLarge) {
+  if (path != "-") return ReadFileBytes(path, error, limit, tooLarge);
+  // Standard input: read to its end in chunks, refused as soon as it holds more than the limit.
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t chunk[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = "cannot read standard input: " + Reason(errno);
+      return std::nullopt;
+    }
+    if (got == 0) return bytes;
+    if (bytes.size() + static_cast<std::size_t>(got) > limit) {
+      error = tooLarge ? tooLarge("standard input", bytes.size() + static_cast<std::size_t>(got))
+                       : "standard input holds more than the " + std::to_string(limit) + " bytes it may have";
+      return std::nullopt;
+    }
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+}
+
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const fs::path& path, std::string& error,
                                                        std::uintmax_t limit,
                                                        const TooLargeReason& tooLarge) {
@@ -113,26 +137,54 @@ bool IsSameFileAsAnInput(const fs::path& output, std::span<const fs::path> input
   return false;
 }
 
+bool IsStreamOutput(const fs::path& output) {
+  if (output == "-") return true;
+  struct stat info {};
+  return ::lstat(output.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode));
+}
+
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }
 
 void AtomicFileWriter::Discard() {
   if (Descriptor >= 0) ::close(Descriptor);
   Descriptor = -1;
+  Streaming = false;
   if (!Temporary.empty()) ::unlink(Temporary.c_str());
   Temporary.clear();
 }
 
 bool AtomicFileWriter::Open(const fs::path& output, std::span<const fs::path> inputs,
-                            std::string& error) {
+                            std::string& error, StreamOutputs streams) {
   Discard();
   Output = output;
   const std::string quoted = QuotePath(output.string());
+  if (streams == StreamOutputs::WriteInto && output == "-") {
+    // A duplicate, so that closing it leaves the program's own standard output open.
+    Descriptor = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (Descriptor < 0) {
+      error = "cannot write to standard output: " + Reason(errno);
+      return false;
+    }
+    Streaming = true;
+    return true;
+  }
   struct stat existing {};
   mode_t mode = 0;
   if (::stat(output.c_str(), &existing) == 0) {
     if (S_ISDIR(existing.st_mode)) {
       error = "cannot write " + quoted + ": it is a folder";
       return false;
+    }
+    if (streams == StreamOutputs::WriteInto && (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode))) {
+      // Written straight into, never replaced; not through a symlink, which may have been planted
+      // to turn the write elsewhere. (A FIFO waits for its reader, as with any tool.)
+      Descriptor = ::open(output.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+      if (Descriptor < 0) {
+        error = "cannot write " + quoted + ": " + (errno == ELOOP ? std::string("it is a symbolic link to a device or FIFO") : Reason(errno));
+        return false;
+      }
+      Streaming = true;
+      return true;
     }
     if (!S_ISREG(existing.st_mode)) {
       error = "cannot write " + quoted + ": it exists and is not a regular file";
@@ -180,8 +232,8 @@ bool AtomicFileWriter::Write(std::span<const std::uint8_t> bytes, std::string& e
 
 bool AtomicFileWriter::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes,
                                std::string& error) {
-  int code = EBADF;
-  if (Descriptor >= 0 &&
+  int code = Streaming ? ESPIPE : EBADF;
+  if (Descriptor >= 0 && !Streaming &&
       WriteAll(Descriptor, bytes.data(), bytes.size(), static_cast<std::int64_t>(offset), code))
     return true;
   error = "cannot write " + QuotePath(Output.string()) + ": " + Reason(code);
@@ -194,6 +246,18 @@ bool AtomicFileWriter::Commit(std::string& error) {
   if (Descriptor < 0) {
     error = "cannot write " + quoted + ": " + Reason(EBADF);
     return false;
+  }
+  if (Streaming) {
+    // Nothing to sync or rename: what was written has gone to the stream.
+    const bool closed = ::close(Descriptor) == 0;
+    const int closeError = errno;
+    Descriptor = -1;
+    Streaming = false;
+    if (!closed) {
+      error = "cannot write " + quoted + ": " + Reason(closeError);
+      return false;
+    }
+    return true;
   }
   // The descriptor is closed whatever fsync says, so that a failed sync leaks nothing.
   const bool synced = ::fsync(Descriptor) == 0;
@@ -216,7 +280,7 @@ bool AtomicFileWriter::Commit(std::string& error) {
 }
 
 bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes,
-                         std::string& error, std::span<const fs::path> inputs) {
+                         std::string& error, std::span<const fs::path> inputs, StreamOutputs streams) {
   AtomicFileWriter writer;
-  return writer.Open(path, inputs, error) && writer.Write(bytes, error) && writer.Commit(error);
+  return writer.Open(path, inputs, error, streams) && writer.Write(bytes, error) && writer.Commit(error);
 }

@@ -7,9 +7,11 @@ import os
 import subprocess
 import sys
 import tempfile
+import threading
 
 program = sys.argv[1]
 kvx = sys.argv[2]
+score = sys.argv[3]
 failures = []
 
 with tempfile.TemporaryDirectory() as home:
@@ -52,6 +54,42 @@ for args, start in kvx_cases:
     result = subprocess.run([kvx] + args, capture_output=True, text=True, timeout=30)
     if result.returncode != 2 or not result.stderr.startswith(start):
         failures.append("kvx {}: status {}, stderr {!r}".format(" ".join(args), result.returncode, result.stderr[:160]))
+# kvx's outputs: "-" is standard output, a device or a FIFO is written straight into; inputs read
+# once may come from standard input.
+with tempfile.TemporaryDirectory() as folder:
+    song = os.path.join(folder, "song.ym")
+    with open(song, "wb") as out:
+        composed = subprocess.run([kvx, "compose", score, "-o", "-"], stdout=out, stderr=subprocess.PIPE, timeout=60)
+    if composed.returncode != 0 or os.path.getsize(song) < 100:
+        failures.append("kvx compose SCORE -: status {} {}".format(composed.returncode, composed.stderr[:200]))
+    render = [kvx, "render", song]
+    if subprocess.run(render + ["/dev/null", "--seconds", "1"], timeout=60).returncode != 0:
+        failures.append("kvx render SONG /dev/null failed")
+    piped = subprocess.run(render + ["-", "--seconds", "1"], capture_output=True, timeout=60)
+    if piped.returncode != 0 or not piped.stdout.startswith(b"RIFF") or len(piped.stdout) < 44100 * 4:
+        failures.append("kvx render SONG - gave {} bytes, status {}".format(len(piped.stdout), piped.returncode))
+    fifo = os.path.join(folder, "fifo")
+    os.mkfifo(fifo)
+    received = []
+    def read_fifo():
+        with open(fifo, "rb") as stream:
+            received.append(len(stream.read()))
+    reader = threading.Thread(target=read_fifo)
+    reader.start()
+    status = subprocess.run(render + [fifo, "--seconds", "1", "--raw"], timeout=60).returncode
+    if not received:  # a writer that never opened the FIFO: let the reader go
+        os.close(os.open(fifo, os.O_WRONLY | os.O_NONBLOCK))
+    reader.join(timeout=60)
+    if status != 0 or not received or received[0] < 44100 * 4 or not os.path.exists(fifo):
+        failures.append("kvx render SONG FIFO: status {}, {} bytes".format(status, received))
+    with open(song, "rb") as stdin:
+        info = subprocess.run([kvx, "song-info", "-"], stdin=stdin, capture_output=True, text=True, timeout=60)
+    if info.returncode != 0 or not info.stdout.startswith("Format:"):
+        failures.append("kvx song-info - failed: {}".format(info.stderr[:200]))
+    for refused in [folder, song]:
+        if subprocess.run(render + [refused], capture_output=True, timeout=60).returncode == 0:
+            failures.append("kvx render wrote into {}".format(refused))
+
 commands = ["info", "extract", "create", "compose", "pack", "unpack", "render", "song-info", "play"]
 for command in [[]] + [[c] for c in commands]:
     result = subprocess.run([kvx] + command + ["--help"], capture_output=True, text=True, timeout=30)

@@ -637,13 +637,14 @@ TEST(CreateExtract, ForeignPackKeepsItsContentAndWarnsAboutTheRest) {
   EXPECT_EQ(ReadBytes(dir / "again.kvx"), WriteGamepack(content));
 }
 
-TEST(SafeFiles, NoCommandOverwritesItsInputOrASpecialFileOrWaitsOnAFifo) {
+TEST(SafeFiles, NoCommandOverwritesItsInputOrReadsASpecialFileOrWritesThroughAPlantedLink) {
   TempFolder dir;
   WriteBytes(dir / "a.jpg", SmallJpeg());
   WriteBytes(dir / "tune.ym", TinySong());
   WriteText(dir / "tune.mml", "A t200 l8 o4 c d e f g\n");
   WriteText(dir / "pack.toml", Header("3") + "[[level]]\ntitle = \"t\"\npicture = \"a.jpg\"\nfit = \"stretch\"\n");
   ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", dir / "null-link");
   WriteText(dir / "huge.kvx", "");
   fs::resize_file(dir / "huge.kvx", (std::uintmax_t(1) << 30) + 1);  // sparse: costs no disk
   const std::vector<std::uint8_t> manifest = ReadBytes(dir / "pack.toml");
@@ -656,8 +657,9 @@ TEST(SafeFiles, NoCommandOverwritesItsInputOrASpecialFileOrWaitsOnAFifo) {
       {"create " + Quote(dir / "pack.toml") + " -o " + Quote(dir / "a.jpg"), "it is the input"},
       {"compose " + Quote(dir / "tune.mml") + " -o " + Quote(dir / "tune.mml"), "it is the input"},
       {"render " + Quote(dir / "tune.ym") + " " + Quote(dir / "tune.ym"), "it is the input"},
-      {"render " + Quote(dir / "tune.ym") + " " + Quote(dir / "fifo"), "is not a regular file"},
-      {"compose " + Quote(dir / "tune.mml") + " -o /dev/null", "is not a regular file"},
+      // Streams are written into (devices, FIFOs, "-"), but not through a planted symlink.
+      {"render " + Quote(dir / "tune.ym") + " " + Quote(dir / "null-link"), "is a symbolic link to a device"},
+      {"compose " + Quote(dir / "tune.mml") + " -o " + Quote(dir.path()), "it is a folder"},
       {"create " + Quote(dir / "fifo") + " -o " + Quote(dir / "x.kvx"), "is not a regular file"},
       {"compose " + Quote(dir / "fifo") + " -o " + Quote(dir / "x.ym"), "is not a regular file"},
       {"info " + Quote(dir / "fifo"), "is not a regular file"},

@@ -1,10 +1,12 @@
 // The Qt-free basics: "m:ss" texts, bounded whole-file reads, atomic writes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include "platform/base/fileio.h"
 #include "platform/base/time_text.h"
@@ -103,6 +105,65 @@ TEST_F(FileIo, WritesRefuseSpecialOutputsAndTheirOwnInputsAndLeaveThemAlone) {
   ASSERT_EQ(stat("/dev/null", &info), 0);
   EXPECT_TRUE(S_ISCHR(info.st_mode));
   EXPECT_EQ(ReadFileBytes(Dir / "input", error), input);
+}
+
+TEST_F(FileIo, AToolsOutputMayBeAStreamWrittenStraightInto) {
+  std::string error;
+  const std::vector<std::uint8_t> bytes(100'000, 7);
+  // A device and a FIFO (read by a thread meanwhile) are written into, and stay what they are.
+  EXPECT_TRUE(WriteFileAtomically("/dev/null", bytes, error, {}, StreamOutputs::WriteInto)) << error;
+  ASSERT_EQ(mkfifo((Dir / "fifo").c_str(), 0600), 0);
+  std::size_t read = 0;
+  std::thread reader([&] {
+    const int fd = ::open((Dir / "fifo").c_str(), O_RDONLY);
+    std::uint8_t chunk[4096];
+    for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;) read += std::size_t(got);
+    ::close(fd);
+  });
+  EXPECT_TRUE(WriteFileAtomically(Dir / "fifo", bytes, error, {}, StreamOutputs::WriteInto)) << error;
+  reader.join();
+  EXPECT_EQ(read, bytes.size());
+  EXPECT_TRUE(IsStreamOutput(Dir / "fifo"));
+  // "-" is standard output (here a pipe); a stream can't be written at an offset.
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  const int saved = ::dup(STDOUT_FILENO);
+  ::dup2(pipe[1], STDOUT_FILENO);
+  AtomicFileWriter out;
+  EXPECT_TRUE(out.Open("-", {}, error, StreamOutputs::WriteInto));
+  EXPECT_TRUE(out.Streams());
+  EXPECT_TRUE(out.Write(std::vector<std::uint8_t>{1, 2, 3}, error));
+  EXPECT_TRUE(out.Commit(error));
+  ::dup2(saved, STDOUT_FILENO);
+  ::close(saved);
+  ::close(pipe[1]);
+  std::uint8_t got[8] = {};
+  EXPECT_EQ(::read(pipe[0], got, sizeof got), 3);
+  ::close(pipe[0]);
+  EXPECT_EQ(got[2], 3);
+  // Still refused: a folder, a symlink to a device, and every stream unless the caller allows it.
+  fs::create_symlink("/dev/null", Dir / "planted");
+  EXPECT_FALSE(WriteFileAtomically(Dir, bytes, error, {}, StreamOutputs::WriteInto));
+  EXPECT_FALSE(WriteFileAtomically(Dir / "planted", bytes, error, {}, StreamOutputs::WriteInto));
+  EXPECT_EQ(error, "cannot write " + QuotePath((Dir / "planted").string()) + ": it is a symbolic link to a device or FIFO");
+  EXPECT_FALSE(WriteFileAtomically("/dev/null", bytes, error));
+}
+
+TEST_F(FileIo, AToolsInputMayBeStandardInputWithinItsLimit) {
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  const std::uint8_t bytes[] = {4, 5, 6, 7};
+  ASSERT_EQ(::write(pipe[1], bytes, sizeof bytes), 4);
+  ::close(pipe[1]);
+  const int saved = ::dup(STDIN_FILENO);
+  ::dup2(pipe[0], STDIN_FILENO);
+  ::close(pipe[0]);
+  std::string error;
+  const auto read = ReadInputBytes("-", error, 3);
+  ::dup2(saved, STDIN_FILENO);
+  ::close(saved);
+  EXPECT_FALSE(read) << "more than its limit";
+  EXPECT_EQ(error, "standard input holds more than the 3 bytes it may have");
 }
 
 TEST_F(FileIo, AnUnfinishedWriteKeepsTheOldOutputAndAReplacedFileItsPermissions) {
