@@ -9,7 +9,7 @@ set(kelvaro_folder_rules
   "picture:"
   "platform/base:"
   "platform/audio:"
-  "platform/desktop:kelvaro"
+  "platform/desktop:platform/base kelvaro"
   "music:lha platform/audio"
   "progress:platform/base"
   "solver:platform/base"

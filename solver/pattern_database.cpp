@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/base/fileio.h"
+#include "platform/base/xdg.h"
 #include "solver/puzzle.h"
 
 namespace {
@@ -177,12 +178,8 @@ PatternDatabase BuildPatternDatabase() {
 }
 
 std::filesystem::path DefaultHintCacheDirectory() {
-  // A relative XDG_CACHE_HOME is invalid by the XDG rules and is ignored.
-  const char* cacheHome = std::getenv("XDG_CACHE_HOME");
-  if (cacheHome && cacheHome[0] == '/') return std::filesystem::path(cacheHome) / "Kelvaro";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] != '\0') return std::filesystem::path(home) / ".cache" / "Kelvaro";
-  return {};
+  const std::filesystem::path cache = XdgHome(XdgFolder::Cache);
+  return cache.empty() ? cache : cache / "Kelvaro";
 }
 
 PatternDatabaseLoad LoadOrBuildPatternDatabase(const std::filesystem::path& directory,

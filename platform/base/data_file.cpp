@@ -1,6 +1,8 @@
 // data_file.cpp: the player's data folder, damaged files set aside, the save lock.
 #include "platform/base/data_file.h"
 
+#include "platform/base/xdg.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -13,15 +15,8 @@
 #include <thread>
 
 std::filesystem::path PlayerDataFolder() {
-  std::filesystem::path base;
-  if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/') {
-    base = dataHome;
-  } else if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
-    base = std::filesystem::path(home) / ".local/share";
-  } else {
-    base = ".";
-  }
-  return base / "Kelvaro";
+  const std::filesystem::path base = XdgHome(XdgFolder::Data);
+  return (base.empty() ? std::filesystem::path(".") : base) / "Kelvaro";
 }
 
 std::string SetAsideDamaged(const std::filesystem::path& file) {

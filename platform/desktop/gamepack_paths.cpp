@@ -6,15 +6,13 @@
 #include <QFileInfo>
 
 #include "kelvaro/version.h"
+#include "platform/base/xdg.h"
 
 namespace {
 
 QString UserDataHome() {
-  QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-  // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
-  if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
-    dataHome = QDir::homePath() + QStringLiteral("/.local/share");
-  return dataHome;
+  const std::filesystem::path data = XdgHome(XdgFolder::Data);
+  return data.empty() ? QDir::homePath() + QStringLiteral("/.local/share") : QString::fromStdString(data.string());
 }
 
 QStringList& InstalledOverride() {
