@@ -4,6 +4,8 @@
 # The copyright file, in Debian's machine-readable format, from the notes of the gamepacks and
 # of the resources.
 set(copyright ${CMAKE_BINARY_DIR}/packaging/copyright)
+# Made now: Ninja creates an output's folder itself, Make does not.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
 set(credits ${PROJECT_SOURCE_DIR}/gamepacks/CREDITS ${PROJECT_SOURCE_DIR}/resources/CREDITS)
 add_custom_command(OUTPUT ${copyright}
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/make_copyright.py ${copyright} ${credits}

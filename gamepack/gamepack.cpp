@@ -243,7 +243,7 @@ std::vector<std::string> ValidateGamepack(const GamepackHeader& header, std::int
   }
   int levels = std::clamp<std::int32_t>(header.LevelCount, 0, MaxLevels);
   for (int k = 0; k < levels; ++k) {
-    std::string level = "level " + std::to_string(k);
+    std::string level = "level " + std::to_string(k + 1);  // counted from 1, as the game shows them
     if (auto offset = PictureOffset(header, k))
       CheckBlob(problems, level + " picture", *offset, header.PictureSizes[k], fileSize);
     if (header.MusicSizes[k] > 0) {
@@ -282,7 +282,7 @@ GamepackHeader BuildHeader(const GamepackContent& content) {
   header.MusicCount = 0;
   for (std::size_t k = 0; k < content.Levels.size(); ++k) {
     const GamepackLevel& level = content.Levels[k];
-    std::string which = "level " + std::to_string(k);
+    std::string which = "level " + std::to_string(k + 1);
     SetText(header.ScreenNames[k], level.ScreenName, "the picture title of " + which);
     if (level.Picture.empty()) throw GamepackError(which + " has no picture");
     if (level.Picture.size() > INT32_MAX || level.Song.size() > INT32_MAX)

@@ -66,7 +66,7 @@ std::vector<std::string> LostDetails(const GamepackHeader& header, std::int64_t 
       encoding = encoding || !RoundTrips(header.MusicNames[k]);
     } else if (header.MusicNames[k].Length != 0) {
       lost.push_back("the song title \"" + Cp1252ToUtf8(RawText(header.MusicNames[k])) +
-                     "\" of level " + std::to_string(k) +
+                     "\" of level " + std::to_string(k + 1) +
                      " is not kept: the level has no song");
     }
   }
@@ -240,10 +240,10 @@ void RunExtract(const ExtractOptions& options) {
     Scramble(picture);
     PictureReport report;
     if (!DecodePicture(picture, 1, error, report))
-      warnings.push_back("the picture of level " + std::to_string(k) +
+      warnings.push_back("the picture of level " + std::to_string(k + 1) +
                          " does not decode (" + error + "); kvx create will refuse it");
     else if (report.WarningCount > 0)
-      warnings.push_back("the picture of level " + std::to_string(k) + " is damaged (" +
+      warnings.push_back("the picture of level " + std::to_string(k + 1) + " is damaged (" +
                          report.FirstWarning + "); kvx create packs it only with --force");
     packLevel.Picture = picture;
     outputs.push_back({level.Picture, std::move(picture)});
@@ -254,10 +254,10 @@ void RunExtract(const ExtractOptions& options) {
       std::vector<std::uint8_t> song(songAt, songAt + header->MusicSizes[k]);
       std::string reason;
       if (!CheckPackedSong(song, reason))
-        warnings.push_back("the song of level " + std::to_string(k) + " cannot be played (" +
+        warnings.push_back("the song of level " + std::to_string(k + 1) + " cannot be played (" +
                            reason + "); kvx create will refuse it");
       else if (const std::string damage = PackedSongDamage(song); !damage.empty())
-        warnings.push_back("the song of level " + std::to_string(k) + " is damaged (" + damage +
+        warnings.push_back("the song of level " + std::to_string(k + 1) + " is damaged (" + damage +
                            "); kvx create packs it only with --force");
       packLevel.Song = song;
       outputs.push_back({level.Song, std::move(song)});

@@ -82,7 +82,8 @@ void PrintText(const nlohmann::json& pack) {
             << "Description:    " << show(pack["description"]) << "\n";
   for (const auto& level : pack["levels"]) {
     if (!level["in_use"].get<bool>()) continue;
-    std::cout << "Level " << level["index"] << ":\n"
+    // Counted from 1 as the game shows levels; the JSON keeps its index from 0.
+    std::cout << "Level " << level["index"].get<int>() + 1 << ":\n"
               << "  picture: \"" << show(level["picture_title"]) << "\", "
               << level["picture_size"] << " bytes at " << show(level["picture_offset"]) << "\n";
     if (level["song_size"] == 0)
@@ -121,7 +122,7 @@ ContentFindings ContentProblems(std::istream& file, const GamepackHeader& header
   for (int k = 0; k < levels; ++k) {
     auto blobs = ReadLevelBlobs(file, header, k);
     if (!blobs) continue;
-    const std::string level = "level " + std::to_string(k);
+    const std::string level = "level " + std::to_string(k + 1);
     if (!blobs->PictureCut && header.PictureSizes[k] >= 0) {
       std::string error;
       // Decoded as the game does: for the board, scaled down where the picture allows.

@@ -173,7 +173,7 @@ class ManifestReader {
   void Level(const toml::table& table, int index, Manifest& manifest) {
     ManifestLevel level;
     level.Line = LineOf(table.source());
-    std::string which = "level " + std::to_string(index);
+    std::string which = "level " + std::to_string(index + 1);  // counted from 1, as the game shows them
     bool songTitleGiven = false;
     int songTitleLine = level.Line;
     for (auto&& [key, node] : table) {
@@ -348,7 +348,7 @@ void WarnAboutLookAlikeTiles(std::span<const std::uint8_t> jpeg, int dimension, 
   if (!picture) return;  // already reported as a picture the game cannot show
   for (const TilePair& pair : LookAlikeTiles(*picture, dimension))
     problems.push_back({source.PictureLine,
-                        "level " + std::to_string(index) + ": " + DescribeLookAlike(pair, dimension),
+                        "level " + std::to_string(index + 1) + ": " + DescribeLookAlike(pair, dimension),
                         true});
 }
 

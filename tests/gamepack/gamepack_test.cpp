@@ -281,7 +281,7 @@ TEST(Validate, BlobsPastTheEndOfTheFile) {
   EXPECT_TRUE(ValidateGamepack(header, 1383 + 210).empty());  // the last picture ends the file
   auto problems = ValidateGamepack(header, 1383 + 209);
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_NE(problems[0].find("level 1 picture runs past the end"), std::string::npos);
+  EXPECT_NE(problems[0].find("level 2 picture runs past the end"), std::string::npos);
   header.PictureSizes[0] = -1;
   EXPECT_FALSE(ValidateGamepack(header, 1383 + 210).empty());
   header.PictureSizes[0] = MaxBlobSize + 1;  // refused by size alone, whatever the file holds

@@ -173,40 +173,40 @@ TEST(Manifest, EveryBadValueIsReportedWithItsLine) {
        {{1, "the description is 256 characters long; at most 255 fit"}}},
       {"title of 51 characters",
        Header() + "[[level]]\ntitle = \"" + std::string(51, 't') + "\"\npicture = \"a.jpg\"\n",
-       {{6, "the title of level 0 is 51 characters long; at most 50 fit"}}},
+       {{6, "the title of level 1 is 51 characters long; at most 50 fit"}}},
       {"song title of 51 characters",
        Header() + Level + "song = \"s.ym\"\nsong_title = \"" + std::string(51, 's') + "\"\n",
-       {{9, "the song title of level 0 is 51 characters long; at most 50 fit"}}},
+       {{9, "the song title of level 1 is 51 characters long; at most 50 fit"}}},
       {"title outside Windows-1252", Header() + "[[level]]\ntitle = \"\u2713 done\"\npicture = \"a.jpg\"\n",
-       {{6, "the title of level 0 holds a character that Windows-1252 cannot encode"}}},
+       {{6, "the title of level 1 holds a character that Windows-1252 cannot encode"}}},
       {"more than ten levels", Header() + elevenLevels,
        {{35, "more than 10 levels; a gamepack holds 10"}}},
       {"no levels", Header(), {{1, "the manifest has no [[level]]"}}},
       {"level without picture", Header() + Level + "[[level]]\ntitle = \"Two\"\n",
-       {{8, "level 1 has no \"picture\""}}},
+       {{8, "level 2 has no \"picture\""}}},
       {"song title without song", Header() + Level + "song_title = \"Tune\"\n",
-       {{8, "level 0 has a \"song_title\" but no \"song\""}}},
+       {{8, "level 1 has a \"song_title\" but no \"song\""}}},
       {"misspelt key and the key it lacks",
        "description = \"x\"\ndifficulty = 1\ncountdown = 0\ndimensions = 4\n" + Level,
        {{4, "unknown key \"dimensions\" (known: description, difficulty, countdown, dimension, "
             "fit, jpeg_quality, [[level]])"},
         {1, "the manifest has no dimension"}}},
       {"unknown level key", Header() + Level + "music = \"x.ym\"\n",
-       {{8, "unknown key \"music\" in level 0 (known: title, picture, song_title, song, fit, "
+       {{8, "unknown key \"music\" in level 1 (known: title, picture, song_title, song, fit, "
             "jpeg_quality)"}}},
       {"fit and quality out of their range",
        Header() + "fit = \"zoom\"\njpeg_quality = 0\n" + Level + "fit = 1\njpeg_quality = 101\n",
        {{5, "fit \"zoom\" is not \"crop\" or \"stretch\""},
         {6, "jpeg_quality 0 is not a whole number from 1 to 100"},
-        {10, "fit of level 0 must be \"crop\" or \"stretch\""},
-        {11, "jpeg_quality 101 of level 0 is not a whole number from 1 to 100"}}},
+        {10, "fit of level 1 must be \"crop\" or \"stretch\""},
+        {11, "jpeg_quality 101 of level 1 is not a whole number from 1 to 100"}}},
       {"levels not as tables", Header() + "level = 3\n",
        {{5, "levels are written as [[level]] tables"}}},
       {"several problems at once", Header("9", "45") + Level + "[[level]]\ntitle = 7\n",
        {{3, "countdown 45 is not " + countdownChoices},
         {4, "dimension 9 is not 3 to 7"},
-        {9, "the title of level 1 must be a text in double quotes"},
-        {8, "level 1 has no \"picture\""}}},
+        {9, "the title of level 2 must be a text in double quotes"},
+        {8, "level 2 has no \"picture\""}}},
   };
   ExpectRefusals(cases);
 }
@@ -267,7 +267,7 @@ TEST(Manifest, CharactersBeyondAsciiWhereTheParserTestsForWhitespace) {
   for (const ManifestProblem& problem : problems) got.emplace_back(problem.Line, problem.Message);
   const std::vector<std::pair<int, std::string>> expected = {
       {2, "the description holds a character that Windows-1252 cannot encode"},
-      {12, "unknown key \"bad\" in level 0 (known: title, picture, song_title, song, fit, jpeg_quality)"}};
+      {12, "unknown key \"bad\" in level 1 (known: title, picture, song_title, song, fit, jpeg_quality)"}};
   EXPECT_EQ(got, expected);
   problems.clear();
   manifest = ParseManifest(
@@ -499,7 +499,7 @@ TEST(Create, LookAlikeTilesAreWarnedAboutAndStrictRefusesThem) {
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(ReportedLines(run.Err, manifest), (std::vector<int>{9, 9, 9})) << run.Err;
   const std::string first =
-      "level 1: tile 0 (row 1, column 1) and tile 3 (row 1, column 2) look alike (difference ";
+      "level 2: tile 1 (row 1, column 1) and tile 2 (row 1, column 2) look alike (difference ";
   EXPECT_NE(run.Err.find(manifest + ":9: warning: " + first), std::string::npos) << run.Err;
 
   // kvx info finds the same pairs in the pack, in its text and its JSON.
@@ -543,7 +543,7 @@ TEST(Create, DamagedPictureIsRefusedUnlessForced) {
   // Extracting such a pack says what create will say.
   run = RunKvx("extract " + Quote(dir / "pack.kvx") + " " + Quote(dir / "out"));
   EXPECT_EQ(run.Status, 0) << run.Err;
-  EXPECT_NE(run.Err.find("the picture of level 0 is damaged (Premature end of JPEG file); kvx "
+  EXPECT_NE(run.Err.find("the picture of level 1 is damaged (Premature end of JPEG file); kvx "
                          "create packs it only with --force"),
             std::string::npos) << run.Err;
 }
@@ -626,7 +626,7 @@ TEST(CreateExtract, ForeignPackKeepsItsContentAndWarnsAboutTheRest) {
   KvxRun extract = RunKvx("extract " + Quote(dir / "foreign.kvx") + " " + Quote(dir / "out"));
   ASSERT_EQ(extract.Status, 0) << extract.Err;
   for (const char* expected :
-       {"reserved bytes are not kept", "\"orphan title\" of level 0 is not kept",
+       {"reserved bytes are not kept", "\"orphan title\" of level 1 is not kept",
         "bytes after the end of the texts", "unused level slots 2 to 9",
         "MusicCount 3 becomes 2; the 5 song-area bytes that belong to no level are not kept",
         "3 bytes after the last picture are not kept"})

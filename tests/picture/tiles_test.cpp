@@ -115,7 +115,7 @@ TEST(TileLikeness, PictureIsStretchedToTheBoardAndPairsAreNamedAsAPlayerSeesThem
     EXPECT_LT(found[0].Difference, 3.0);  // only the blended edges of the tiles differ
   }
   EXPECT_EQ(DescribeLookAlike({3, 7, 2.04}, Dimension),
-            "tile 3 (row 4, column 1) and tile 7 (row 3, column 2) look alike "
+            "tile 16 (row 4, column 1) and tile 12 (row 3, column 2) look alike "
             "(difference 2.0, under 14)");
   EXPECT_EQ(MostAlikeTiles(board, Dimension).Difference, 0.0);
   EXPECT_TRUE(LookAlikeTiles(RgbImage{}, Dimension).empty());
