@@ -11,6 +11,7 @@
 #include <jerror.h>
 
 #include <csetjmp>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -30,7 +31,8 @@ struct DecoderErrors {
 struct ScanCost {
   jpeg_progress_mgr Base;  // first, so that libjpeg's pointer to it is a pointer to the whole
   int CountedScans;        // scans whose blocks are in BlockVisits
-  std::int64_t BlockVisits;
+  std::int64_t BlockVisits;  // weighted by BlockWeight
+  std::int64_t BlockWeight;
 };
 
 // Everything the libjpeg steps share; plain data only (see the file comment).
@@ -100,7 +102,7 @@ void OnProgress(j_common_ptr info) {
     ++cost->CountedScans;
     if (cost->CountedScans > MaxScans)
       Refuse(info, "the picture has more than %lld scans", MaxScans);
-    cost->BlockVisits += BlocksOfScan(*decompress);
+    cost->BlockVisits += BlocksOfScan(*decompress) * std::max<std::int64_t>(cost->BlockWeight, 1);
     if (cost->BlockVisits > MaxBlockVisits)
       Refuse(info,
              "the picture's scans would take too long to decode (more than %lld block reads)",
@@ -138,14 +140,9 @@ bool ReadHeader(Decoding& d) {
     return true;
   }
 
-  // Arithmetic coding is rare (few cameras or editors ever wrote it) and costs several times
-  // more per block than Huffman coding, so it is refused rather than budgeted for.
-  if (d.Info.arith_code) {
-    std::snprintf(d.Refusal, sizeof d.Refusal,
-                  "the picture is arithmetic-coded, which the game does not show; save it again "
-                  "as an ordinary JPEG");
-    return true;
-  }
+  // Arithmetic coding costs several times more per block than Huffman coding: its blocks count
+  // that many times against the budget, so that its costliest pictures cost what Huffman's do.
+  d.Progress.BlockWeight = d.Info.arith_code ? ArithmeticBlockCost : 1;
 
   switch (d.Info.jpeg_color_space) {
     case JCS_GRAYSCALE:

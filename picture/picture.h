@@ -16,9 +16,10 @@
 //   counted in PictureReport. Only data the decoder cannot make a picture from is an error.
 // - The cost of a decoding is bounded, so that a small hostile file can neither take much memory
 //   nor keep the decoder busy for long: a picture is refused before decoding when its header
-//   claims more than MaxPicturePixels or it is arithmetic-coded, and while decoding when it has
-//   more than MaxScans scans, when its scans together would make the decoder visit more than
-//   MaxBlockVisits blocks of 8 x 8 samples, or when the decoder's working memory would pass
+//   claims more than MaxPicturePixels, and while decoding when it has more than MaxScans scans,
+//   when its scans together would make the decoder visit more than MaxBlockVisits blocks of
+//   8 x 8 samples (an arithmetic-coded block counting ArithmeticBlockCost times, as it costs that
+//   much more to decode), or when the decoder's working memory would pass
 //   DecoderMemoryLimit. Within these, every photograph a camera or an editor writes (up to
 //   30 megapixels, baseline or progressive, any subsampling, grayscale, colour or CMYK) decodes;
 //   the costliest hostile picture inside the bounds decodes in about half a second, the
@@ -52,6 +53,9 @@ inline constexpr std::int64_t DecoderMemoryLimit = MaxPicturePixels * 4 * 2 + 16
 // A real progressive picture has about ten scans (eighteen for CMYK, a few dozen from tools that
 // search for the smallest file); hundreds only come from hostile files.
 inline constexpr int MaxScans = 100;
+// How many Huffman-coded blocks one arithmetic-coded block costs to decode: 3.4 as measured
+// (bench/picture_budget.cpp: 12 scans of 5,000 x 6,000 CMYK, 3.15 s against 0.91 s), rounded up.
+inline constexpr std::int64_t ArithmeticBlockCost = 4;
 
 // Every scan makes the decoder walk all blocks of its components, even when the scan holds no
 // data, so the scans' blocks are what decoding costs. A real progressive picture visits each

@@ -272,9 +272,6 @@ TEST(PictureDecode, CostlyPicturesAreRefusedBeforeTheyCostMuch) {
   const int side = 5477;
   ASSERT_LE(std::int64_t{side} * side, MaxPicturePixels);
   ASSERT_GT(std::int64_t{side + 1} * (side + 1), MaxPicturePixels);
-  PhotoJpeg arithmetic;
-  arithmetic.Width = arithmetic.Height = 64;
-  arithmetic.Arithmetic = true;
   struct Case {
     const char* Name;
     Bytes File;
@@ -283,9 +280,12 @@ TEST(PictureDecode, CostlyPicturesAreRefusedBeforeTheyCostMuch) {
   const Case cases[] = {
       {"over the pixel cap", MakeHeaderOnlyJpeg({side + 1, side + 1, 4, true, false, 1}),
        "more than the 30000000 pixels allowed"},
-      {"arithmetic-coded photo", MakePhotoJpeg(arithmetic), "arithmetic-coded"},
-      {"arithmetic-coded header", MakeHeaderOnlyJpeg({4000, 4000, 4, true, true, 1000}),
-       "arithmetic-coded"},
+      // Arithmetic coding costs four Huffman blocks a block: twelve scans that Huffman may take
+      // at the pixel cap are too many.
+      {"arithmetic-coded scans", MakeHeaderOnlyJpeg({4000, 4000, 4, true, true, 1000}),
+       "would take too long to decode"},
+      {"arithmetic-coded, twelve scans", MakeHeaderOnlyJpeg({side, side, 4, true, true, 12}),
+       "would take too long to decode"},
       {"small picture, many empty scans", MakeHeaderOnlyJpeg({64, 64, 4, true, false, 1000}),
        "more than 100 scans"},
       {"sequential scans repeated", MakeHeaderOnlyJpeg({64, 64, 3, false, false, 1000}),
@@ -298,6 +298,20 @@ TEST(PictureDecode, CostlyPicturesAreRefusedBeforeTheyCostMuch) {
     std::string error;
     EXPECT_FALSE(DecodePicture(c.File, 2000, error));
     EXPECT_NE(error.find(c.ErrorContains), std::string::npos) << error;
+  }
+}
+
+TEST(PictureDecode, ArithmeticCodedPicturesWithinTheBudgetDecode) {
+  for (const bool progressive : {false, true}) {
+    SCOPED_TRACE(progressive);
+    PhotoJpeg arithmetic;
+    arithmetic.Width = arithmetic.Height = 640;
+    arithmetic.Progressive = progressive;
+    arithmetic.Arithmetic = true;
+    std::string error;
+    const auto image = DecodePicture(MakePhotoJpeg(arithmetic), 2000, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->Width, 640);
   }
 }
 
