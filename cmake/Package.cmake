@@ -18,6 +18,8 @@ add_custom_command(OUTPUT ${changelog}
   COMMENT "Compressing the changelog")
 add_custom_target(package_notes ALL DEPENDS ${copyright} ${changelog})
 install(FILES ${copyright} ${changelog} DESTINATION ${KELVARO_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME kelvaro)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelvaro)
@@ -31,6 +33,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.dornhall.se/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The font that stands in for Arial, loaded from the system rather than copied into the game.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# Two packages of the same commit are identical: file times and the archive's own come from
+# SOURCE_DATE_EPOCH, by default the last commit's time, or the date kept in the source where
+# there is no repository (packaging/source-date-epoch).
+configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageDate.cmake.in ${CMAKE_BINARY_DIR}/PackageDate.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/PackageDate.cmake)
 # Qt finds the Wayland platform in its own package; X11 comes with Qt's GUI library.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "sliding-tile picture puzzle with chip music

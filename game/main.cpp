@@ -26,12 +26,7 @@
 #include "platform/desktop/keystate.h"
 #include "platform/desktop/settings.h"
 
-static void InitGameResources() {
-  Q_INIT_RESOURCE(kelvaro);
-#ifdef KELVARO_FALLBACK_FONT
-  Q_INIT_RESOURCE(kelvaro_font);
-#endif
-}
+static void InitGameResources() { Q_INIT_RESOURCE(kelvaro); }
 
 namespace {
 
@@ -63,8 +58,8 @@ void RegisterFonts() {
   if (done) return;
   done = true;
   InitGameResources();
-  // The bundled Liberation Sans measures like Arial; it stands in where no Arial is installed.
-  if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf")) >= 0)
+  // Liberation Sans measures like Arial; it stands in where no Arial is installed.
+  if (QFontDatabase::addApplicationFont(QStringLiteral(KELVARO_FALLBACK_FONT)) >= 0)
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 

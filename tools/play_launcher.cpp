@@ -23,7 +23,7 @@ void RegisterPlayLauncher(CLI::App& app) {
     // Beside kvx in the build tree; in the helper folder of the install layout once installed.
     std::string program = (self.parent_path() / "kvx-play").string();
     if (access(program.c_str(), X_OK) != 0)
-      program = (self.parent_path() / KelvaroHelpersFromProgram / "kvx-play").lexically_normal().string();
+      program = (self.parent_path() / KelvaroHelpersFromTool / "kvx-play").lexically_normal().string();
     std::vector<std::string> args = {"kvx", "play"};
     for (const std::string& arg : cmd->remaining()) args.push_back(arg);
     std::vector<char*> argv;

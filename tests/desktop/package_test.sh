@@ -13,21 +13,33 @@ cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.lo
   { cat "$work/cpack.log"; fail "cpack"; exit 1; }
 deb=$(echo "$work"/out/kelvaro_*.deb)
 [[ -f $deb ]] || { fail "no package made"; exit 1; }
+# Made again a second later: byte for byte the same package.
+sleep 1
+cpack -G DEB -B "$work/again" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack, a second time"; }
+cmp -s "$deb" "$(echo "$work"/again/kelvaro_*.deb)" || fail "two packages of the same build differ"
+dpkg-deb -f "$deb" Depends | grep -q fonts-liberation2 || fail "the package does not depend on fonts-liberation2"
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package's section is not games"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the dependencies were not computed"
 if command -v lintian >/dev/null; then
-  lintian --fail-on error "$deb" 2>&1 | grep -v "running with root privileges" || true
-  lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
+  tags=$(lintian "$deb" 2>&1 | grep -v "running with root privileges")
+  [[ -z $tags ]] || { echo "$tags"; fail "lintian reports tags"; }
 fi
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 packs=$root/usr/share/games/kelvaro/gamepacks
-for program in usr/games/kelvaro usr/games/kvx; do
+# The game among the games, the tool where every PATH (root's too) finds it.
+for program in usr/games/kelvaro usr/bin/kvx usr/libexec/kelvaro/kvx-play; do
   [[ -x $root/$program ]] || fail "no $program in the package"
 done
+[[ -f $root/usr/share/man/man1/kvx.1.gz && -f $root/usr/share/man/man6/kelvaro.6.gz ]] ||
+  fail "the man pages are not kvx(1) and kelvaro(6)"
+grep -qx "Exec=/usr/games/kelvaro %f" "$root/usr/share/applications/"*.desktop ||
+  fail "the desktop entry does not start /usr/games/kelvaro"
+env -i PATH=/usr/bin:/bin "$root/usr/bin/kvx" --version >/dev/null || fail "kvx --version with root's PATH"
 for pack in default sunday night-shift; do
-  "$root/usr/games/kvx" info "$packs/$pack.kvx" >"$work/info.txt" 2>&1 ||
+  "$root/usr/bin/kvx" info "$packs/$pack.kvx" >"$work/info.txt" 2>&1 ||
     { cat "$work/info.txt"; fail "kvx info on the shipped $pack.kvx"; }
 done
 zcat "$root/usr/share/man/man6/kelvaro.6.gz" | grep -q '/usr/share/games/kelvaro/gamepacks' ||

@@ -9,7 +9,8 @@ fail() { echo "FAIL: $*"; status=1; }
 desktop=$resources/$id.desktop
 output=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $output"
 [[ -z $output ]] || fail "desktop-file-validate says: $output"
-grep -qx "Exec=kelvaro %f" "$desktop" || fail "the desktop entry does not open a file with kelvaro %f"
+# The game by its full path, so that it starts where games/ is not on the session's PATH.
+grep -qx "Exec=/.*/games/kelvaro %f" "$desktop" || fail "the desktop entry does not open a file with the game's full path and %f"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
 grep -qx "MimeType=application/x-kelvaro-gamepack;" "$desktop" || fail "the desktop entry does not take gamepacks"
 
