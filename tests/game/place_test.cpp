@@ -17,6 +17,7 @@
 #include "dialogs/levels.h"
 #include "game/main.h"
 #include "tests/game/test_support.h"
+#include "tests/support/hostile_jpeg.h"
 #include "tests/support/jpeg_writer.h"
 
 namespace {
@@ -221,6 +222,20 @@ TEST_F(Place, ADamagedPackIsNamedOnOpeningAndItsDamagedLevelSkipped) {
   // Skipped: on to the first level again.
   EXPECT_EQ(form.Session().GameState(), gsPlaying);
   EXPECT_EQ(form.Session().Level(), 0);
+}
+
+TEST_F(Place, APackWhosePictureIsArithmeticCodedPlays) {
+  PhotoJpeg arithmetic;
+  arithmetic.Width = arithmetic.Height = 640;
+  arithmetic.Arithmetic = true;
+  GamepackContent content = BlockPack(1, 1);
+  content.Levels[0].Picture = MakePhotoJpeg(arithmetic);
+  WritePack(content);
+  ModalWatcher watcher;
+  TForm1& form = Start();
+  EXPECT_TRUE(watcher.Texts.isEmpty()) << watcher.Texts.join('|').toStdString();
+  EXPECT_EQ(form.Session().GameState(), gsPlaying);
+  EXPECT_EQ(form.Session().Board().BoardCols, 4);
 }
 
 TEST_F(Place, TilesThatLookAlikeCompleteThePictureInEitherOrder) {
