@@ -179,8 +179,9 @@ TEST_F(Hostile, SettingsDialogNeverDescribesAPackFromOutsideItsTables) {
   }
 }
 
-// Every byte value a hand-edited or damaged INI file may hold, QSettings' own escapes and
-// typed-value syntax, a list, an overlong value, and names that are folders.
+// Every byte value a hand-edited or damaged INI file may hold, QSettings' own escapes, a list,
+// an overlong value, and names that are folders (a Qt variant and a file beyond the size cap are
+// set aside whole: see below).
 QByteArray GarbageSettings() {
   QByteArray controls;
   for (int c = 1; c < 32; ++c)
@@ -189,9 +190,9 @@ QByteArray GarbageSettings() {
   for (int c = 128; c < 256; ++c) high += static_cast<char>(c);
   QByteArray ini = "[General]\n";
   ini += "PlayMusic=" + controls + "\n";
-  ini += "PlaySoundFX=@Variant(\\0\\0\\0\\x7f\\xff\\xff\\xff\\xff)\n";
+  ini += "PlaySoundFX=@@Variant(not a variant: an escaped at sign)\n";
   ini += "OnTop=1, 1, 1\n";
-  ini += "MusicVolume=" + QByteArray(100000, '9') + "\n";
+  ini += "MusicVolume=" + QByteArray(20000, '9') + "\n";
   ini += "SlideSpeed=" + high + "\n";
   ini += "GamepackName=.\n";
   ini += "KeepMe=a value of someone else's\n";
@@ -232,6 +233,31 @@ TEST_F(Hostile, GarbageSettingsGiveTheDefaultsAndKeepEverythingElse) {
   EXPECT_EQ(stored.value("MusicVolume").toString(), "128");
   EXPECT_EQ(stored.value("GamepackName").toString(), "default.kvx");
   EXPECT_EQ(stored.value("PlayMusic").toString(), "1");
+}
+
+TEST_F(Hostile, ASettingsFileQtCouldNotDecodeSafelyIsSetAsideWhole) {
+  // A variant list nested deep enough overflows the stack while Qt decodes it (a shallow one
+  // stands for it here: any variant is refused), and no settings file of ours is 64 KiB.
+  QByteArray nested = "[General]\nAnyKey=@Variant(";
+  for (int k = 0; k < 1000; ++k) nested += "\\0\\0\\0\\t\\0\\0\\0\\x1";
+  nested += ")\nKeepMe=x\n";
+  const QByteArray huge = "[General]\nKeepMe=" + QByteArray(70 * 1024, 'x') + "\n";
+  for (const QByteArray& bytes : {nested, huge}) {
+    WriteRawSettings(bytes);
+    const QString aside = SettingsKey::FilePath() + ".damaged-1";
+    QFile::remove(aside);
+    {
+      TForm1& form = Start();
+      ExpectDefaults(form);
+      Stop();
+    }
+    QFile kept(aside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << "the file is kept aside, not lost";
+    EXPECT_EQ(kept.readAll(), bytes);
+    EXPECT_EQ(ReadSettingsValue("PlayMusic"), "1") << "a new file with the defaults";
+    EXPECT_EQ(ReadSettingsValue("KeepMe"), "<missing>");
+    QFile::remove(aside);
+  }
 }
 
 TEST_F(Hostile, UnwritableSettingsGiveTheDefaultsAndLoseNothing) {
