@@ -125,7 +125,8 @@ std::optional<std::string> ForeignEntry(const fs::path& folder) {
 // Writes every file into a new temporary folder beside `directory`, then renames it into place,
 // so that a failure leaves nothing half-made. An existing folder must be empty, or with `force`
 // hold nothing but an earlier extract, which is then replaced whole.
-void WriteFolderInPlace(const fs::path& directory, const std::vector<OutputFile>& outputs, bool force) {
+void WriteFolderInPlace(const fs::path& directory, const std::vector<OutputFile>& outputs, bool force,
+                        const fs::path& input) {
   std::error_code code;
   fs::path absolute = fs::absolute(directory, code).lexically_normal();
   // "out/" and "out/." normalise to "out/": the folder is "out" itself (a link named so is still a
@@ -152,6 +153,13 @@ void WriteFolderInPlace(const fs::path& directory, const std::vector<OutputFile>
                                  QuotePath(*foreign) +
                                  ", which kvx extract did not write; --force replaces only an "
                                  "earlier extract");
+    // Replacing the folder must never remove the pack being extracted, whatever its name there
+    // (compared by device and inode, so that links count).
+    const fs::path inputs[] = {input};
+    for (const auto& entry : fs::directory_iterator(directory, code))
+      if (IsSameFileAsAnInput(entry.path(), inputs, nullptr))
+        throw CommandFailed(1, "nothing extracted: " + QuotePath(entry.path().string()) +
+                                   " is the gamepack being extracted; extract it into another folder");
   }
   const fs::path parent = absolute.parent_path();
   fs::create_directories(parent, code);
@@ -271,7 +279,7 @@ void RunExtract(const ExtractOptions& options) {
   for (const std::string& lost : LostDetails(*header, fileSize, content))
     warnings.push_back(lost);
 
-  WriteFolderInPlace(options.Directory, outputs, options.Force);
+  WriteFolderInPlace(options.Directory, outputs, options.Force, options.Pack);
   for (const std::string& warning : warnings)
     std::cerr << "kvx: warning: " << options.Pack << ": " << VisibleText(warning) << "\n";
   std::cout << "extracted " << header->LevelCount << (header->LevelCount == 1 ? " level" : " levels")

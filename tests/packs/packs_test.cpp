@@ -718,6 +718,21 @@ TEST(Extract, WritesAWholeNewFolderAndForceReplacesOnlyAnEarlierExtract) {
   for (const auto& entry : fs::directory_iterator(dir.path())) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"a.jpg", "empty", "p.kvx", "pack.toml"}));
+
+  // The pack itself lying in the folder under a name an extract writes (or linked there) is
+  // never removed by the replacement.
+  fs::remove(dir / "empty/notes.txt");
+  fs::copy_file(dir / "p.kvx", dir / "empty/level-7.jpg");
+  const std::vector<std::uint8_t> pack = ReadBytes(dir / "empty/level-7.jpg");
+  KvxRun own = RunKvx("extract --force " + Quote(dir / "empty/level-7.jpg") + " " + Quote(dir / "empty"));
+  EXPECT_EQ(own.Status, 1);
+  EXPECT_NE(own.Err.find("is the gamepack being extracted"), std::string::npos) << own.Err;
+  EXPECT_EQ(ReadBytes(dir / "empty/level-7.jpg"), pack);
+  fs::remove(dir / "empty/level-7.jpg");
+  fs::create_hard_link(dir / "p.kvx", dir / "empty/level-3.lzh");
+  EXPECT_EQ(RunKvx("extract --force " + Quote(dir / "p.kvx") + " " + Quote(dir / "empty")).Status, 1);
+  EXPECT_TRUE(fs::exists(dir / "p.kvx"));
+  EXPECT_TRUE(fs::exists(dir / "empty/level-3.lzh"));
 }
 
 // "out/" and "out/." name the folder "out" itself, as a shell's completion writes them.
