@@ -164,8 +164,10 @@ void WriteFolderInPlace(const fs::path& directory, const std::vector<OutputFile>
   const fs::path parent = absolute.parent_path();
   fs::create_directories(parent, code);
   if (code) throw CommandFailed(2, "cannot create " + QuotePath(parent.string()) + ": " + code.message());
-  const std::string stem = (parent / ("." + absolute.filename().string())).string();
-  std::string pattern = stem + ".partial-XXXXXX";
+  // Short names of their own, so that a folder named as long as the file system allows still has
+  // room for them.
+  const std::string stem = (parent / ".kvx").string();
+  std::string pattern = stem + "-XXXXXX";
   if (!mkdtemp(pattern.data()))
     throw CommandFailed(2, "cannot create a folder beside " + QuotePath(directory.string()) + ": " +
                                std::strerror(errno));
@@ -189,7 +191,7 @@ void WriteFolderInPlace(const fs::path& directory, const std::vector<OutputFile>
     return;
   }
   // The old folder goes aside first, so that it can come back if the new one cannot take its place.
-  std::string asidePattern = stem + ".old-XXXXXX";
+  std::string asidePattern = stem + "-old-XXXXXX";
   if (!mkdtemp(asidePattern.data()))
     throw CommandFailed(2, "cannot replace " + QuotePath(directory.string()) + ": " + std::strerror(errno));
   if (::rename(absolute.c_str(), asidePattern.c_str()) != 0) {

@@ -203,10 +203,9 @@ bool AtomicFileWriter::Open(const fs::path& output, std::span<const fs::path> in
     mode = 0666 & ~mask;
   }
   const fs::path folder = output.has_parent_path() ? output.parent_path() : fs::path(".");
-  std::string name = ".";
-  name += output.filename().string();
-  name += ".partial-XXXXXX";
-  std::string pattern = (folder / name).string();
+  // A short name of its own, so that an output whose name is as long as the file system allows
+  // still has room for its temporary file.
+  std::string pattern = (folder / ".kvx-XXXXXX").string();
   // mkstemp creates the name with O_EXCL, which never follows a symlink planted at that name.
   Descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (Descriptor < 0) {

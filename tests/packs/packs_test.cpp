@@ -687,7 +687,7 @@ TEST(SafeFiles, NoCommandOverwritesItsInputOrReadsASpecialFileOrWritesThroughAPl
   EXPECT_NE(failed.Status, 0);
   EXPECT_EQ(ReadText(dir / "old.wav"), "an earlier rendering");
   for (const auto& entry : fs::directory_iterator(dir.path()))
-    EXPECT_EQ(entry.path().filename().string().find(".partial"), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().filename().string().rfind(".kvx-", 0), std::string::npos) << entry.path();
 }
 
 TEST(Extract, WritesAWholeNewFolderAndForceReplacesOnlyAnEarlierExtract) {

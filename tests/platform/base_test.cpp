@@ -149,6 +149,15 @@ TEST_F(FileIo, AToolsOutputMayBeAStreamWrittenStraightInto) {
   EXPECT_FALSE(WriteFileAtomically("/dev/null", bytes, error));
 }
 
+TEST_F(FileIo, AnOutputNamedAsLongAsTheFileSystemAllowsIsWritten) {
+  std::string error;
+  for (const std::size_t length : {240u, 250u, 255u}) {
+    const fs::path output = Dir / std::string(length, 'n');
+    EXPECT_TRUE(WriteFileAtomically(output, std::vector<std::uint8_t>{1}, error)) << length << ": " << error;
+    EXPECT_TRUE(fs::exists(output));
+  }
+}
+
 TEST_F(FileIo, AToolsInputMayBeStandardInputWithinItsLimit) {
   int pipe[2];
   ASSERT_EQ(::pipe(pipe), 0);
