@@ -234,13 +234,8 @@ void TForm1::IdentifyPackInPlay(const QString& name) {
   IdentifiedSize = file.size();
   IdentifiedTime = time;
   std::string error;
-  const std::optional<std::vector<std::uint8_t>> bytes =
-      ReadFileBytes(QFile::encodeName(path).toStdString(), error, MaxGamepackFileBytes);
-  if (!bytes) {
-    // Without the pack's bytes its records can't be told from another's: none are kept.
-    PackInPlayIdentity.reset();
-    std::cerr << "kelvaro: no records for this gamepack: " << error << '\n';
-    return;
-  }
-  PackInPlayIdentity = IdentifyPack(file.fileName().toStdString(), *bytes);
+  // Hashed as a stream, never read whole, within the size a gamepack may have.
+  PackInPlayIdentity = IdentifyPackFile(QFile::encodeName(path).toStdString(), MaxGamepackFileBytes, error);
+  // Without the pack's bytes its records can't be told from another's: none are kept.
+  if (!PackInPlayIdentity) std::cerr << "kelvaro: no records for this gamepack: " << error << '\n';
 }

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
@@ -322,6 +323,9 @@ template <class Action>
 void TForm1::Guarded(Action&& action) {
   try {
     action();
+  } catch (const std::bad_alloc&) {
+    // Never the library's own text: say what happened.
+    ShowError(QStringLiteral("There was not enough memory to do this; the game goes on as it was."));
   } catch (const std::exception& error) {
     ShowError(QString::fromLocal8Bit(error.what()));
   } catch (...) {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -119,15 +120,64 @@ void MergePair(RecordPair& into, const RecordPair& from) {
 
 }  // namespace
 
-PackIdentity IdentifyPack(const std::string& fileName, std::span<const std::uint8_t> bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
+namespace {
+
+constexpr std::uint64_t HashStart = 0xcbf29ce484222325ULL;
+
+std::uint64_t HashOn(std::uint64_t hash, std::span<const std::uint8_t> bytes) {
   for (const std::uint8_t byte : bytes) {
     hash ^= byte;
     hash *= 0x100000001b3ULL;
   }
+  return hash;
+}
+
+PackIdentity IdentityOf(const std::string& fileName, std::uint64_t hash) {
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
   return {std::filesystem::path(fileName).filename().string(), hex};
+}
+
+}  // namespace
+
+PackIdentity IdentifyPack(const std::string& fileName, std::span<const std::uint8_t> bytes) {
+  return IdentityOf(fileName, HashOn(HashStart, bytes));
+}
+
+std::optional<PackIdentity> IdentifyPackFile(const std::filesystem::path& path, std::uintmax_t limit,
+                                             std::string& error) {
+  const std::string quoted = QuotePath(path.string());
+  std::error_code code;
+  if (!std::filesystem::is_regular_file(path, code)) {
+    error = "cannot read " + quoted + ": it is not a regular file";
+    return std::nullopt;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, code);
+  if (code || size > limit) {
+    error = code ? "cannot read " + quoted + ": " + code.message()
+                 : quoted + " is " + std::to_string(size) + " bytes, more than a gamepack may have";
+    return std::nullopt;
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = "cannot read " + quoted;
+    return std::nullopt;
+  }
+  std::uint64_t hash = HashStart;
+  std::vector<std::uint8_t> block(1 << 16);
+  std::uintmax_t read = 0;
+  while (file && read <= limit) {
+    file.read(reinterpret_cast<char*>(block.data()), static_cast<std::streamsize>(block.size()));
+    const auto got = static_cast<std::size_t>(file.gcount());
+    hash = HashOn(hash, std::span(block.data(), got));
+    read += got;
+    if (got == 0) break;
+  }
+  if (read > limit) {
+    error = quoted + " grew past the " + std::to_string(limit) + " bytes a gamepack may have";
+    return std::nullopt;
+  }
+  return IdentityOf(path.filename().string(), hash);
 }
 
 RecordBook RecordBook::Load(const std::filesystem::path& file, std::string* warning) {

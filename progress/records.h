@@ -25,6 +25,10 @@ struct PackIdentity {
 
 // The identity of a pack from its file name and its whole contents.
 PackIdentity IdentifyPack(const std::string& fileName, std::span<const std::uint8_t> bytes);
+// The same from the file itself, read as a stream of small blocks (never whole) and only within
+// `limit` bytes; nothing, with the reason in `error`, when it can't be read or is larger.
+std::optional<PackIdentity> IdentifyPackFile(const std::filesystem::path& path, std::uintmax_t limit,
+                                             std::string& error);
 
 struct RecordValue {
   std::int64_t Value = 0;  // moves, or seconds

@@ -109,6 +109,21 @@ TEST_F(RecordsTest, DamagedFileIsSetAsideWithAWarningAndANewOneIsWritten) {
   }
 }
 
+TEST_F(RecordsTest, APackFileIsIdentifiedAsAStreamWithinItsLimit) {
+  std::vector<std::uint8_t> bytes(300'000);
+  for (std::size_t k = 0; k < bytes.size(); ++k) bytes[k] = std::uint8_t(k * 7 + k / 256);
+  const fs::path pack = Folder / "some.kvx";
+  std::ofstream(pack, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  std::string error;
+  const std::optional<PackIdentity> identity = IdentifyPackFile(pack, bytes.size(), error);
+  ASSERT_TRUE(identity) << error;
+  EXPECT_EQ(*identity, IdentifyPack("some.kvx", bytes));
+  EXPECT_FALSE(IdentifyPackFile(pack, bytes.size() - 1, error));
+  EXPECT_NE(error.find("more than a gamepack may have"), std::string::npos) << error;
+  EXPECT_FALSE(IdentifyPackFile(Folder.path(), 1 << 30, error));
+  EXPECT_FALSE(IdentifyPackFile(Folder / "missing.kvx", 1 << 30, error));
+}
+
 TEST_F(RecordsTest, AFailedSaveLeavesTheOldFileAsItWas) {
   RecordBook book = RecordBook::Load(File, nullptr);
   book.Submit(IdentifyPack("a.kvx", PackBytes), {1, 10, 10, false, "2026-12-24"});
