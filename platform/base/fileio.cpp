@@ -196,7 +196,9 @@ bool AtomicFileWriter::Open(const fs::path& output, std::span<const fs::path> in
               "; choose another output";
       return false;
     }
-    mode = existing.st_mode & 07777;  // a replaced file keeps its permissions
+    // A replaced file keeps its permissions, but its owner can always read and write what was
+    // written (a cache saved unreadable would otherwise be rebuilt at every start).
+    mode = (existing.st_mode & 07777) | S_IRUSR | S_IWUSR;
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);

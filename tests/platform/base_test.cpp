@@ -149,6 +149,17 @@ TEST_F(FileIo, AToolsOutputMayBeAStreamWrittenStraightInto) {
   EXPECT_FALSE(WriteFileAtomically("/dev/null", bytes, error));
 }
 
+TEST_F(FileIo, AReplacedFileStaysReadableAndWritableByItsOwner) {
+  std::string error;
+  const fs::path cache = Dir / "cache.bin";
+  ASSERT_TRUE(WriteFileAtomically(cache, std::vector<std::uint8_t>{1}, error));
+  ASSERT_EQ(::chmod(cache.c_str(), 0044), 0);  // unreadable by its owner, readable by the others
+  ASSERT_TRUE(WriteFileAtomically(cache, std::vector<std::uint8_t>{2}, error)) << error;
+  struct stat info {};
+  ASSERT_EQ(::stat(cache.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u) << std::oct << (info.st_mode & 0777);
+}
+
 TEST_F(FileIo, AnOutputNamedAsLongAsTheFileSystemAllowsIsWritten) {
   std::string error;
   for (const std::size_t length : {240u, 250u, 255u}) {
