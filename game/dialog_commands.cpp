@@ -83,6 +83,7 @@ bool TForm1::Confirm(const QString& question, bool& ask) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvaro!"), question,
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
+    box.setTextFormat(Qt::PlainText);
     auto* dontAsk = new QCheckBox(QStringLiteral("&Don't ask again"), &box);
     box.setCheckBox(dontAsk);
     yes = box.exec() == QMessageBox::Yes;

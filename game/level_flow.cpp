@@ -191,6 +191,7 @@ void TForm1::LevelCannotBePlayed(const QString& FileName, std::int32_t LevelInde
   QMetaObject::invokeMethod(this, [this, text] {
     if (EndRequested || Game.CurrentPhase() != Phase::LevelUnplayable) return;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Kelvaro!"), text, QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
     QPushButton* skip = box.addButton(QStringLiteral("&Skip this level"), QMessageBox::AcceptRole);
     QPushButton* again = box.addButton(QStringLiteral("&Try again"), QMessageBox::RejectRole);
     box.setDefaultButton(skip);

@@ -155,7 +155,10 @@ TForm1::~TForm1() { FormDestroy(); }
 void TForm1::ShowError(const QString& text) {
   ++ErrorBoxes;
   ReportBusy();
-  QMessageBox::critical(this, QStringLiteral("Kelvaro!"), text);
+  // Plain text: a file name holding <b> or <img> is shown as it is, never as markup.
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Kelvaro!"), text, QMessageBox::Ok, this);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
   --ErrorBoxes;
   TakeFocus();
 }

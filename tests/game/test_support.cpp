@@ -199,6 +199,7 @@ void ModalWatcher::Poll() {
   if (!modal) return;
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     Texts << box->text();
+    Formats << box->textFormat();
     if (TickCheckBox && box->checkBox()) box->checkBox()->setChecked(true);
     box->done(Answer);
     return;

@@ -132,6 +132,7 @@ class ModalWatcher : public QObject {
  public:
   ModalWatcher();
   QStringList Texts;    // message-box texts
+  QList<Qt::TextFormat> Formats;  // and how each was shown
   QStringList Dialogs;  // object names or titles of other modal dialogs
   bool LoopRunningSeen = true;
   std::function<void()> WhileOpen;  // runs once in each modal dialog before it is closed

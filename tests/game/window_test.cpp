@@ -830,6 +830,15 @@ TEST_F(GameWindow, StartPackThatCannotBeLoadedIsReportedAndTheSavedPackIsPlayed)
   }
 }
 
+TEST_F(GameWindow, FileNamesInMessagesAreShownAsTheyAreNeverAsMarkup) {
+  WriteStartPacks();
+  ModalWatcher watcher;
+  StartWithPack(PathOf("<b>bold</b><img src=x>.kvx"));
+  ASSERT_EQ(watcher.Texts.size(), 1);
+  EXPECT_TRUE(watcher.Texts[0].contains("<b>bold</b><img src=x>.kvx"));
+  EXPECT_EQ(watcher.Formats[0], Qt::PlainText);
+}
+
 TEST_F(GameWindow, StartPackGivesWayToAPackPickedInTheSettings) {
   WriteStartPacks();
   TForm1& form = StartWithPack(PathOf("elsewhere/given.kvx"));
