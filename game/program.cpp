@@ -1,5 +1,7 @@
 // program.cpp: the program's main block: the command line, the application and its one window.
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QSocketNotifier>
@@ -154,13 +156,29 @@ void CatchQuitSignals() {
   for (int number : {SIGTERM, SIGINT, SIGHUP}) sigaction(number, &action, nullptr);
 }
 
-void CloseOnQuitSignals(QWidget& window) {
+bool QuitSignalled = false;
+QPointer<QWidget> GameWindow;  // the window to close, once there is one
+
+// Reads the signal's byte in the event loop, any loop: the application's, or a dialog's. Whatever
+// dialog is open (the start-up message box included) ends first, then the window closes as Exit
+// does, so that the settings, the records and the player's place are saved.
+void EndOnQuitSignals(QObject& application) {
   if (QuitSignalSockets[0] < 0) return;
-  auto* notifier = new QSocketNotifier(QuitSignalSockets[0], QSocketNotifier::Read, &window);
-  QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+  auto* notifier = new QSocketNotifier(QuitSignalSockets[0], QSocketNotifier::Read, &application);
+  QObject::connect(notifier, &QSocketNotifier::activated, &application, [] {
     char byte;
     [[maybe_unused]] const ssize_t read = ::read(QuitSignalSockets[0], &byte, 1);
-    window.close();
+    QuitSignalled = true;
+    for (int open = 0; open < 16; ++open) {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) break;
+      if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+      else
+        modal->close();
+      if (QApplication::activeModalWidget() == modal) break;  // it would not go
+    }
+    if (GameWindow) QMetaObject::invokeMethod(GameWindow.data(), &QWidget::close, Qt::QueuedConnection);
   });
 }
 
@@ -177,10 +195,13 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QString::fromLatin1(KelvaroVersion));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(KelvaroAppId));
 
+  EndOnQuitSignals(application);
   TForm1 form(nullptr, nullptr, nullptr, packs.isEmpty() ? QString() : StartPackPath(packs[0]));
   // A first level that can't be loaded has already said so and asked for the end.
   if (form.QuitRequested()) return 1;
-  CloseOnQuitSignals(form);
+  // A signal during the start-up (its message box, say): the game ends, its settings saved.
+  if (QuitSignalled) return 0;
+  GameWindow = &form;
   form.ShowAndFocus();
   return application.exec();
 }

@@ -44,6 +44,33 @@ with tempfile.TemporaryDirectory() as home:
         game.terminate()
         game.wait(timeout=10)
 
+# A quit signal while the start-up message box is open (a saved gamepack that is gone) ends the
+# game, and its settings are saved.
+import signal, time
+with tempfile.TemporaryDirectory() as home:
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    env.update(HOME=home, XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data",
+               XDG_CACHE_HOME=home + "/cache", XDG_RUNTIME_DIR=home, SDL_AUDIODRIVER="dummy",
+               QT_QPA_PLATFORM="offscreen")
+    os.makedirs(home + "/config/Dornhall")
+    with open(home + "/config/Dornhall/Kelvaro.ini", "w") as ini:
+        ini.write("[General]\nGamepackName=gone.kvx\nSlideSpeed=7\n")
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        game = subprocess.Popen([program], env=env, cwd=home, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        time.sleep(2)  # the message box is open now
+        game.send_signal(number)
+        try:
+            status = game.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            game.kill()
+            game.wait()
+            failures.append("signal {}: the game did not end while its start-up box was open".format(number))
+            continue
+        with open(home + "/config/Dornhall/Kelvaro.ini") as ini:
+            saved = ini.read()
+        if status != 0 or "SlideSpeed=7" not in saved or "GamepackName=default.kvx" not in saved:
+            failures.append("signal {}: status {}, settings {!r}".format(number, status, saved[:200]))
+
 kvx_cases = [
     (["bogus"], "kvx: unknown command 'bogus'\nUsage: kvx [OPTIONS] SUBCOMMAND\n"),
     ([], "kvx: A subcommand is required\n"),
