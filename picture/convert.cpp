@@ -69,8 +69,42 @@ bool LooksLikePng(std::span<const std::uint8_t> bytes) {
          std::memcmp(bytes.data(), PngSignature, sizeof PngSignature) == 0;
 }
 
+namespace {
+
+// Text, profile and other ancillary chunks are kilobytes; libpng would allocate whatever length
+// one claims before finding that the data isn't there, so a few bytes could cost gigabytes.
+constexpr std::uint32_t MaxAncillaryChunkBytes = 8u << 20;
+
+// Why the PNG's chunks can't be handed to libpng, or an empty text: an ancillary chunk larger
+// than pictures need, or one that claims more bytes than the file holds.
+std::string ChunkProblem(std::span<const std::uint8_t> png) {
+  std::size_t at = sizeof PngSignature;
+  while (at + 8 <= png.size()) {
+    const std::uint32_t length = std::uint32_t{png[at]} << 24 | std::uint32_t{png[at + 1]} << 16 |
+                                 std::uint32_t{png[at + 2]} << 8 | png[at + 3];
+    const std::string type(reinterpret_cast<const char*>(png.data() + at + 4), 4);
+    if (type == "IEND") break;
+    const bool ancillary = (png[at + 4] & 0x20) != 0;
+    if (ancillary && length > MaxAncillaryChunkBytes)
+      return "its " + type + " chunk claims " + std::to_string(length) + " bytes, more than a picture needs";
+    if (std::uint64_t{at} + 12 + length > png.size()) {
+      if (ancillary) return "its " + type + " chunk runs past the end of the file";
+      break;  // picture data cut short: libpng reads it as a stream and reports it
+    }
+    at += 12 + std::size_t{length};
+  }
+  return {};
+}
+
+}  // namespace
+
 std::optional<RgbImage> DecodePng(std::span<const std::uint8_t> png, std::string& error) {
   error.clear();
+  if (LooksLikePng(png))
+    if (const std::string problem = ChunkProblem(png); !problem.empty()) {
+      error = "the picture cannot be decoded: " + problem;
+      return std::nullopt;
+    }
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;

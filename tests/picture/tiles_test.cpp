@@ -173,6 +173,16 @@ TEST(PictureConvert, PngIsReadWithTransparencyOverWhiteAndJpegWrittenBack) {
   EXPECT_FALSE(error.empty());
 }
 
+// The PNG's signature and header, then a tEXt chunk whose length claims `length` bytes, followed by
+// a hundred: a file of 141 bytes that libpng would allocate the whole claim for.
+std::vector<std::uint8_t> TextChunkClaiming(const std::vector<std::uint8_t>& png, std::uint32_t length) {
+  std::vector<std::uint8_t> bytes(png.begin(), png.begin() + 33);
+  for (int shift : {24, 16, 8, 0}) bytes.push_back(std::uint8_t(length >> shift));
+  for (char c : {'t', 'E', 'X', 't'}) bytes.push_back(std::uint8_t(c));
+  bytes.resize(bytes.size() + 100, 'a');
+  return bytes;
+}
+
 TEST(PictureConvert, DamagedPngIsRefusedWithAReason) {
   const RgbImage gradient = GradientPicture(16, 16);
   const std::vector<std::uint8_t> png = EncodePng(16, 16, 3, gradient.Pixels);
@@ -188,12 +198,18 @@ TEST(PictureConvert, DamagedPngIsRefusedWithAReason) {
       {"signature only", std::vector<std::uint8_t>(png.begin(), png.begin() + 8)},
       {"cut in the middle", std::vector<std::uint8_t>(png.begin(), png.begin() + png.size() / 2)},
       {"larger than allowed", huge},
+      {"a text chunk claiming 2 GiB", TextChunkClaiming(png, 0x7FFFFFF0u)},
+      {"a text chunk larger than pictures need", TextChunkClaiming(png, 9u << 20)},
   };
   for (const auto& c : cases) {
     std::string error;
     EXPECT_FALSE(DecodePng(c.Bytes, error)) << c.Name;
     EXPECT_FALSE(error.empty()) << c.Name;
   }
+  std::string error;
+  EXPECT_EQ(TextChunkClaiming(png, 0x7FFFFFF0u).size(), 141u);
+  DecodePng(TextChunkClaiming(png, 0x7FFFFFF0u), error);
+  EXPECT_NE(error.find("tEXt chunk"), std::string::npos) << error;
 }
 
 }  // namespace
