@@ -6,15 +6,16 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTabWidget>
+#include <QListWidget>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
-#include <set>
+#include <map>
 
 #include "platform/base/time_text.h"
+#include "platform/desktop/quoted_path.h"
 
 namespace {
 
@@ -25,16 +26,13 @@ QString Cell(const std::optional<RecordValue>& value, bool time) {
   return shown + QStringLiteral("  (") + QString::fromStdString(value->Date) + QLatin1Char(')');
 }
 
-QTableWidget* RecordsTable(const PackRecords& pack, QWidget* parent) {
-  const QStringList headers = {QStringLiteral("Level"), QStringLiteral("Fewest moves"),
-                               QStringLiteral("Best time"),
-                               QStringLiteral("Fewest moves with hints"),
-                               QStringLiteral("Best time with hints")};
-  auto* table = new QTableWidget(static_cast<int>(pack.Levels.size()), int(headers.size()), parent);
-  table->setHorizontalHeaderLabels(headers);
-  table->verticalHeader()->hide();
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setSelectionMode(QAbstractItemView::NoSelection);
+const QStringList Headers = {QStringLiteral("Level"), QStringLiteral("Fewest moves"),
+                             QStringLiteral("Best time"), QStringLiteral("Fewest moves with hints"),
+                             QStringLiteral("Best time with hints")};
+
+// The table's rows: one per level of the pack.
+void FillTable(QTableWidget& table, const PackRecords& pack) {
+  table.setRowCount(static_cast<int>(pack.Levels.size()));
   int row = 0;
   for (const auto& [level, records] : pack.Levels) {
     const QString cells[] = {QString::number(level), Cell(records.Unaided.FewestMoves, false),
@@ -42,14 +40,10 @@ QTableWidget* RecordsTable(const PackRecords& pack, QWidget* parent) {
                              Cell(records.Hinted.FewestMoves, false),
                              Cell(records.Hinted.BestTime, true)};
     for (int column = 0; column < int(std::size(cells)); ++column)
-      table->setItem(row, column, new QTableWidgetItem(cells[column]));
+      table.setItem(row, column, new QTableWidgetItem(cells[column]));
     ++row;
   }
-  table->resizeColumnsToContents();
-  // Wide enough for every column, the room of a vertical scroll bar included.
-  table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth() +
-                         table->verticalScrollBar()->sizeHint().width());
-  return table;
+  table.resizeColumnsToContents();
 }
 
 }  // namespace
@@ -60,9 +54,20 @@ TRecordsDialog::TRecordsDialog(RecordBook& book, const std::optional<PackIdentit
   setObjectName(QStringLiteral("RecordsDialog"));
   setWindowTitle(QStringLiteral("Records"));
   auto* layout = new QVBoxLayout(this);
-  PackTabs = new QTabWidget(this);
-  PackTabs->setObjectName(QStringLiteral("PackTabs"));
-  layout->addWidget(PackTabs);
+  auto* lists = new QHBoxLayout;
+  PackList = new QListWidget(this);
+  PackList->setObjectName(QStringLiteral("PackList"));
+  PackList->setUniformItemSizes(true);  // thousands of packs are laid out without measuring each
+  PackList->setMaximumWidth(220);
+  lists->addWidget(PackList);
+  Table = new QTableWidget(0, int(Headers.size()), this);
+  Table->setObjectName(QStringLiteral("RecordsTable"));
+  Table->setHorizontalHeaderLabels(Headers);
+  Table->verticalHeader()->hide();
+  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Table->setSelectionMode(QAbstractItemView::NoSelection);
+  lists->addWidget(Table, 1);
+  layout->addLayout(lists);
   NoRecords = new QLabel(QStringLiteral("No records yet: finish a level to set one."), this);
   NoRecords->setObjectName(QStringLiteral("NoRecords"));
   layout->addWidget(NoRecords);
@@ -77,63 +82,73 @@ TRecordsDialog::TRecordsDialog(RecordBook& book, const std::optional<PackIdentit
   buttons->addStretch();
   buttons->addWidget(CloseButton);
   layout->addLayout(buttons);
+  connect(PackList, &QListWidget::currentRowChanged, this, &TRecordsDialog::ShowPack);
   connect(ForgetButton, &QPushButton::clicked, this, &TRecordsDialog::ForgetShownPack);
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-  resize(560, 320);
+  resize(780, 340);
   Fill(packInPlay);
 }
 
 void TRecordsDialog::Fill(const std::optional<PackIdentity>& select) {
-  while (PackTabs->count() > 0) {
-    QWidget* page = PackTabs->widget(0);
-    PackTabs->removeTab(0);
-    delete page;
-  }
+  const QSignalBlocker quiet(PackList);
+  PackList->clear();
   Shown = Book.Packs();
   // The pack in play first; the others as the book sorts them.
   if (select)
     std::stable_partition(Shown.begin(), Shown.end(),
                           [&](const PackRecords& pack) { return pack.Pack == *select; });
-  std::multiset<std::string> names;
-  for (const PackRecords& pack : Shown) names.insert(pack.Pack.FileName);
+  std::map<std::string, int> names;
+  for (const PackRecords& pack : Shown) ++names[pack.Pack.FileName];
   for (const PackRecords& pack : Shown) {
     // Two packs of one name are told apart by the start of their hashes.
     QString title = QString::fromStdString(pack.Pack.FileName);
-    if (names.count(pack.Pack.FileName) > 1)
+    if (names[pack.Pack.FileName] > 1)
       title += QStringLiteral(" (") + QString::fromStdString(pack.Pack.Hash.substr(0, 8)) +
                QLatin1Char(')');
-    const int tab = PackTabs->addTab(RecordsTable(pack, PackTabs), title);
-    PackTabs->setTabToolTip(tab, QString::fromStdString(pack.Pack.Key()));
+    auto* item = new QListWidgetItem(title, PackList);
+    item->setToolTip(QString::fromStdString(pack.Pack.Key()));
   }
   const bool any = !Shown.empty();
-  PackTabs->setVisible(any);
+  PackList->setVisible(any);
+  Table->setVisible(any);
   NoRecords->setVisible(!any);
   ForgetButton->setEnabled(any);
+  PackList->setCurrentRow(any ? 0 : -1);
+  ShowPack(PackList->currentRow());
+}
+
+void TRecordsDialog::ShowPack(int row) {
+  if (row < 0 || row >= int(Shown.size())) {
+    Table->setRowCount(0);
+    return;
+  }
+  FillTable(*Table, Shown[std::size_t(row)]);
 }
 
 std::optional<PackIdentity> TRecordsDialog::ShownPack() const {
-  const int tab = PackTabs->currentIndex();
-  if (tab < 0 || tab >= int(Shown.size())) return std::nullopt;
-  return Shown[std::size_t(tab)].Pack;
-}
-
-QTableWidget* TRecordsDialog::ShownTable() const {
-  return qobject_cast<QTableWidget*>(PackTabs->currentWidget());
+  const int row = PackList->currentRow();
+  if (row < 0 || row >= int(Shown.size())) return std::nullopt;
+  return Shown[std::size_t(row)].Pack;
 }
 
 void TRecordsDialog::ForgetShownPack() {
   const std::optional<PackIdentity> pack = ShownPack();
   if (!pack) return;
   const QString name = QString::fromStdString(pack->FileName);
-  if (QMessageBox::question(this, QStringLiteral("Records"),
-                            QStringLiteral("Forget every record of the gamepack \"%1\"?").arg(name),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-    return;
+  QMessageBox question(QMessageBox::Question, QStringLiteral("Records"),
+                       QStringLiteral("Forget every record of the gamepack %1?").arg(QuotedPath(name)),
+                       QMessageBox::Yes | QMessageBox::No, this);
+  question.setDefaultButton(QMessageBox::No);
+  question.setTextFormat(Qt::PlainText);
+  if (question.exec() != QMessageBox::Yes) return;
   Book.Forget(*pack);
   std::string error;
-  if (!Book.Save(&error))
-    QMessageBox::warning(this, QStringLiteral("Records"),
-                         QStringLiteral("The records could not be saved: %1")
-                             .arg(QString::fromStdString(error)));
+  if (!Book.Save(&error)) {
+    QMessageBox warning(QMessageBox::Warning, QStringLiteral("Records"),
+                        QStringLiteral("The records could not be saved: %1").arg(QString::fromStdString(error)),
+                        QMessageBox::Ok, this);
+    warning.setTextFormat(Qt::PlainText);
+    warning.exec();
+  }
   Fill(std::nullopt);
 }

@@ -1,9 +1,10 @@
-// records.h: the Records dialog: the best results of every gamepack, a table per pack.
+// records.h: the Records dialog: the best results of every gamepack.
 //
-// One tab per gamepack with records (the pack in play first when it has any); each row is a
-// level with its fewest moves and best time, each with its date, and the same two for attempts
-// that used hints, apart. "Forget this gamepack's records" asks, then removes the shown pack's
-// records from the book and saves it.
+// A list of the gamepacks with records (the pack in play first when it has any) beside one
+// table: the levels of the pack chosen in the list, each with its fewest moves and best time,
+// each with its date, and the same two for attempts that used hints, apart. The table is filled
+// only for the pack shown, so that a book of thousands of packs opens at once. "Forget this
+// gamepack's records" asks, then removes the shown pack's records from the book and saves it.
 #pragma once
 
 #include <QDialog>
@@ -14,8 +15,8 @@
 #include "progress/records.h"
 
 class QLabel;
+class QListWidget;
 class QPushButton;
-class QTabWidget;
 class QTableWidget;
 
 class TRecordsDialog : public QDialog {
@@ -24,21 +25,21 @@ class TRecordsDialog : public QDialog {
   TRecordsDialog(RecordBook& book, const std::optional<PackIdentity>& packInPlay,
                  QWidget* parent = nullptr);
 
-  QTabWidget* PackTabs = nullptr;
-  QLabel* NoRecords = nullptr;       // shown in place of the tabs when no pack has records
+  QListWidget* PackList = nullptr;   // the packs, in the order of Shown
+  QTableWidget* Table = nullptr;     // the levels of the pack chosen in the list
+  QLabel* NoRecords = nullptr;       // shown in place of both when no pack has records
   QPushButton* ForgetButton = nullptr;
   QPushButton* CloseButton = nullptr;
 
-  // The pack of the tab shown; nothing when there are no records.
+  // The pack chosen in the list; nothing when there are no records.
   std::optional<PackIdentity> ShownPack() const;
   // Asks, then forgets the shown pack's records and saves the book.
   void ForgetShownPack();
-  // The table of the tab shown (tests read it).
-  QTableWidget* ShownTable() const;
 
  private:
   void Fill(const std::optional<PackIdentity>& select);
+  void ShowPack(int row);
 
   RecordBook& Book;
-  std::vector<PackRecords> Shown;  // in tab order
+  std::vector<PackRecords> Shown;  // in list order
 };

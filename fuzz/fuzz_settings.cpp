@@ -1,7 +1,8 @@
 // fuzz_settings.cpp: the game's settings file (an INI file read through QSettings).
 //
-// The input is the settings file. Every setting the game reads is read from it; a value written
-// back and read again must come back as written.
+// The input is the settings file (up to 1 MiB, past the size at which the game sets a file aside
+// unread). Every setting the game reads is read from it; a value written back and read again
+// must come back as written.
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,6 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   auto key = SettingsKey::Open();
+  // A file that is refused is set aside beside it; those copies go, so that every input is judged
+  // the same way (after a thousand of them none could be set aside).
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+    if (entry.path().filename().string().find(".damaged-") != std::string::npos) std::filesystem::remove(entry.path());
   if (!key) return 0;
   for (const char* name : SettingNames) (void)key->Read(QString::fromLatin1(name));
   const QString value = QString::fromUtf8(reinterpret_cast<const char*>(data),

@@ -310,6 +310,18 @@ int main(int argc, char** argv) {
         "[General]\nGamepackName=\"quoted, with \\\"escapes\\\" and \\x41\"\nMusicVolume=@Variant(\\0\\0\\0\\x2)\n"
         "SlideSpeed=1, 2, 3\n[Other%20Group]\nkey\\with=value\n";
     Write(root / "settings", "odd", Bytes(oddSettings.begin(), oddSettings.end()));
+
+    // Records files: what the game writes, and one with keys it does not know.
+    const std::string records =
+        "{\n  \"format\": \"kelvaro-records\",\n  \"version\": 1,\n  \"packs\": [\n    {\"file\": \"default.kvx\", "
+        "\"hash\": \"0123456789abcdef\", \"levels\": {\"1\": {\"moves\": {\"value\": 31, \"date\": \"2026-12-24\"}, "
+        "\"time\": {\"value\": 95, \"date\": \"2026-12-24\"}, \"hinted_moves\": {\"value\": 20, \"date\": "
+        "\"2026-12-25\"}}, \"12\": {\"hinted_time\": {\"value\": 7, \"date\": \"2026-12-26\"}}}}\n  ]\n}\n";
+    Write(root / "records", "written", Bytes(records.begin(), records.end()));
+    const std::string oddRecords =
+        R"({"format":"kelvaro-records","extra":[[{"a":[null,true,1.5e300]}]],"version":1,"packs":[)"
+        R"({"file":"a.kvx","hash":"1","levels":{}},{"file":"a.kvx","hash":"2","levels":{"3":{}}}]})";
+    Write(root / "records", "odd", Bytes(oddRecords.begin(), oddRecords.end()));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_seeds: %s\n", e.what());
     return 1;

@@ -2,7 +2,9 @@
 #include "game/hint_source.h"
 
 #include <chrono>
-#include <iostream>
+#include <string>
+
+#include "platform/base/visible_text.h"
 
 HintSource::DatabaseLoader HintSource::CachedDatabase() {
   return [] { return LoadOrBuildPatternDatabase(DefaultHintCacheDirectory()); };
@@ -35,12 +37,12 @@ void HintSource::TakeDatabaseWhenReady(bool wait) {
   if (!wait && Pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   try {
     PatternDatabaseLoad load = Pending.get();
-    if (!load.Warning.empty()) std::cerr << "kelvaro: " << load.Warning << '\n';
+    if (!load.Warning.empty()) PrintWarning("kelvaro", load.Warning);
     Solver.SetPatternDatabase(std::move(load.Database));
     DatabaseGiven = true;
   } catch (const std::exception& error) {
     // Without the database (no memory for the build, say) hints go on with the weaker bound.
-    std::cerr << "kelvaro: the hint database could not be made: " << error.what() << '\n';
+    PrintWarning("kelvaro", std::string("the hint database could not be made: ") + error.what());
     Loader = nullptr;
   }
 }

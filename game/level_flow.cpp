@@ -7,13 +7,14 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <iostream>
 
 #include "game/level_loader.h"
 #include "game/level_picture.h"
 #include "game/main.h"
 #include "platform/base/fileio.h"
+#include "platform/base/visible_text.h"
 #include "platform/desktop/gamepack_paths.h"
+#include "platform/desktop/quoted_path.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void TForm1::FailurePath() {
 void TForm1::OpenPack(bool savedAtStartUp) {
   const QString name = PackInPlay();
   OpeningSavedPack = savedAtStartUp;
+  PackPlayed = false;
   FailedLevels.clear();
   PendingResume.reset();
   std::int32_t level = 0;
@@ -68,8 +70,9 @@ void TForm1::OpenPack(bool savedAtStartUp) {
         level = place->Level;
         if (place->Board) PendingResume = {PackInPlayIdentity->Key(), level, *place->Board};
       } else {
-        std::cerr << "kelvaro: the saved place in " << QuotePath(name.toStdString()) << " is ignored: level "
-                  << place->Level + 1 << " is beyond its " << header->LevelCount << " levels\n";
+        PrintWarning("kelvaro", "the saved place in " + QuotePath(name.toStdString()) + " is ignored: level " +
+                                    std::to_string(place->Level + 1) + " is beyond its " +
+                                    std::to_string(header->LevelCount) + " levels");
       }
     }
     // Damaged levels are named once, when the pack opens; they count as failed already, so that a
@@ -77,20 +80,28 @@ void TForm1::OpenPack(bool savedAtStartUp) {
     const std::vector<std::int32_t> damaged = DamagedLevels(name);
     for (const std::int32_t number : damaged) FailedLevels.insert(number - 1);
     if (!damaged.empty() && static_cast<std::int32_t>(damaged.size()) < header->LevelCount)
-      ShowError(QStringLiteral("The gamepack \"%1\" is damaged: %2 %3 can't be played. Play can skip %4 "
+      ShowError(QStringLiteral("The gamepack %1 is damaged: %2 %3 can't be played. Play can skip %4 "
                                "when it gets there.")
-                    .arg(name, damaged.size() == 1 ? QStringLiteral("level") : QStringLiteral("levels"),
+                    .arg(QuotedPath(name), damaged.size() == 1 ? QStringLiteral("level") : QStringLiteral("levels"),
                          ListOfNumbers(damaged), damaged.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
   }
   Send(Command::LevelOf(level));
   OpeningSavedPack = false;
 }
 
-bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
+bool TForm1::LoadLevelSteps(QString FileName, std::int32_t LevelIndex) {
   std::optional<BusyCursor> cursor(std::in_place);
   Game.BeginLoad();
   const std::int32_t side = DeviceSide(Buffer, Game.Board().BoardSize);
   LevelRead read = ReadLevel(FileName, LevelIndex, side);
+  if (PackPlayed && (read.Result == LevelRead::NoGamepack || (read.UsedDefault && FileName == StartPack))) {
+    // The pack in play was replaced or removed since its last level loaded: the board in play
+    // stays, and the player skips the level or tries it again, as for a damaged level.
+    cursor.reset();
+    Game.LevelFailed();
+    PackCannotBePlayed(FileName, read.UsedDefault ? "the file can't be opened" : read.GamepackError);
+    return false;
+  }
   if (read.UsedDefault && !StartPack.isEmpty() && FileName == StartPack) {
     // The gamepack given at start-up has gone away: back to the saved one, whose name stays.
     StartPack.clear();
@@ -101,8 +112,8 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
     // A saved gamepack that is gone or went bad would otherwise stop every later start the same way.
     cursor.reset();
     const std::string reason = read.UsedDefault ? "the file can't be opened" : read.GamepackError;
-    ShowError(QStringLiteral("The gamepack \"%1\" can't be played: %2. The game goes on with \"%3\".")
-                  .arg(FileName, QString::fromStdString(reason), QLatin1String(DefaultGamepack)));
+    ShowError(QStringLiteral("The gamepack %1 can't be played: %2. The game goes on with %3.")
+                  .arg(QuotedPath(FileName), QString::fromStdString(reason), QuotedPath(QLatin1String(DefaultGamepack))));
     Options.GamepackName = QString::fromLatin1(DefaultGamepack);
     OpenPack(false);
     return Game.CurrentPhase() == Phase::Playing;
@@ -121,6 +132,7 @@ bool TForm1::LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex) {
     return false;
   }
   FailedLevels.erase(LevelIndex);
+  PackPlayed = true;
   IdentifyPackInPlay(read.UsedDefault ? QString::fromLatin1(DefaultGamepack) : FileName);
   // The picture is stretched over the board as it stands; the new dimension may shrink the
   // board to a multiple of itself, and the tiles are cut from the stretched picture after that.
@@ -162,7 +174,7 @@ void TForm1::StartOrResume(const GamepackHeader& header, std::int32_t level) {
   if (resume && PackInPlayIdentity && resume->PackKey == PackInPlayIdentity->Key() && resume->Level == level) {
     std::string problem;
     if (Game.ResumeLevel(header, resume->Board, &problem)) return;
-    std::cerr << "kelvaro: the saved board of level " << level + 1 << " is ignored: " << problem << '\n';
+    PrintWarning("kelvaro", "the saved board of level " + std::to_string(level + 1) + " is ignored: " + problem);
   }
   Game.StartLevel(header);
 }
@@ -171,37 +183,63 @@ void TForm1::LevelCannotBePlayed(const QString& FileName, std::int32_t LevelInde
                                  const std::string& reason) {
   FailedLevels.insert(LevelIndex);
   if (static_cast<std::int32_t>(FailedLevels.size()) >= levelCount && FileName == PackInPlay()) {
-    // No level of the pack can be played: the default pack stands in, as for a pack that went bad.
+    // No level of the pack can be played: the next pack stands in, as for a pack that went bad.
     if (FileName == QLatin1String(DefaultGamepack)) {
       FailurePath();
       return;
     }
-    ShowError(QStringLiteral("The gamepack \"%1\" can't be played: none of its levels can be loaded. "
-                             "The game goes on with \"%2\".")
-                  .arg(FileName, QLatin1String(DefaultGamepack)));
-    if (!StartPack.isEmpty()) StartPack.clear();
-    else Options.GamepackName = QString::fromLatin1(DefaultGamepack);
-    OpenPack(false);
+    ShowError(QStringLiteral("The gamepack %1 can't be played: none of its levels can be loaded. "
+                             "The game goes on with %2.")
+                  .arg(QuotedPath(FileName), QuotedPath(NextPack())));
+    GiveWay();
     return;
   }
-  // Asked once the load has returned, so that a try again that fails again does not nest.
-  const QString text = QStringLiteral("Level %1 of the gamepack \"%2\" can't be played: %3.")
+  const QString text = QStringLiteral("Level %1 of the gamepack %2 can't be played: %3.")
                            .arg(LevelIndex + 1)
-                           .arg(FileName, QString::fromStdString(reason));
-  QMetaObject::invokeMethod(this, [this, text] {
+                           .arg(QuotedPath(FileName), QString::fromStdString(reason));
+  AskAfterFailedLoad(text, QStringLiteral("&Skip this level"), [this] { Send(Command::Of(Command::SkipLevel)); });
+}
+
+void TForm1::PackCannotBePlayed(const QString& FileName, const std::string& reason) {
+  const QString text = QStringLiteral("The gamepack %1 can't be played any more: %2.")
+                           .arg(QuotedPath(FileName), QString::fromStdString(reason));
+  // Skipping its levels one by one would fail at each: the player goes on with the next pack.
+  if (FileName == QLatin1String(DefaultGamepack))
+    AskAfterFailedLoad(text, QStringLiteral("&Quit"), [this] { FailurePath(); });
+  else
+    AskAfterFailedLoad(text, QStringLiteral("&Go on with %1").arg(QuotedPath(NextPack())), [this] { GiveWay(); });
+}
+
+QString TForm1::NextPack() const {
+  return StartPack.isEmpty() ? QString::fromLatin1(DefaultGamepack) : Options.GamepackName;
+}
+
+void TForm1::GiveWay() {
+  // A pack given at start-up gives way to the saved one, the saved one to the default pack.
+  if (!StartPack.isEmpty()) StartPack.clear();
+  else Options.GamepackName = QString::fromLatin1(DefaultGamepack);
+  OpenPack(false);
+}
+
+void TForm1::AskAfterFailedLoad(const QString& text, const QString& leave, std::function<void()> onLeave) {
+  // Asked once the load has returned, so that a try again that fails again does not nest.
+  QMetaObject::invokeMethod(this, [this, text, leave, onLeave = std::move(onLeave)] {
     if (EndRequested || Game.CurrentPhase() != Phase::LevelUnplayable) return;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Kelvaro!"), text, QMessageBox::NoButton, this);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* skip = box.addButton(QStringLiteral("&Skip this level"), QMessageBox::AcceptRole);
+    QPushButton* away = box.addButton(leave, QMessageBox::AcceptRole);
     QPushButton* again = box.addButton(QStringLiteral("&Try again"), QMessageBox::RejectRole);
-    box.setDefaultButton(skip);
-    box.setEscapeButton(skip);
+    box.setDefaultButton(away);
+    box.setEscapeButton(away);
     ++ErrorBoxes;
     ReportBusy();
     box.exec();
     --ErrorBoxes;
     TakeFocus();
-    Guarded([&] { Send(Command::Of(box.clickedButton() == again ? Command::GoOn : Command::SkipLevel)); });
+    Guarded([&] {
+      if (box.clickedButton() == again) Send(Command::Of(Command::GoOn));
+      else onLeave();
+    });
   }, Qt::QueuedConnection);
 }
 
@@ -209,8 +247,9 @@ void TForm1::SubmitRecord(CompletedLevel completed) {
   if (!PackInPlayIdentity) return;
   completed.Date = TodayDate();
   if (Records.Submit(*PackInPlayIdentity, completed).Any()) Game.MarkNewRecord();
-  std::string error;
-  if (!Records.Save(&error)) std::cerr << "kelvaro: the records could not be saved: " << error << '\n';
+  std::string error, warning;
+  if (!Records.Save(&error, &warning)) PrintWarning("kelvaro", "the records could not be saved: " + error);
+  else if (!warning.empty()) PrintWarning("kelvaro", warning);
 }
 
 void TForm1::KeepPlace() {
@@ -221,7 +260,7 @@ void TForm1::KeepPlace() {
   if (before && *before == place) return;
   Places.Put(key, place);
   std::string error;
-  if (!Places.Save(&error)) std::cerr << "kelvaro: the place in the gamepack could not be saved: " << error << '\n';
+  if (!Places.Save(&error)) PrintWarning("kelvaro", "the place in the gamepack could not be saved: " + error);
 }
 
 void TForm1::IdentifyPackInPlay(const QString& name) {
@@ -238,5 +277,5 @@ void TForm1::IdentifyPackInPlay(const QString& name) {
   // Hashed as a stream, never read whole, within the size a gamepack may have.
   PackInPlayIdentity = IdentifyPackFile(QFile::encodeName(path).toStdString(), MaxGamepackFileBytes, error);
   // Without the pack's bytes its records can't be told from another's: none are kept.
-  if (!PackInPlayIdentity) std::cerr << "kelvaro: no records for this gamepack: " << error << '\n';
+  if (!PackInPlayIdentity) PrintWarning("kelvaro", "no records for this gamepack: " + error);
 }

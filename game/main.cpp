@@ -6,10 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,14 +16,15 @@
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
-#include <iostream>
 
+#include "game/key_press_filter.h"
 #include "game/level_loader.h"
+#include "game/resources.h"
 #include "kelvaro/version.h"
+#include "platform/base/visible_text.h"
 #include "platform/desktop/keystate.h"
+#include "platform/desktop/quoted_path.h"
 #include "platform/desktop/settings.h"
-
-static void InitGameResources() { Q_INIT_RESOURCE(kelvaro); }
 
 namespace {
 
@@ -53,39 +51,7 @@ std::int64_t SteadyMs() {
       .count();
 }
 
-void RegisterFonts() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  InitGameResources();
-  // Liberation Sans measures like Arial; it stands in where no Arial is installed.
-  if (QFontDatabase::addApplicationFont(QStringLiteral(KELVARO_FALLBACK_FONT)) >= 0)
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-}
-
 }  // namespace
-
-// Every key pressed in the window, seen before shortcuts and widgets take it: it ends a hint or a
-// peek. Auto-repeat is not a new press.
-class KeyPressFilter : public QObject {
- public:
-  explicit KeyPressFilter(TForm1* window) : Window(window) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    // A key bound to a shortcut reaches the filter only as ShortcutOverride; other keys come
-    // as both, which does no harm.
-    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (widget && widget->window() == Window && !key->isAutoRepeat()) Window->KeyPressed(key->key());
-    return false;
-  }
-
- private:
-  TForm1* Window;
-};
 
 // ---- window ----
 
@@ -99,7 +65,7 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
       SoundOutput(std::move(soundOutput)),
       // Absolute, so that the pack is opened as given and never looked up on the search path.
       StartPack(startPack.isEmpty() ? QString() : QFileInfo(startPack).absoluteFilePath()) {
-  RegisterFonts();
+  RegisterGameResources();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kelvaro!"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -144,7 +110,7 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
               KeepPlace();  // the player may not come back
             }
           });
-  KeyPressWatcher = std::make_unique<KeyPressFilter>(this);
+  KeyPressWatcher = std::make_unique<KeyPressFilter>(this, [this](int key) { KeyPressed(key); });
   qApp->installEventFilter(KeyPressWatcher.get());
 
   FormCreate();
@@ -175,10 +141,10 @@ void TForm1::FormCreate() {
   Game.SetSoundEffects(Options.PlaySoundFX);
   std::string warning;
   Records = RecordBook::Load(DefaultRecordsFile(), &warning);
-  if (!warning.empty()) std::cerr << "kelvaro: " << warning << '\n';
+  if (!warning.empty()) PrintWarning("kelvaro", warning);
   warning.clear();
   Places = PlaceBook::Load(DefaultPlacesFile(), &warning);
-  if (!warning.empty()) std::cerr << "kelvaro: " << warning << '\n';
+  if (!warning.empty()) PrintWarning("kelvaro", warning);
   LoadSounds();
   SizeAtStartUp();  // the back buffer too, at the paint box's size
   if (QScreen* screen = this->screen()) {
@@ -192,8 +158,8 @@ void TForm1::FormCreate() {
   if (!StartPack.isEmpty()) {
     if (const std::string problem = GamepackProblem(StartPack); !problem.empty()) {
       // The same message as for a saved gamepack that went bad; the saved one is then played.
-      ShowError(QStringLiteral("The gamepack \"%1\" can't be played: %2. The game goes on with \"%3\".")
-                    .arg(StartPack, QString::fromStdString(problem), Options.GamepackName));
+      ShowError(QStringLiteral("The gamepack %1 can't be played: %2. The game goes on with %3.")
+                    .arg(QuotedPath(StartPack), QString::fromStdString(problem), QuotedPath(Options.GamepackName)));
       StartPack.clear();
     }
   }
@@ -215,10 +181,7 @@ void TForm1::WriteSettings() {
 }
 
 void TForm1::LoadSounds() {
-  for (int i = 0; i < 3; ++i) {
-    QFile file(QStringLiteral(":/wav/") + QString::fromLatin1(SoundNames[i]));
-    SoundData[i] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
+  for (int i = 0; i < 3; ++i) SoundData[i] = SoundResource(SoundNames[i]);
 }
 
 void TForm1::FormDestroy() {
@@ -287,7 +250,6 @@ void TForm1::PlayEffect(SoundIndex sound) {
 }
 
 void TForm1::ReportBusy() {
-  // A minimised window is not being played either.
   // A minimised window is not being played either, nor one whose menu is open.
   const bool busy = !Looping || ErrorBoxes > 0 || EndRequested || isMinimized() ||
                     QApplication::activePopupWidget() != nullptr;

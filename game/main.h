@@ -6,11 +6,11 @@
 // loads (the level loader, level_loader.h, and the level picture, level_picture.h) and results
 // for the records. It owns the long-lived objects of the program: the back buffer and the tile
 // pictures, the sound effects, the typed settings (settings/game_settings.h), the music player,
-// the records and the hints. The window shows the game at a zoom (whole factors): its client
-// area, the panel and the paint box are that many times their 100 % sizes and the back buffer
-// is drawn at the zoom times the screen's pixel ratio, while the board's geometry stays in the
-// layout pixels of 100 % (zoom.cpp). The menu is built in menu.cpp. Everything runs on the GUI
-// thread; no exception leaves a handler: errors are shown in a message box and the game goes on.
+// the records and the hints. The window shows the game at the largest factor that fits its
+// client area (any factor, centred on black); the back buffer is drawn at that factor times the
+// screen's pixel ratio, while the board's geometry stays in the layout pixels of 100 %
+// (zoom.cpp). The menu is built in menu.cpp. Everything runs on the GUI thread; no exception
+// leaves a handler: errors are shown in a message box and the game goes on.
 #pragma once
 
 #include <QByteArray>
@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
@@ -163,8 +164,6 @@ class TForm1 : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  friend class KeyPressFilter;
-
   // The paint box at 100 %: the back buffer's size in layout pixels, which the board is laid out in.
   static constexpr int FrameWidth = 315;
   static constexpr int FrameHeight = 305;
@@ -225,12 +224,19 @@ class TForm1 : public QMainWindow {
   // `savedAtStartUp`: it is the saved choice, which gives way to the default pack when it can't
   // be played.
   void OpenPack(bool savedAtStartUp);
-  bool LoadLevelSteps(const QString& FileName, std::int32_t LevelIndex);
+  bool LoadLevelSteps(QString FileName, std::int32_t LevelIndex);  // a copy: the start pack may be cleared
   void StartOrResume(const GamepackHeader& header, std::int32_t level);
   // A level failed to load: the player skips it or tries again; when no level of the pack can
-  // be loaded, the default pack is played.
+  // be loaded, the next pack (NextPack) is played.
   void LevelCannotBePlayed(const QString& FileName, std::int32_t LevelIndex, std::int32_t levelCount,
                            const std::string& reason);
+  // The pack in play can no longer be opened or read as a whole: try again, or leave it for the
+  // next pack (NextPack).
+  void PackCannotBePlayed(const QString& FileName, const std::string& reason);
+  QString NextPack() const;  // the pack that stands in when the one in play gives way
+  void GiveWay();            // plays NextPack
+  // After a load that failed: a box with `leave` and "Try again"; run once the load has returned.
+  void AskAfterFailedLoad(const QString& text, const QString& leave, std::function<void()> onLeave);
   void SubmitRecord(CompletedLevel completed);  // dated today
   void KeepPlace();  // the player's place in the pack in play, saved for the next game
   void IdentifyPackInPlay(const QString& name);
@@ -290,6 +296,7 @@ class TForm1 : public QMainWindow {
   };
   std::optional<SavedBoard> PendingResume;
   bool OpeningSavedPack = false;        // the saved choice is being opened at start-up
+  bool PackPlayed = false;              // a level of the pack in play has been loaded
   std::set<std::int32_t> FailedLevels;  // levels of the pack in play that failed to load
   std::optional<PackIdentity> PackInPlayIdentity;
   // The file the pack identity was made from, with its size and time, to make it only once.

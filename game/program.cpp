@@ -16,6 +16,7 @@
 
 #include "game/main.h"
 #include "kelvaro/version.h"
+#include "platform/base/visible_text.h"
 
 namespace {
 
@@ -123,7 +124,9 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv, QStringList& packs
       Print(stdout, QString::fromStdString(VersionNotice("kelvaro") + "\n"));
       return 0;
     case EarlyParse::Wrong:
-      Print(stderr, QStringLiteral("kelvaro: %1\nTry 'kelvaro --help' for more information.\n").arg(parse.Problem));
+      // The option as typed, its control characters escaped: it may hold anything.
+      PrintWarning("kelvaro", parse.Problem.toStdString());
+      Print(stderr, QStringLiteral("Try 'kelvaro --help' for more information.\n"));
       return 2;
     case EarlyParse::Play: break;
   }

@@ -2,6 +2,7 @@
 #include "progress/places.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -186,6 +187,7 @@ bool PlaceBook::Save(std::string* error) {
     if (error) *error = reason;
     return false;
   }
+  RemoveStaleTemporaries(Path, std::chrono::minutes(1));
   std::string warning;
   PlaceBook onDisk = Load(Path, &warning);
   if (onDisk.Path.empty()) {

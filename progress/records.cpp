@@ -1,6 +1,8 @@
 // records.cpp: reading, updating and writing the records file.
 #include "progress/records.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -20,28 +22,13 @@ constexpr const char* FormatName = "kelvaro-records";
 constexpr int FormatVersion = 1;
 // A records file is a few kilobytes; anything far larger is not ours.
 constexpr std::uintmax_t MaxRecordsFileBytes = 16 * 1024 * 1024;
+constexpr std::int32_t MaxLevelNumber = 1'000'000;
 
 struct Damaged : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-void Require(bool condition, const char* what) {
-  if (!condition) throw Damaged(what);
-}
-
 json ValueToJson(const RecordValue& value) { return {{"value", value.Value}, {"date", value.Date}}; }
-
-std::optional<RecordValue> ValueFromJson(const json& level, const char* key) {
-  const auto it = level.find(key);
-  if (it == level.end()) return std::nullopt;
-  Require(it->is_object(), "a record is not an object");
-  const auto value = it->find("value");
-  const auto date = it->find("date");
-  Require(value != it->end() && value->is_number_integer() && value->get<std::int64_t>() >= 0,
-          "a record has no valid value");
-  Require(date != it->end() && date->is_string(), "a record has no date");
-  return RecordValue{value->get<std::int64_t>(), date->get<std::string>()};
-}
 
 void PutValue(json& level, const char* key, const std::optional<RecordValue>& value) {
   if (value) level[key] = ValueToJson(*value);
@@ -51,58 +38,271 @@ bool Improves(const std::optional<RecordValue>& old, std::int64_t value) {
   return !old || value < old->Value;
 }
 
-std::map<std::string, PackRecords> ParseBook(const std::string& text) {
-  const json root = json::parse(text);  // throws json::parse_error
-  Require(root.is_object(), "the file is not a JSON object");
-  Require(root.value("format", "") == FormatName, "the file is not a records file");
-  Require(root.value("version", 0) == FormatVersion, "the records file has another version");
-  const auto packs = root.find("packs");
-  Require(packs != root.end() && packs->is_array(), "the records file has no pack list");
-  std::map<std::string, PackRecords> book;
-  for (const json& pack : *packs) {
-    Require(pack.is_object(), "a pack entry is not an object");
-    PackRecords records;
-    const auto file = pack.find("file");
-    const auto hash = pack.find("hash");
-    const auto levels = pack.find("levels");
-    Require(file != pack.end() && file->is_string(), "a pack entry has no file name");
-    Require(hash != pack.end() && hash->is_string(), "a pack entry has no hash");
-    Require(levels != pack.end() && levels->is_object(), "a pack entry has no levels");
-    records.Pack = {file->get<std::string>(), hash->get<std::string>()};
-    for (const auto& [number, level] : levels->items()) {
-      char* end = nullptr;
-      const long index = std::strtol(number.c_str(), &end, 10);
-      Require(!number.empty() && *end == '\0' && index >= 1 && index <= 1'000'000,
-              "a level number is not a positive number");
-      Require(level.is_object(), "a level entry is not an object");
-      LevelRecords entry;
-      entry.Unaided.FewestMoves = ValueFromJson(level, "moves");
-      entry.Unaided.BestTime = ValueFromJson(level, "time");
-      entry.Hinted.FewestMoves = ValueFromJson(level, "hinted_moves");
-      entry.Hinted.BestTime = ValueFromJson(level, "hinted_time");
-      records.Levels[static_cast<std::int32_t>(index)] = entry;
-    }
-    book[records.Pack.Key()] = std::move(records);
+// Reads a records file as a stream of JSON events straight into the book, so that a large file
+// costs about what the book itself holds (a parsed document costs tens of times its text). Keys
+// it does not know are skipped with their values; a key twice in one object, a pack twice or a
+// level twice is damage, since one of the copies would be lost at the next save.
+class BookReader {
+ public:
+  std::map<std::string, PackRecords> Book;
+  std::string Problem;  // why the file was refused
+
+  bool null() { return Scalar(Kind::Other); }
+  bool boolean(bool) { return Scalar(Kind::Other); }
+  bool number_integer(json::number_integer_t value) { return Integer(value >= 0, std::uint64_t(value)); }
+  bool number_unsigned(json::number_unsigned_t value) { return Integer(true, value); }
+  bool number_float(json::number_float_t, const json::string_t&) { return Scalar(Kind::Other); }
+  bool binary(json::binary_t&) { return Scalar(Kind::Other); }
+  bool string(json::string_t& text) {
+    Text = &text;
+    return Scalar(Kind::Text);
   }
-  return book;
+
+  bool start_object(std::size_t) {
+    if (SkipDepth > 0 || Next() == Expect::Skip) return Skip();
+    switch (Next()) {
+      case Expect::RootObject: return Enter(Frame::Root);
+      case Expect::PackObject: Pack = {}; return Enter(Frame::Pack);
+      case Expect::LevelTable: return Enter(Frame::Levels);
+      case Expect::LevelObject: Level = {}; return Enter(Frame::Level);
+      case Expect::RecordObject: Record = {}; return Enter(Frame::Record);
+      default: return Fail(WrongType());
+    }
+  }
+  bool key(json::string_t& name) {
+    if (SkipDepth > 0) return true;
+    Frame& top = Stack.back();
+    if (!top.Keys.insert(name).second) return Fail("the key \"" + name + "\" appears twice in one object");
+    switch (top.What) {
+      case Frame::Root:
+        Expected = name == "format" ? Expect::Format : name == "version" ? Expect::Version
+                 : name == "packs" ? Expect::PackList : Expect::Skip;
+        return true;
+      case Frame::Pack:
+        Expected = name == "file" ? Expect::FileName : name == "hash" ? Expect::Hash
+                 : name == "levels" ? Expect::LevelTable : Expect::Skip;
+        return true;
+      case Frame::Levels:
+        // Level numbers as the game writes them: digits without a leading zero.
+        if (name.empty() || name.size() > 7 || name[0] == '0' ||
+            name.find_first_not_of("0123456789") != std::string::npos)
+          return Fail("a level number is not a positive number");
+        LevelNumber = std::stoi(name);
+        if (LevelNumber > MaxLevelNumber) return Fail("a level number is not a positive number");
+        Expected = Expect::LevelObject;
+        return true;
+      case Frame::Level:
+        Slot = name == "moves" ? &Level.Unaided.FewestMoves : name == "time" ? &Level.Unaided.BestTime
+             : name == "hinted_moves" ? &Level.Hinted.FewestMoves
+             : name == "hinted_time" ? &Level.Hinted.BestTime : nullptr;
+        Expected = Slot ? Expect::RecordObject : Expect::Skip;
+        return true;
+      case Frame::Record:
+        Expected = name == "value" ? Expect::RecordValue : name == "date" ? Expect::RecordDate : Expect::Skip;
+        return true;
+      case Frame::PackList: break;
+    }
+    return Fail("the records file is not in the expected form");
+  }
+  bool end_object() {
+    if (SkipDepth > 0) return Leave();
+    const Frame done = std::move(Stack.back());
+    Stack.pop_back();
+    switch (done.What) {
+      case Frame::Root:
+        if (!done.Keys.contains("format")) return Fail("the file is not a records file");
+        if (!done.Keys.contains("version")) return Fail("the records file has another version");
+        if (!done.Keys.contains("packs")) return Fail("the records file has no pack list");
+        return true;
+      case Frame::Pack: {
+        if (!done.Keys.contains("file")) return Fail("a pack entry has no file name");
+        if (!done.Keys.contains("hash")) return Fail("a pack entry has no hash");
+        if (!done.Keys.contains("levels")) return Fail("a pack entry has no levels");
+        const std::string key = Pack.Pack.Key();
+        if (!Book.emplace(key, std::move(Pack)).second) return Fail("the gamepack " + key + " appears twice");
+        return true;
+      }
+      case Frame::Level: Pack.Levels[LevelNumber] = Level; return true;
+      case Frame::Record:
+        if (!done.Keys.contains("value")) return Fail("a record has no valid value");
+        if (!done.Keys.contains("date")) return Fail("a record has no date");
+        *Slot = Record;
+        return true;
+      default: return true;
+    }
+  }
+  bool start_array(std::size_t) {
+    if (SkipDepth > 0 || Next() == Expect::Skip) return Skip();
+    if (Next() != Expect::PackList) return Fail(WrongType());
+    return Enter(Frame::PackList);
+  }
+  bool end_array() {
+    if (SkipDepth > 0) return Leave();
+    Stack.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    return Fail(error.what());
+  }
+
+ private:
+  enum class Kind { Text, Integer, Other };
+  enum class Expect {
+    RootObject, Format, Version, PackList, PackObject, FileName, Hash, LevelTable, LevelObject,
+    RecordObject, RecordValue, RecordDate, Skip
+  };
+  struct Frame {
+    enum Type { Root, PackList, Pack, Levels, Level, Record } What;
+    std::set<std::string> Keys;
+  };
+
+  // What the value about to come must be: set by the key before it, or by the array it is in.
+  Expect Next() const {
+    if (Stack.empty()) return Expect::RootObject;
+    return Stack.back().What == Frame::PackList ? Expect::PackObject : Expected;
+  }
+  bool Enter(Frame::Type what) {
+    Stack.push_back({what, {}});
+    return true;
+  }
+  // A value nobody reads: its containers are only counted, however deep they nest.
+  bool Skip() {
+    ++SkipDepth;
+    return true;
+  }
+  bool Leave() {
+    --SkipDepth;
+    return true;
+  }
+  bool Fail(std::string problem) {
+    if (Problem.empty()) Problem = std::move(problem);
+    return false;
+  }
+  std::string WrongType() const {
+    switch (Next()) {
+      case Expect::RootObject: return "the file is not a JSON object";
+      case Expect::Format: return "the file is not a records file";
+      case Expect::Version: return "the records file has another version";
+      case Expect::PackList: return "the records file has no pack list";
+      case Expect::PackObject: return "a pack entry is not an object";
+      case Expect::FileName: return "a pack entry has no file name";
+      case Expect::Hash: return "a pack entry has no hash";
+      case Expect::LevelTable: return "a pack entry has no levels";
+      case Expect::LevelObject: return "a level entry is not an object";
+      case Expect::RecordObject: return "a record is not an object";
+      case Expect::RecordValue: return "a record has no valid value";
+      case Expect::RecordDate: return "a record has no date";
+      case Expect::Skip: break;
+    }
+    return "the records file is not in the expected form";
+  }
+  bool Integer(bool nonNegative, std::uint64_t value) {
+    if (SkipDepth > 0 || Next() == Expect::Skip) return true;
+    if (Next() == Expect::Version)
+      return nonNegative && value == FormatVersion ? true : Fail("the records file has another version");
+    if (Next() == Expect::RecordValue) {
+      if (!nonNegative || value > std::uint64_t(INT64_MAX)) return Fail("a record has no valid value");
+      Record.Value = static_cast<std::int64_t>(value);
+      return true;
+    }
+    return Scalar(Kind::Integer);
+  }
+  bool Scalar(Kind kind) {
+    if (SkipDepth > 0 || Next() == Expect::Skip) return true;
+    if (kind != Kind::Text) return Fail(WrongType());
+    switch (Next()) {
+      case Expect::Format: return *Text == FormatName ? true : Fail("the file is not a records file");
+      case Expect::FileName: Pack.Pack.FileName = std::move(*Text); return true;
+      case Expect::Hash: Pack.Pack.Hash = std::move(*Text); return true;
+      case Expect::RecordDate: Record.Date = std::move(*Text); return true;
+      default: return Fail(WrongType());
+    }
+  }
+
+  std::vector<Frame> Stack;  // the containers being read, skipped ones apart
+  int SkipDepth = 0;         // containers open inside a skipped value
+  Expect Expected = Expect::RootObject;
+  json::string_t* Text = nullptr;
+  PackRecords Pack;
+  std::int32_t LevelNumber = 0;
+  LevelRecords Level;
+  std::optional<RecordValue>* Slot = nullptr;
+  RecordValue Record;
+};
+
+std::map<std::string, PackRecords> ParseBook(std::span<const std::uint8_t> text) {
+  BookReader reader;
+  if (!json::sax_parse(text.begin(), text.end(), &reader) || !reader.Problem.empty())
+    throw Damaged(reader.Problem.empty() ? "the file is not valid JSON" : reader.Problem);
+  return std::move(reader.Book);
 }
 
-std::string SerializeBook(const std::map<std::string, PackRecords>& book) {
-  json packs = json::array();
-  for (const auto& [key, records] : book) {
-    json levels = json::object();
-    for (const auto& [number, level] : records.Levels) {
-      json entry = json::object();
-      PutValue(entry, "moves", level.Unaided.FewestMoves);
-      PutValue(entry, "time", level.Unaided.BestTime);
-      PutValue(entry, "hinted_moves", level.Hinted.FewestMoves);
-      PutValue(entry, "hinted_time", level.Hinted.BestTime);
-      levels[std::to_string(number)] = entry;
-    }
-    packs.push_back({{"file", records.Pack.FileName}, {"hash", records.Pack.Hash}, {"levels", levels}});
+// One pack's entry as it stands in the file's pack list (indented, without the comma).
+std::string PackText(const PackRecords& records) {
+  json levels = json::object();
+  for (const auto& [number, level] : records.Levels) {
+    json entry = json::object();
+    PutValue(entry, "moves", level.Unaided.FewestMoves);
+    PutValue(entry, "time", level.Unaided.BestTime);
+    PutValue(entry, "hinted_moves", level.Hinted.FewestMoves);
+    PutValue(entry, "hinted_time", level.Hinted.BestTime);
+    levels[std::to_string(number)] = entry;
   }
-  const json root = {{"format", FormatName}, {"version", FormatVersion}, {"packs", packs}};
-  return root.dump(2) + "\n";
+  const json pack = {{"file", records.Pack.FileName}, {"hash", records.Pack.Hash}, {"levels", levels}};
+  std::string text = "    ";
+  for (const char c : pack.dump(2)) {
+    text += c;
+    if (c == '\n') text += "    ";
+  }
+  return text;
+}
+
+// The day a pack was last played, as far as its records tell: the latest date among them.
+std::string LastPlayed(const PackRecords& records) {
+  std::string last;
+  for (const auto& [number, level] : records.Levels)
+    for (const RecordPair* pair : {&level.Unaided, &level.Hinted})
+      for (const std::optional<RecordValue>* value : {&pair->FewestMoves, &pair->BestTime})
+        if (*value && (*value)->Date > last) last = (*value)->Date;
+  return last;
+}
+
+// The file's text. Where the book would not fit within the size the file is read with, the
+// packs played longest ago are dropped from it (and named in `dropped`) until it does.
+std::string SerializeBook(std::map<std::string, PackRecords>& book, std::size_t limit,
+                          std::vector<std::string>& dropped) {
+  const std::string head = std::string("{\n  \"format\": \"") + FormatName + "\",\n  \"version\": " +
+                           std::to_string(FormatVersion) + ",\n  \"packs\": [";
+  const std::string tail = "\n  ]\n}\n";
+  std::map<std::string, std::string> texts;
+  std::size_t size = head.size() + tail.size();
+  for (const auto& [key, records] : book) {
+    std::string& text = texts[key];
+    text = PackText(records);
+    size += text.size() + 2;  // ",\n" or the first "\n"
+  }
+  if (size > limit) {
+    std::vector<std::pair<std::string, std::string>> byAge;  // (last played, key)
+    for (const auto& [key, records] : book) byAge.emplace_back(LastPlayed(records), key);
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [date, key] : byAge) {
+      if (size <= limit) break;
+      size -= texts[key].size() + 2;
+      texts.erase(key);
+      book.erase(key);
+      dropped.push_back(key);
+    }
+  }
+  std::string out = head;
+  out.reserve(size);
+  bool first = true;
+  for (const auto& [key, text] : texts) {
+    out += first ? "\n" : ",\n";
+    out += text;
+    first = false;
+  }
+  out += texts.empty() ? "]\n}\n" : tail;
+  return out;
 }
 
 // The better of two records: the smaller value, the earlier date when they tie.
@@ -189,8 +389,7 @@ RecordBook RecordBook::Load(const std::filesystem::path& file, std::string* warn
   try {
     std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(file, problem, MaxRecordsFileBytes);
     if (!bytes) throw Damaged(problem);
-    const std::string text(bytes->begin(), bytes->end());
-    book.ByKey = ParseBook(text);
+    book.ByKey = ParseBook(*bytes);
     return book;
   } catch (const json::exception& e) {
     problem = e.what();
@@ -200,13 +399,24 @@ RecordBook RecordBook::Load(const std::filesystem::path& file, std::string* warn
   book.ByKey.clear();
   const std::string aside = SetAsideDamaged(file);
   if (warning) {
-    *warning = "The records file " + file.string() + " is damaged (" + problem + "); ";
+    *warning = "The records file " + QuotePath(file.string()) + " is damaged (" + problem + "); ";
     *warning += aside.empty() ? "it could not be set aside and will not be overwritten."
-                              : "it was kept as " + aside + " and a new one is started.";
+                              : "it was kept as " + QuotePath(aside) + " and a new one is started.";
   }
   // When the damaged file could not be moved away, it must not be overwritten by a save.
   if (aside.empty()) book.Path.clear();
   return book;
+}
+
+std::optional<RecordBook> RecordBook::FromText(std::span<const std::uint8_t> text, std::string& problem) {
+  try {
+    RecordBook book;
+    book.ByKey = ParseBook(text);
+    return book;
+  } catch (const Damaged& e) {
+    problem = e.what();
+  }
+  return std::nullopt;
 }
 
 NewRecords RecordBook::Submit(const PackIdentity& pack, const CompletedLevel& result) {
@@ -244,7 +454,7 @@ const LevelRecords* RecordBook::Find(const PackIdentity& pack, std::int32_t leve
   return entry == it->second.Levels.end() ? nullptr : &entry->second;
 }
 
-bool RecordBook::Save(std::string* error) {
+bool RecordBook::Save(std::string* error, std::string* warning) {
   if (Path.empty()) {
     if (error) *error = "the records file is not writable (a damaged file is in its place)";
     return false;
@@ -257,10 +467,10 @@ bool RecordBook::Save(std::string* error) {
   }
   // Another game may have saved since this one read the file: its records are merged with ours,
   // the better of each kept, and only what this game forgot is dropped.
-  std::string warning;
-  RecordBook onDisk = Load(Path, &warning);
+  std::string damage;
+  RecordBook onDisk = Load(Path, &damage);
   if (onDisk.Path.empty()) {
-    if (error) *error = warning;
+    if (error) *error = damage;
     Path.clear();
     return false;
   }
@@ -274,7 +484,9 @@ bool RecordBook::Save(std::string* error) {
       MergePair(into.Hinted, level.Hinted);
     }
   }
-  const std::string text = SerializeBook(onDisk.ByKey);
+  RemoveStaleTemporaries(Path, std::chrono::minutes(1));
+  std::vector<std::string> dropped;
+  const std::string text = SerializeBook(onDisk.ByKey, MaxRecordsFileBytes, dropped);
   const bool written = WriteFileAtomically(
       Path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), reason);
   if (!written) {
@@ -283,6 +495,10 @@ bool RecordBook::Save(std::string* error) {
   }
   ByKey = std::move(onDisk.ByKey);
   Forgotten.clear();
+  if (!dropped.empty() && warning)
+    *warning = "the records file would have grown past " + std::to_string(MaxRecordsFileBytes >> 20) +
+               " MiB: the records of " + std::to_string(dropped.size()) +
+               (dropped.size() == 1 ? " gamepack" : " gamepacks") + " played longest ago were dropped";
   return true;
 }
 

@@ -75,6 +75,8 @@ class RecordBook {
   // parsed is renamed aside (to "<name>.damaged-<n>") so that it is never lost or overwritten,
   // and `warning` then says so; the book starts empty.
   static RecordBook Load(const std::filesystem::path& file, std::string* warning);
+  // The records of a file's text, or nothing with the reason in `problem`; bound to no file.
+  static std::optional<RecordBook> FromText(std::span<const std::uint8_t> text, std::string& problem);
 
   // Enters a completed level; a result replaces a record only when it is strictly better.
   NewRecords Submit(const PackIdentity& pack, const CompletedLevel& result);
@@ -87,9 +89,11 @@ class RecordBook {
   // Writes the book atomically (a temporary file beside it, then a rename), creating the folder
   // when needed. Under the file's lock it first reads what is there, so that results another game
   // saved meanwhile are kept: per level the better of each record, and only the packs this book
-  // forgot are dropped; the book then holds the merged records. False with `error` set when it
+  // forgot are dropped; the book then holds the merged records. The file never grows past the
+  // size it is read with: the packs played longest ago give way first, and `warning` says so.
+  // Temporary files that killed saves left beside it are removed. False with `error` set when it
   // could not be written; the old file is then untouched.
-  bool Save(std::string* error);
+  bool Save(std::string* error, std::string* warning = nullptr);
 
   const std::filesystem::path& File() const { return Path; }
 

@@ -48,10 +48,11 @@ run_target() {
   before=$(count_findings "$run/findings")
   # Inputs may grow to 16 KiB (or the largest seed), so that songs and pictures are not held to
   # the size of the small seeds; manifests and scores to 128 KiB, where deeply nested keys and
-  # long lines live.
+  # long lines live; the player's settings and records files to 1 MiB, past the settings' cap
+  # and deep enough to nest a value tens of thousands of times.
   local largest floor=16384
   largest=$(find "$build/fuzz/seeds/$name" -type f -printf '%s\n' | sort -n | tail -1)
-  case $name in manifest|score) floor=131072 ;; esac
+  case $name in manifest|score) floor=131072 ;; settings|records) floor=1048576 ;; esac
   local max_len=$(( ${largest:-0} > floor ? largest : floor ))
   # -timeout: an input taking more than 2 s is a finding; -rss_limit_mb: so is one needing more
   # than 512 MB. The targets that unpack songs get 5 s instead, because one legal input, a song

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/base/fileio.h"
+#include "platform/base/visible_text.h"
 #include "tools/commands.h"
 #include "tools/manifest.h"
 #include "tools/mml.h"
@@ -28,14 +29,14 @@ void RunCompose(const ComposeOptions& options) {
   const std::filesystem::path inputs[] = {options.Score};
   if (!WriteFileAtomically(options.Output, WriteYmSong(*song), error, inputs, StreamOutputs::WriteInto))
     throw CommandFailed(2, error);
-  std::cout << options.Output << ": " << (song->Ym5 ? "YM5!" : "YM6!") << " song, "
+  std::cout << VisibleText(options.Output) << ": " << (song->Ym5 ? "YM5!" : "YM6!") << " song, "
             << song->Frames.size() << " frames (" << std::fixed << std::setprecision(2)
             << static_cast<double>(song->Frames.size()) / ScoreFrameRate << " s), loops to frame " << song->LoopFrame << "\n";
   // Voices that end at different times are usually a miscounted bar.
   for (int v = 0; v < 3; ++v)
     if (song->VoiceFrames[v] != 0 &&
         song->VoiceFrames[v] != static_cast<int>(song->Frames.size()))
-      std::cerr << "kvx: warning: " << options.Score << ": voice " << static_cast<char>('A' + v)
+      std::cerr << "kvx: warning: " << VisibleText(options.Score) << ": voice " << static_cast<char>('A' + v)
                 << " ends at frame " << song->VoiceFrames[v] << ", before the song's end\n";
 }
 

@@ -5,7 +5,7 @@
 #include "platform/base/fileio.h"
 #include "tools/commands.h"
 #include "tools/manifest.h"
-#include "tools/visible_text.h"
+#include "platform/base/visible_text.h"
 
 namespace {
 
@@ -26,12 +26,12 @@ bool ReportProblems(const CreateOptions& options, std::vector<ManifestProblem>& 
   SortProblems(problems);
   std::size_t errors = 0, warnings = 0;
   for (const ManifestProblem& problem : problems) {
-    std::cerr << options.Manifest << ":" << problem.Line << ": "
+    std::cerr << VisibleText(options.Manifest) << ":" << problem.Line << ": "
               << (problem.Warning ? "warning: " : "") << VisibleText(problem.Message) << "\n";
     ++(problem.Warning ? warnings : errors);
   }
   if (errors == 0 && (warnings == 0 || !options.Strict)) return true;
-  std::string summary = "kvx: " + options.Manifest + ": ";
+  std::string summary = "kvx: " + VisibleText(options.Manifest) + ": ";
   if (errors > 0) summary += Counted(errors, "problem", "problems");
   if (errors > 0 && warnings > 0) summary += " and ";
   if (warnings > 0)
@@ -72,7 +72,7 @@ void RunCreate(const CreateOptions& options) {
   if (!WriteFileAtomically(options.Output, pack, error, inputs, StreamOutputs::WriteInto)) throw CommandFailed(2, error);
   std::size_t songs = 0;
   for (const GamepackLevel& level : content->Levels) songs += level.Song.empty() ? 0 : 1;
-  std::cout << options.Output << ": " << Counted(content->Levels.size(), "level", "levels") << ", "
+  std::cout << VisibleText(options.Output) << ": " << Counted(content->Levels.size(), "level", "levels") << ", "
             << Counted(songs, "song", "songs") << ", " << Counted(pack.size(), "byte", "bytes")
             << "\n";
 }

@@ -13,7 +13,7 @@
 #include "picture/picture.h"
 #include "platform/base/fileio.h"
 #include "tools/commands.h"
-#include "tools/visible_text.h"
+#include "platform/base/visible_text.h"
 #include "tools/manifest.h"
 #include "tools/song_file.h"
 
@@ -144,7 +144,7 @@ void WriteFolderInPlace(const fs::path& directory, const std::vector<OutputFile>
     if (!force) {
       for (const OutputFile& output : outputs)
         if (fs::exists(directory / output.Name, code))
-          std::cerr << "kvx: " << (directory / output.Name).string() << " exists\n";
+          std::cerr << "kvx: " << VisibleText((directory / output.Name).string()) << " exists\n";
       throw CommandFailed(1, "nothing extracted: " + QuotePath(directory.string()) +
                                  " is not empty; use --force to replace it");
     }
@@ -283,10 +283,11 @@ void RunExtract(const ExtractOptions& options) {
 
   WriteFolderInPlace(options.Directory, outputs, options.Force, options.Pack);
   for (const std::string& warning : warnings)
-    std::cerr << "kvx: warning: " << options.Pack << ": " << VisibleText(warning) << "\n";
+    std::cerr << "kvx: warning: " << VisibleText(options.Pack) << ": " << VisibleText(warning) << "\n";
   std::cout << "extracted " << header->LevelCount << (header->LevelCount == 1 ? " level" : " levels")
-            << " of " << options.Pack << " into " << options.Directory << "; rebuild with: kvx create "
-            << (fs::path(options.Directory) / ManifestFileName).string() << " -o PACK.kvx\n";
+            << " of " << VisibleText(options.Pack) << " into " << VisibleText(options.Directory)
+            << "; rebuild with: kvx create "
+            << VisibleText((fs::path(options.Directory) / ManifestFileName).string()) << " -o PACK.kvx\n";
 }
 
 }  // namespace

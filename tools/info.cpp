@@ -14,7 +14,7 @@
 #include "picture/tiles.h"
 #include "platform/base/fileio.h"
 #include "tools/commands.h"
-#include "tools/visible_text.h"
+#include "platform/base/visible_text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "kelvaro/version.h"
 #include "tools/commands.h"
-#include "tools/visible_text.h"
+#include "platform/base/visible_text.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"kvx: build, inspect and unpack Kelvaro gamepacks; pack, render and play YM songs", "kvx"};

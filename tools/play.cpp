@@ -13,7 +13,7 @@
 #include "music/ymplayer.h"
 #include "platform/base/time_text.h"
 #include "tools/commands.h"
-#include "tools/visible_text.h"
+#include "platform/base/visible_text.h"
 #include "tools/song_load.h"
 
 namespace {

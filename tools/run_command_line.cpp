@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "tools/commands.h"
-#include "tools/visible_text.h"
+#include "platform/base/visible_text.h"
 
 namespace {
 

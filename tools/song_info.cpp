@@ -7,7 +7,7 @@
 #include "gamepack/gamepack.h"
 #include "tools/commands.h"
 #include "tools/song_load.h"
-#include "tools/visible_text.h"
+#include "platform/base/visible_text.h"
 
 namespace {
 

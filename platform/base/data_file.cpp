@@ -32,6 +32,22 @@ std::string SetAsideDamaged(const std::filesystem::path& file) {
   return {};
 }
 
+void RemoveStaleTemporaries(const std::filesystem::path& file, std::chrono::seconds age) {
+  namespace fs = std::filesystem;
+  const std::string legacy = "." + file.filename().string() + ".partial-";
+  const auto before = fs::file_time_type::clock::now() - age;
+  std::error_code error;
+  fs::directory_iterator entries(file.parent_path().empty() ? fs::path(".") : file.parent_path(), error);
+  for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+    const std::string name = entries->path().filename().string();
+    const bool temporary = (name.size() == 11 && name.starts_with(".kvx-")) || name.starts_with(legacy);
+    std::error_code problem;
+    if (!temporary || !entries->is_regular_file(problem) || problem) continue;
+    const auto changed = entries->last_write_time(problem);
+    if (!problem && changed < before) fs::remove(entries->path(), problem);
+  }
+}
+
 std::optional<DataFileLock> DataFileLock::Acquire(const std::filesystem::path& file, std::string& error) {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);

@@ -6,6 +6,7 @@
 // under it, merges its own changes in and writes atomically before letting go.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,11 @@ std::filesystem::path PlayerDataFolder();
 // Renames a damaged file to the first free "<name>.damaged-<n>"; the new name, or an empty text
 // when it could not be moved (it must then never be overwritten).
 std::string SetAsideDamaged(const std::filesystem::path& file);
+
+// Removes what saves of `file` left behind when they were killed: temporary files beside it
+// (".kvx-XXXXXX", and ".<name>.partial-..." of earlier versions) last changed more than `age`
+// ago. A save in progress is younger than that, so it is never touched.
+void RemoveStaleTemporaries(const std::filesystem::path& file, std::chrono::seconds age);
 
 // An exclusive lock on "<file>.lock", held while the object lives.
 class DataFileLock {

@@ -1,6 +1,8 @@
 // fileio.cpp: bounded whole-file reads and safe atomic writes over POSIX calls.
 #include "platform/base/fileio.h"
 
+#include "platform/base/visible_text.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,12 +43,7 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size, std::int64_t o
 }  // namespace
 
 std::string QuotePath(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  out += '"';
-  out += text;
-  out += '"';
-  return out;
+  return '"' + VisibleText(text) + '"';
 }
 
 bool IsRegularFile(const fs::path& path) {

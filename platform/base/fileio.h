@@ -18,7 +18,8 @@
 #include <string_view>
 #include <vector>
 
-// A path or name inside double quotes, for messages.
+// A path or name inside double quotes, for messages, its control characters and broken UTF-8
+// shown as escapes (VisibleText), so that a name can neither forge a line nor drive a terminal.
 std::string QuotePath(std::string_view text);
 
 // The largest file of each kind that is read. Real files are far smaller; the caps keep a

@@ -7,6 +7,9 @@
 #include <QStandardPaths>
 #include <iostream>
 
+#include "platform/base/fileio.h"
+#include "platform/base/visible_text.h"
+
 namespace {
 
 // Settings are a few hundred bytes; a file far larger is not ours.
@@ -48,10 +51,10 @@ bool SetAsideHostileSettings() {
     const QString aside = path + QStringLiteral(".damaged-%1").arg(n);
     if (QFileInfo::exists(aside)) continue;
     const bool moved = QFile::rename(path, aside);
-    std::cerr << "kelvaro: the settings file \"" << path.toStdString() << "\" is damaged (" << reason.toStdString()
-              << "); " << (moved ? "it was kept as \"" + aside.toStdString() + "\" and the defaults are used."
-                                 : std::string("it could not be set aside; the defaults are used and it is left as it is."))
-              << '\n';
+    PrintWarning("kelvaro", "the settings file " + QuotePath(path.toStdString()) + " is damaged (" +
+                                reason.toStdString() + "); " +
+                                (moved ? "it was kept as " + QuotePath(aside.toStdString()) + " and the defaults are used."
+                                       : std::string("it could not be set aside; the defaults are used and it is left as it is.")));
     return moved;
   }
   return false;

@@ -10,7 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -583,10 +583,9 @@ TEST_F(Progress, RecordsDialogShowsEveryPackAndForgetsTheShownOne) {
   TForm1& form = Start();
   book = RecordBook::Load(DefaultRecordsFile(), &warning);
   TRecordsDialog dialog(book, inPlay, &form);
-  ASSERT_EQ(dialog.PackTabs->count(), 2);
-  EXPECT_EQ(dialog.PackTabs->tabText(0), "default.kvx") << "the pack in play first";
-  const QTableWidget* table = dialog.ShownTable();
-  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(dialog.PackList->count(), 2);
+  EXPECT_EQ(dialog.PackList->item(0)->text(), "default.kvx") << "the pack in play first";
+  const QTableWidget* table = dialog.Table;
   ASSERT_EQ(table->rowCount(), 1);
   EXPECT_EQ(table->item(0, 0)->text(), "1");
   EXPECT_EQ(table->item(0, 1)->text(), "12  (2026-03-04)");
@@ -604,11 +603,13 @@ TEST_F(Progress, RecordsDialogShowsEveryPackAndForgetsTheShownOne) {
   };
   answer(QMessageBox::No);
   dialog.ForgetButton->click();
-  EXPECT_EQ(dialog.PackTabs->count(), 2);
+  EXPECT_EQ(dialog.PackList->count(), 2);
   answer(QMessageBox::Yes);
   dialog.ForgetButton->click();
-  ASSERT_EQ(dialog.PackTabs->count(), 1);
-  EXPECT_EQ(dialog.PackTabs->tabText(0), "another.kvx");
+  ASSERT_EQ(dialog.PackList->count(), 1);
+  EXPECT_EQ(dialog.PackList->item(0)->text(), "another.kvx");
+  ASSERT_EQ(table->rowCount(), 1);
+  EXPECT_EQ(table->item(0, 1)->text(), "40  (2026-01-02)") << "the table follows the list";
   RecordBook saved = RecordBook::Load(DefaultRecordsFile(), &warning);
   EXPECT_EQ(saved.Find(inPlay, 1), nullptr);
   ASSERT_NE(saved.Find(other, 2), nullptr);

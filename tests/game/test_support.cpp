@@ -201,6 +201,13 @@ void ModalWatcher::Poll() {
     Texts << box->text();
     Formats << box->textFormat();
     if (TickCheckBox && box->checkBox()) box->checkBox()->setChecked(true);
+    if (!Click.isEmpty())
+      for (QAbstractButton* button : box->buttons())
+        if (button->text().remove(u'&') == Click) {
+          Click.clear();
+          button->click();
+          return;
+        }
     box->done(Answer);
     return;
   }

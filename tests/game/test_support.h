@@ -140,6 +140,9 @@ class ModalWatcher : public QObject {
   // ("Don't ask again") is ticked first.
   QMessageBox::StandardButton Answer = QMessageBox::Ok;
   bool TickCheckBox = false;
+  // A box with buttons of its own is answered with the one of this text (mnemonics left out);
+  // after one box the text is cleared, so the next box gets Answer.
+  QString Click;
 
  private:
   void Poll();

@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 
 #include "dialogs/options.h"
+#include "progress/records.h"
 #include "game/main.h"
 #include "tests/game/test_support.h"
 
@@ -830,12 +831,14 @@ TEST_F(GameWindow, StartPackThatCannotBeLoadedIsReportedAndTheSavedPackIsPlayed)
   }
 }
 
-TEST_F(GameWindow, FileNamesInMessagesAreShownAsTheyAreNeverAsMarkup) {
+TEST_F(GameWindow, FileNamesInMessagesAreShownAsTheyAreNeverAsMarkupNorAsExtraLines) {
   WriteStartPacks();
   ModalWatcher watcher;
-  StartWithPack(PathOf("<b>bold</b><img src=x>.kvx"));
+  StartWithPack(PathOf("<b>bold</b><img src=x>\nThe game is over.kvx"));
   ASSERT_EQ(watcher.Texts.size(), 1);
-  EXPECT_TRUE(watcher.Texts[0].contains("<b>bold</b><img src=x>.kvx"));
+  EXPECT_TRUE(watcher.Texts[0].contains("<b>bold</b><img src=x>\\nThe game is over.kvx\" can't be played"))
+      << watcher.Texts[0].toStdString();
+  EXPECT_FALSE(watcher.Texts[0].contains('\n'));
   EXPECT_EQ(watcher.Formats[0], Qt::PlainText);
 }
 
@@ -872,13 +875,49 @@ TEST_F(GameWindow, ARetryAfterTheCountdownPlaysTheStartPackAgain) {
   EXPECT_EQ(form.Session().TimeLeft(), 30);
 }
 
-TEST_F(GameWindow, StartPackThatGoesAwayDuringPlayHandsOverToTheSavedPack) {
+TEST_F(GameWindow, StartPackReplacedOrRemovedDuringPlayIsReportedAndCanBeTriedAgainOrLeft) {
   WriteStartPacks();
-  TForm1& form = StartWithPack(PathOf("elsewhere/given.kvx"));
+  const QString given = PathOf("elsewhere/given.kvx");
+  TForm1& form = StartWithPack(given);
   ASSERT_EQ(form.Session().Board().BoardCols, 6);
-  ASSERT_TRUE(QFile::remove(PathOf("elsewhere/given.kvx")));
-  form.NewGame1Click();
-  EXPECT_EQ(form.Session().Board().BoardCols, 5);
+  const std::vector<std::uint8_t> bytes = WriteGamepack(BlockPack(2, 3));
+  ModalWatcher watcher;
+  const auto waitForBox = [&](qsizetype count) {
+    for (int wait = 0; wait < 200 && watcher.Texts.size() < count; ++wait) QTest::qWait(10);
+    ASSERT_EQ(watcher.Texts.size(), count);
+  };
+  // Cut short, then gone: the board in play stays, and once the file is back a try again plays it.
+  const std::function<void()> damages[] = {
+      [&] { ASSERT_TRUE(QFile::resize(given, 100)); },
+      [&] { ASSERT_TRUE(QFile::remove(given)); },
+  };
+  for (const auto& damage : damages) {
+    damage();
+    watcher.Click = "Try again";
+    form.NewGame1Click();
+    EXPECT_EQ(form.Session().Board().BoardCols, 6);
+    QFile::remove(given);
+    WriteFile(given, bytes);
+    waitForBox(watcher.Texts.size() + 1);
+    EXPECT_TRUE(watcher.Texts.back().startsWith("The gamepack \"" + given + "\" can't be played any more: "))
+        << watcher.Texts.back().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Session().GameState() == gsPlaying; }));
+    EXPECT_EQ(form.Session().Board().BoardCols, 6);
+  }
+  // The pack's records stay under its own name.
+  form.Session().Board().SolveBoard();
+  form.Session().Board().Grid[5][5] = form.Session().Board().Blank();
+  Frames(1);
+  ASSERT_EQ(form.Session().GameState(), gsLevelComplete);
+  const std::vector<PackRecords> packs = RecordBook::Load(DefaultRecordsFile(), nullptr).Packs();
+  ASSERT_EQ(packs.size(), 1u);
+  EXPECT_EQ(packs[0].Pack, IdentifyPack("given.kvx", bytes));
+  // Left for good: the saved pack plays, and stays the saved choice.
+  ASSERT_TRUE(QFile::remove(given));
+  form.NextLevel();
+  waitForBox(watcher.Texts.size() + 1);
+  EXPECT_TRUE(watcher.Texts.back().startsWith("The gamepack \"" + given + "\" can't be played any more: "));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Session().Board().BoardCols == 5; }));
   EXPECT_EQ(form.Settings().GamepackName, "saved.kvx");
 }
 

@@ -7,7 +7,7 @@
 
 #include "tests/hostile/hostile_packs.h"
 #include "tests/support/run_command.h"
-#include "tools/visible_text.h"
+#include "platform/base/visible_text.h"
 
 namespace {
 
@@ -94,6 +94,29 @@ TEST(HonestOutput, SongInfoEscapesTextsAndShowsTheClockUnsigned) {
   EXPECT_NE(run.Out.find("Author:      author\\x1B[8m"), std::string::npos) << run.Out;
   // 0x9B is a CP1252 byte, read as the character U+203A.
   EXPECT_NE(run.Out.find("Comment:     comment\xE2\x80\xBA"), std::string::npos) << run.Out;
+}
+
+TEST(HonestOutput, NamesFromTheCommandLineAreEscapedInEveryLine) {
+  // A folder and a pack named with the hostile text: extract's and create's lines, success and
+  // refusal alike, show it escaped.
+  const auto base = std::filesystem::temp_directory_path() / ("kelvaro-output-" + std::to_string(getpid()));
+  const auto folder = base / ("x" + Hostile);
+  std::filesystem::create_directories(base);
+  const auto pack = TempFile("pack.kvx", hostile::SoundPack());
+  const CommandRun extract = RunCommand(RegisterExtractCommand, {"extract", pack.string(), folder.string()});
+  const std::string manifest = (folder / "manifest.toml").string();
+  const CommandRun create = RunCommand(RegisterCreateCommand, {"create", manifest, "--force", "-o", (base / (Hostile + ".kvx")).string()});
+  std::ofstream(manifest, std::ios::app) << "\nbogus = 1\n";
+  const CommandRun refused = RunCommand(RegisterCreateCommand, {"create", manifest, "-o", (base / "b.kvx").string()});
+  std::filesystem::remove_all(base);
+  std::filesystem::remove(pack);
+  ASSERT_EQ(extract.Status, 0) << extract.Err;
+  ASSERT_EQ(create.Status, 0) << create.Err;
+  EXPECT_NE(refused.Status, 0);
+  for (const CommandRun* run : {&extract, &create, &refused}) {
+    EXPECT_TRUE(PrintsNoControls(run->Out + run->Err));
+    EXPECT_NE((run->Out + run->Err).find("\\x1B]0;owned\\x07"), std::string::npos) << run->Out << run->Err;
+  }
 }
 
 }  // namespace

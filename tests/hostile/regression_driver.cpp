@@ -9,8 +9,11 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+// Targets that set up their surroundings first (a settings folder of their own) define it.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) __attribute__((weak));
 
 TEST(FuzzRegressions, EveryReproducerRunsCleanly) {
+  if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(nullptr, nullptr);
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator(REGRESSION_DIR)) {
     if (!entry.is_regular_file()) continue;

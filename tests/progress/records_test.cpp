@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -87,6 +88,18 @@ TEST_F(RecordsTest, DamagedFileIsSetAsideWithAWarningAndANewOneIsWritten) {
       R"({"format":"something else","version":1,"packs":[]})",
       R"({"format":"kelvaro-records","version":1,"packs":[{"file":"a.kvx","hash":"1","levels":{"x":{}}}]})",
       R"({"format":"kelvaro-records","version":1,"packs":[{"file":"a.kvx","hash":"1","levels":{"1":{"moves":{"value":-3,"date":"d"}}}}]})",
+      // Versions beyond the one known, however they are written.
+      R"({"format":"kelvaro-records","version":4294967297,"packs":[]})",
+      R"({"format":"kelvaro-records","version":1.0,"packs":[]})",
+      R"({"format":"kelvaro-records","version":"1","packs":[]})",
+      // Copies, one of which the next save would lose.
+      R"({"format":"kelvaro-records","version":1,"packs":[{"file":"a.kvx","hash":"1","levels":{}},{"file":"a.kvx","hash":"1","levels":{}}]})",
+      R"({"format":"kelvaro-records","version":1,"packs":[{"file":"a.kvx","hash":"1","levels":{"1":{},"1":{}}}]})",
+      R"({"format":"kelvaro-records","version":1,"packs":[{"file":"a.kvx","hash":"1","levels":{"1":{"moves":{"value":3,"value":4,"date":"d"}}}}]})",
+      R"({"format":"kelvaro-records","version":1,"version":1,"packs":[]})",
+      // A level number as the game never writes one.
+      R"({"format":"kelvaro-records","version":1,"packs":[{"file":"a.kvx","hash":"1","levels":{"01":{}}}]})",
+      R"({"format":"kelvaro-records","version":1,"packs":[{"file":"a.kvx","hash":"1","levels":{"1000001":{}}}]})",
   };
   int round = 0;
   for (const std::string& text : damaged) {
@@ -107,6 +120,65 @@ TEST_F(RecordsTest, DamagedFileIsSetAsideWithAWarningAndANewOneIsWritten) {
     EXPECT_EQ(RecordBook::Load(File, &again).Packs().size(), 1u);
     EXPECT_TRUE(again.empty());
   }
+}
+
+TEST_F(RecordsTest, KeysTheGameDoesNotKnowAreSkippedHoweverDeepTheyNest) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  WriteFile(R"({"format":"kelvaro-records","note":)" + deep + R"(,"version":1,"packs":[{"file":"a.kvx",)"
+            R"("hash":"1","extra":{"x":[1,{"y":null}]},"levels":{"2":{"moves":{"value":7,"date":"d","by":"me"},)"
+            R"("later":true}}}]})");
+  std::string warning;
+  const RecordBook book = RecordBook::Load(File, &warning);
+  EXPECT_TRUE(warning.empty()) << warning;
+  const LevelRecords* level = book.Find({"a.kvx", "1"}, 2);
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->Unaided.FewestMoves, (RecordValue{7, "d"}));
+}
+
+TEST_F(RecordsTest, TheFileNeverGrowsPastWhatIsReadAndThePacksPlayedLongestAgoGiveWayFirst) {
+  RecordBook book = RecordBook::Load(File, nullptr);
+  // About 20 KiB a pack: 1,000 of them are more than the 16 MiB a records file is read with.
+  const auto pack = [](int n) { return PackIdentity{"pack-" + std::to_string(n) + ".kvx", "0123456789abcdef"}; };
+  const auto day = [](int n) { return "2026-" + std::to_string(10 + n % 3) + "-" + std::to_string(10 + n % 17); };
+  for (int n = 0; n < 1000; ++n)
+    for (int level = 1; level <= 50; ++level) {
+      book.Submit(pack(n), {level, 100 + level, 200 + level, false, day(n)});
+      book.Submit(pack(n), {level, 10 + level, 20 + level, true, day(n)});
+    }
+  book.Submit(pack(0), {1, 5, 5, false, "2027-01-01"});  // played today
+  std::string error, warning;
+  ASSERT_TRUE(book.Save(&error, &warning)) << error;
+  EXPECT_NE(warning.find("played longest ago were dropped"), std::string::npos) << warning;
+  EXPECT_LE(fs::file_size(File), 16u << 20);
+
+  const RecordBook read = RecordBook::Load(File, &warning);
+  const std::vector<PackRecords> kept = read.Packs();
+  ASSERT_GT(kept.size(), 700u);
+  ASSERT_LT(kept.size(), 1000u);
+  EXPECT_NE(read.Find(pack(0), 1), nullptr) << "the pack played today stays";
+  // Every pack kept was played on a day no earlier than every pack dropped.
+  std::string oldestKept = "9999";
+  for (const PackRecords& records : kept)
+    if (records.Pack != pack(0)) oldestKept = std::min(oldestKept, records.Levels.at(1).Unaided.BestTime->Date);
+  for (int n = 1; n < 1000; ++n)
+    if (!read.Find(pack(n), 1)) EXPECT_LE(day(n), oldestKept) << n;
+}
+
+TEST_F(RecordsTest, ASaveRemovesWhatKilledSavesLeftBehindButNotASaveInProgress) {
+  fs::create_directories(File.parent_path());
+  const fs::path old[] = {File.parent_path() / ".records.json.partial-1a2b", File.parent_path() / ".kvx-Ab12Cd"};
+  const fs::path fresh = File.parent_path() / ".kvx-Zz98Yy";
+  const fs::path mine = File.parent_path() / ".kvx-notes.txt";
+  for (const fs::path& path : {old[0], old[1], fresh, mine}) std::ofstream(path) << "partial";
+  for (const fs::path& path : old) fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+  fs::last_write_time(mine, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+  RecordBook book = RecordBook::Load(File, nullptr);
+  book.Submit(IdentifyPack("a.kvx", PackBytes), {1, 10, 10, false, "2026-12-24"});
+  ASSERT_TRUE(book.Save(nullptr));
+  EXPECT_FALSE(fs::exists(old[0]));
+  EXPECT_FALSE(fs::exists(old[1]));
+  EXPECT_TRUE(fs::exists(fresh)) << "a save of another game may still be writing it";
+  EXPECT_TRUE(fs::exists(mine)) << "not a name a save uses";
 }
 
 TEST_F(RecordsTest, APackFileIsIdentifiedAsAStreamWithinItsLimit) {

@@ -1,8 +1,9 @@
 // visible_text.cpp: control characters and broken UTF-8 shown as escapes.
-#include "tools/visible_text.h"
+#include "platform/base/visible_text.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 
 namespace {
 
@@ -94,4 +95,8 @@ std::string VisibleLines(std::string_view text) {
     text.remove_prefix(std::min(text.size(), end + 1));
   }
   return out;
+}
+
+void PrintWarning(std::string_view program, std::string_view text) {
+  std::cerr << program << ": " << VisibleLines(text) << '\n';
 }

@@ -19,3 +19,6 @@ std::string VisibleLines(std::string_view text);
 // JSON text (what nlohmann::json::dump writes, which escapes C0 inside strings but neither DEL
 // nor C1) with DEL and the C1 characters escaped as \u007F..\u009F too; still the same JSON.
 std::string JsonWithVisibleControls(std::string json);
+
+// Writes "PROGRAM: TEXT" and a line end to standard error, TEXT through VisibleLines.
+void PrintWarning(std::string_view program, std::string_view text);
