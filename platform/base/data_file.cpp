@@ -34,7 +34,9 @@ std::string SetAsideDamaged(const std::filesystem::path& file) {
 
 void RemoveStaleTemporaries(const std::filesystem::path& file, std::chrono::seconds age) {
   namespace fs = std::filesystem;
-  const std::string legacy = "." + file.filename().string() + ".partial-";
+  std::string legacy(".");
+  legacy += file.filename().string();
+  legacy += ".partial-";
   const auto before = fs::file_time_type::clock::now() - age;
   std::error_code error;
   fs::directory_iterator entries(file.parent_path().empty() ? fs::path(".") : file.parent_path(), error);
