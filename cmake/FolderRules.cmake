@@ -12,12 +12,13 @@ set(kelvaro_folder_rules
   "platform/desktop:platform/base kelvaro"
   "music:lha platform/audio"
   "progress:platform/base"
+  "packbuild:gamepack lha music picture platform/base"
   "solver:platform/base"
   "session:board gamepack progress"
   "settings:platform/desktop"
   "dialogs:settings progress gamepack platform/base platform/desktop kelvaro"
-  "game:session settings dialogs board gamepack music picture progress solver platform/base platform/audio platform/desktop kelvaro"
-  "tools:gamepack lha music picture platform/base kelvaro")
+  "game:session settings dialogs board gamepack music packbuild picture progress solver platform/base platform/audio platform/desktop kelvaro"
+  "tools:gamepack lha music packbuild picture platform/base kelvaro")
 
 function(kelvaro_check_folder_rules)
   set(violations "")

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "lha/lha.h"
-#include "tools/song_file.h"
+#include "packbuild/song_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;

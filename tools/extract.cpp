@@ -15,7 +15,7 @@
 #include "tools/commands.h"
 #include "platform/base/visible_text.h"
 #include "tools/manifest.h"
-#include "tools/song_file.h"
+#include "packbuild/song_file.h"
 
 namespace {
 

@@ -9,14 +9,8 @@
 #include <limits>
 #include <system_error>
 
-#include "lha/lh5packer.h"
-#include "music/song_check.h"
-#include "music/ymcore.h"
-#include "picture/convert.h"
-#include "picture/picture.h"
 #include "platform/base/fileio.h"
 #include "picture/tiles.h"
-#include "tools/song_file.h"
 #include "tools/title_fit.h"
 #include "tools/toml_text.h"
 
@@ -277,79 +271,17 @@ std::string TomlString(std::string_view utf8) {
   return out + "\"";
 }
 
-// The picture of a level as the pack stores it: a JPEG kept as it is when it can be, else the
-// picture (cropped to its centred square when it is to be cropped) encoded anew.
-// `damaged` hears of a picture the decoder had to patch up; it is stored only with `acceptDamage`.
-std::optional<std::vector<std::uint8_t>> StoredPicture(
-    const Manifest& manifest, const ManifestLevel& source, std::vector<std::uint8_t> bytes,
-    std::vector<ManifestProblem>& problems,
-    const std::function<void(int line, const std::string& what)>& damaged, bool acceptDamage) {
-  const int line = source.PictureLine;
-  std::string error;
-  auto unusable = [&](const std::string& reason) {
-    problems.push_back(
-        {line, Quoted(source.Picture) + " is not a picture the game can show: " + reason});
-    return std::nullopt;
-  };
-  if (bytes.empty()) {
-    problems.push_back({line, Quoted(source.Picture) + " is empty"});
-    return std::nullopt;
+// A finding of the pack builder as a problem on the manifest's `line`.
+void AddFinding(std::vector<ManifestProblem>& problems, int line, const BuildFinding& finding, bool acceptDamage) {
+  switch (finding.What) {
+    case BuildFinding::Problem: problems.push_back({line, finding.Message}); break;
+    case BuildFinding::Warning: problems.push_back({line, finding.Message, true}); break;
+    case BuildFinding::Damage:
+      // A damaged file is a problem, or with acceptDamage a warning.
+      if (acceptDamage) problems.push_back({line, finding.Message + "; packed as it is", true});
+      else problems.push_back({line, finding.Message + "; --force packs it anyway"});
+      break;
   }
-  const bool png = LooksLikePng(bytes);
-  std::optional<RgbImage> image;  // the whole picture, once it has to be encoded anew
-  int width = 0, height = 0;
-  if (png) {
-    image = DecodePng(bytes, error);
-    if (!image) return unusable(error);
-    width = image->Width;
-    height = image->Height;
-  } else {
-    PictureReport report;
-    if (!DecodePicture(bytes, 1, error, report)) return unusable(error);
-    if (report.WarningCount > 0) {
-      damaged(line, Quoted(source.Picture) + " is damaged (the decoder reports \"" +
-                        report.FirstWarning + "\"" +
-                        (report.WarningCount > 1
-                             ? " and " + std::to_string(report.WarningCount - 1) + " more"
-                             : std::string()) +
-                        ")");
-      if (!acceptDamage) return std::nullopt;
-    }
-    width = report.SourceWidth;
-    height = report.SourceHeight;
-  }
-  const PictureFit fit = source.Fit.value_or(manifest.Fit);
-  const int longer = std::max(width, height), shorter = std::min(width, height);
-  if (fit == PictureFit::Stretch && longer * 100 > shorter * 105)
-    problems.push_back({line,
-                        Quoted(source.Picture) + " is " + std::to_string(width) + " x " +
-                            std::to_string(height) +
-                            " pixels and looks squeezed on the square board; fit = \"crop\" "
-                            "shows its centred square instead",
-                        true});
-  const bool crop = fit == PictureFit::Crop && width != height;
-  if (!png && !crop) return bytes;
-  if (!image) {
-    image = DecodePicture(bytes, std::numeric_limits<int>::max(), error);
-    if (!image) return unusable(error);
-  }
-  if (crop) *image = CropToCentredSquare(*image);
-  std::optional<std::vector<std::uint8_t>> jpeg =
-      CompressJpeg(*image, source.JpegQuality.value_or(manifest.JpegQuality), error);
-  if (!jpeg) return unusable(error);
-  return jpeg;
-}
-
-// A warning for every pair of tiles that a player cannot tell apart on the board.
-void WarnAboutLookAlikeTiles(std::span<const std::uint8_t> jpeg, int dimension, std::size_t index,
-                             const ManifestLevel& source, std::vector<ManifestProblem>& problems) {
-  std::string error;
-  std::optional<RgbImage> picture = DecodePicture(jpeg, BoardSide, error);
-  if (!picture) return;  // already reported as a picture the game cannot show
-  for (const TilePair& pair : LookAlikeTiles(*picture, dimension))
-    problems.push_back({source.PictureLine,
-                        "level " + std::to_string(index + 1) + ": " + DescribeLookAlike(pair, dimension),
-                        true});
 }
 
 }  // namespace
@@ -425,24 +357,10 @@ std::optional<Manifest> ParseManifest(std::string_view text, std::vector<Manifes
   return manifest;
 }
 
-bool CheckPackedSong(std::span<const std::uint8_t> packed, std::string& reason) {
-  auto core = std::make_unique<CYmCore>();
-  const SongCheck check = CheckLoadedSong(core->LoadSong(packed), *core);
-  reason = check.Reason;
-  return check.Playable();
-}
-
 std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
                                                    const std::filesystem::path& baseDirectory,
                                                    std::vector<ManifestProblem>& problems,
                                                    bool acceptDamage) {
-  // A damaged file is a problem, or with acceptDamage a warning.
-  auto damaged = [&](int line, const std::string& what) {
-    if (acceptDamage)
-      problems.push_back({line, what + "; packed as it is", true});
-    else
-      problems.push_back({line, what + "; --force packs it anyway"});
-  };
   GamepackContent content;
   content.Description = manifest.Description;
   content.Difficulty = manifest.Difficulty;
@@ -454,13 +372,22 @@ std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
     GamepackLevel level;
     level.ScreenName = source.Title;
     level.MusicName = source.SongTitle;
-    std::string error;
+    std::vector<BuildFinding> findings;
     if (!source.Picture.empty()) {
-      std::filesystem::path picturePath = baseDirectory / source.Picture;
-      if (auto bytes = ReadFileBytes(picturePath, error, MaxPictureFileBytes)) {
-        if (std::optional<std::vector<std::uint8_t>> stored =
-                StoredPicture(manifest, source, std::move(*bytes), problems, damaged, acceptDamage)) {
-          if (dimension) WarnAboutLookAlikeTiles(*stored, *dimension, k, source, problems);
+      std::string error;
+      if (auto bytes = ReadFileBytes(baseDirectory / source.Picture, error, MaxPictureFileBytes)) {
+        std::optional<std::vector<std::uint8_t>> stored =
+            StoredPicture(source.Picture, std::move(*bytes), source.Fit.value_or(manifest.Fit),
+                          source.JpegQuality.value_or(manifest.JpegQuality), findings, acceptDamage);
+        for (const BuildFinding& finding : findings) AddFinding(problems, source.PictureLine, finding, acceptDamage);
+        findings.clear();
+        if (stored) {
+          // A warning for every pair of tiles that a player cannot tell apart on the board.
+          if (dimension)
+            for (const TilePair& pair : LookAlikeTilesOf(*stored, *dimension))
+              problems.push_back({source.PictureLine,
+                                  "level " + std::to_string(k + 1) + ": " + DescribeLookAlike(pair, *dimension),
+                                  true});
           level.Picture = std::move(*stored);
         }
       } else {
@@ -468,39 +395,10 @@ std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
       }
     }
     if (!source.Song.empty()) {
-      std::filesystem::path songPath = baseDirectory / source.Song;
-      std::optional<SongFile> song = ReadSongFile(songPath.string(), error, true);
-      bool usable = song.has_value();
-      if (!song) {
-        problems.push_back({source.SongLine, error});  // the reason names the file
-      } else if (!song->Damage.empty()) {
-        damaged(source.SongLine, Quoted(source.Song) + " is damaged: " + song->Damage);
-        usable = acceptDamage;
-      }
-      if (usable) {
-        std::vector<std::uint8_t> packed;
-        std::string reason;
-        if (song->Packed) {
-          packed = std::move(song->Bytes);
-        } else {
-          // Raw songs are checked before packing, so that the reason names the song itself.
-          auto core = std::make_unique<CYmCore>();
-          if (song->Bytes.empty()) {
-            reason = "it is empty";
-          } else if (const SongCheck check = CheckLoadedSong(core->LoadUnpackedSong(song->Bytes), *core);
-                     !check.Playable()) {
-            reason = check.Reason;
-          } else {
-            packed = PackLh5Member(song->Bytes, songPath.filename().string());
-          }
-        }
-        if (reason.empty()) CheckPackedSong(packed, reason);
-        if (!reason.empty())
-          problems.push_back({source.SongLine, Quoted(source.Song) +
-                                                   " is not a song the game can play: " + reason});
-        else
-          level.Song = std::move(packed);
-      }
+      std::optional<std::vector<std::uint8_t>> song =
+          StoredSong(baseDirectory / source.Song, source.Song, findings, acceptDamage);
+      for (const BuildFinding& finding : findings) AddFinding(problems, source.SongLine, finding, acceptDamage);
+      if (song) level.Song = std::move(*song);
     }
     content.Levels.push_back(std::move(level));
   }

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "gamepack/gamepack.h"
+#include "packbuild/pack_builder.h"
 
 struct ManifestProblem {
   int Line = 0;  // from 1
@@ -41,11 +42,6 @@ struct ManifestProblem {
 
 // Problems in line order, each once (the same message on the same line is one problem).
 void SortProblems(std::vector<ManifestProblem>& problems);
-
-// How a picture that is not square is made to fit the square board.
-enum class PictureFit { Crop, Stretch };
-
-inline constexpr int DefaultJpegQuality = 90;
 
 struct ManifestLevel {
   int Line = 0;               // the [[level]] line
@@ -92,6 +88,3 @@ std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
 
 // A manifest text that ParseManifest reads back as `manifest`.
 std::string FormatManifest(const Manifest& manifest);
-
-// Whether a packed song (a level-0 "-lh5-" member) is one the game can play; else the reason.
-bool CheckPackedSong(std::span<const std::uint8_t> packed, std::string& reason);

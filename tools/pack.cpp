@@ -15,7 +15,7 @@
 #include "lha/lha.h"
 #include "platform/base/fileio.h"
 #include "tools/commands.h"
-#include "tools/song_file.h"
+#include "packbuild/song_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "music/ymcore.h"
-#include "tools/song_file.h"
+#include "packbuild/song_file.h"
 
 // Reads `path` (a raw YM song or an LHA archive) into `core`; throws CommandFailed (status 1)
 // with a readable reason when the file cannot be read, unpacked or played.

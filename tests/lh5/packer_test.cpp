@@ -13,7 +13,7 @@
 #include "lha/lh5packer.h"
 #include "lha/lha.h"
 #include "tests/support/run_command.h"
-#include "tools/song_file.h"
+#include "packbuild/song_file.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // song_file.cpp: reading a song named on the kvx command line (raw YM or an LHA archive).
-#include "tools/song_file.h"
+#include "packbuild/song_file.h"
 
 #include <algorithm>
 #include <cstdio>

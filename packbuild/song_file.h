@@ -1,4 +1,4 @@
-// song_file.h: reading a song named on the kvx command line.
+// song_file.h: reading a song file, as kvx and the gamepack builder take them.
 //
 // Songs come as raw YM files or as LHA archives (first member, header level 0, 1 or 2). An
 // archive's first member is handed on as an equivalent level-0 "-lh5-" member, which is what
