@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const PackRecords& pack : book->Packs())
     for (const auto& [number, level] : pack.Levels) {
-      if (number < 1 || book->Find(pack.Pack, number) != &level && !(*book->Find(pack.Pack, number) == level))
-        std::abort();
+      const LevelRecords* found = book->Find(pack.Pack, number);
+      if (number < 1 || found == nullptr || !(*found == level)) std::abort();
       for (const RecordPair* pair : {&level.Unaided, &level.Hinted})
         for (const std::optional<RecordValue>* value : {&pair->FewestMoves, &pair->BestTime})
           if (*value && (*value)->Value < 0) std::abort();

@@ -160,8 +160,11 @@ TEST_F(RecordsTest, TheFileNeverGrowsPastWhatIsReadAndThePacksPlayedLongestAgoGi
   std::string oldestKept = "9999";
   for (const PackRecords& records : kept)
     if (records.Pack != pack(0)) oldestKept = std::min(oldestKept, records.Levels.at(1).Unaided.BestTime->Date);
-  for (int n = 1; n < 1000; ++n)
-    if (!read.Find(pack(n), 1)) EXPECT_LE(day(n), oldestKept) << n;
+  for (int n = 1; n < 1000; ++n) {
+    if (!read.Find(pack(n), 1)) {
+      EXPECT_LE(day(n), oldestKept) << n;
+    }
+  }
 }
 
 TEST_F(RecordsTest, ASaveRemovesWhatKilledSavesLeftBehindButNotASaveInProgress) {
