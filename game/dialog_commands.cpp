@@ -36,18 +36,6 @@ QImage Blurred(const QImage& picture) {
 
 }  // namespace
 
-template <class Show>
-void TForm1::RunDialog(Show&& show) {
-  Looping = false;
-  ReportBusy();
-  show();
-  if (!EndRequested) {
-    Looping = true;
-    TakeFocus();
-    WakeLoop();
-  }
-}
-
 void TForm1::Settings1Click() {
   std::optional<GameSettings> edited;
   bool otherPack = false;

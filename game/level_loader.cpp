@@ -1,7 +1,9 @@
 // level_loader.cpp: the level loader.
 #include "game/level_loader.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <filesystem>
 #include <fstream>
 
@@ -106,4 +108,34 @@ LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t pictur
   read.Result = read.Picture ? LevelRead::Loaded : LevelRead::LevelUnusable;
   if (read.Picture) read.PictureData = std::move(blobs->Picture);
   return read;
+}
+
+std::vector<PictureSong> ShippedSongs() {
+  std::vector<PictureSong> songs;
+  for (const QString& folder : InstalledGamepackFolders()) {
+    QStringList packs = QDir(folder).entryList({QStringLiteral("*.kvx")}, QDir::Files, QDir::Name);
+    for (const QString& name : packs) {
+      std::ifstream file;
+      if (!OpenGamepack(QDir(folder).filePath(name), file)) continue;
+      const std::optional<GamepackHeader> header = ReadHeader(file);
+      if (!header || !HeaderUsable(*header, HeaderUse::Play, 0)) continue;
+      for (std::int32_t level = 0; level < header->LevelCount; ++level) {
+        const std::int32_t size = header->MusicSizes[level];
+        if (size <= 0 || !HeaderUsable(*header, HeaderUse::Play, level)) continue;
+        std::optional<LevelBlobs> blobs = ReadLevelBlobs(file, *header, level);
+        if (!blobs || blobs->SongCut || blobs->Song.size() < std::size_t(size)) continue;
+        blobs->Song.resize(std::size_t(size));  // without the rest of its last block
+        songs.push_back({std::move(blobs->Song), Cp1252ToUtf8(RawText(header->MusicNames[level]))});
+      }
+    }
+    if (!songs.empty()) break;  // the first folder that has the game's packs
+  }
+  return songs;
+}
+
+bool StartsLikePicture(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray start = file.read(8);
+  return LooksLikePicture(std::span(reinterpret_cast<const std::uint8_t*>(start.constData()), start.size()));
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gamepack/gamepack.h"
+#include "packbuild/picture_pack.h"
 #include "picture/picture.h"
 #include "settings/game_settings.h"  // DefaultGamepack
 
@@ -41,6 +42,14 @@ std::optional<GamepackHeader> PlayableHeader(const QString& name);
 // The levels (counted from 1) whose entries in the header's tables or whose blobs' places in the
 // file are damaged, found without decoding a picture or a song.
 std::vector<std::int32_t> DamagedLevels(const QString& name);
+// Whether the file starts like a picture; a file that can't be read is taken for a pack, whose
+// loading then says why it can't be opened.
+bool StartsLikePicture(const QString& path);
+
+// The songs of the gamepacks that come with the game (their files in name order, their levels in
+// order), as packed members with their titles; songs that can't be read are left out.
+std::vector<PictureSong> ShippedSongs();
+
 // Level `level` of the gamepack `name`, its picture decoded for a board of `pictureSide` device
 // pixels (the DCT scaling picks the smallest scale not smaller than that).
 LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t pictureSide);

@@ -71,6 +71,7 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(QStringLiteral(":/icons/kelvaro.png")));
+  setAcceptDrops(true);  // a picture or a gamepack dropped on the window is played
 
   BuildStage();
   connect(PaintBox1, &TPaintBox::MouseDown, this, [this](Qt::MouseButton button, int x, int y) {
@@ -140,11 +141,13 @@ void TForm1::FormCreate() {
   Game.SetSlideSpeed(Options.SlideSpeed);
   Game.SetSoundEffects(Options.PlaySoundFX);
   std::string warning;
+  const auto warn = [&warning] { if (!warning.empty()) PrintWarning("kelvaro", std::exchange(warning, {})); };
   Records = RecordBook::Load(DefaultRecordsFile(), &warning);
-  if (!warning.empty()) PrintWarning("kelvaro", warning);
-  warning.clear();
+  warn();
   Places = PlaceBook::Load(DefaultPlacesFile(), &warning);
-  if (!warning.empty()) PrintWarning("kelvaro", warning);
+  warn();
+  Recent = RecentList::Load(DefaultRecentFile(), &warning);
+  warn();
   LoadSounds();
   SizeAtStartUp();  // the back buffer too, at the paint box's size
   if (QScreen* screen = this->screen()) {
@@ -155,6 +158,10 @@ void TForm1::FormCreate() {
   if (!SoundOutput) SoundOutput = MakeSoundEffectOutput();
   Player->SetLoop(true);
   Player->SetVolume(static_cast<std::uint8_t>(Options.MusicVolume & 0xFF));
+  if (!StartPack.isEmpty() && StartsLikePicture(StartPack)) {
+    PendingPicture = StartPack;  // its choice is asked once the window is shown
+    StartPack.clear();
+  }
   if (!StartPack.isEmpty()) {
     if (const std::string problem = GamepackProblem(StartPack); !problem.empty()) {
       // The same message as for a saved gamepack that went bad; the saved one is then played.
@@ -171,6 +178,8 @@ void TForm1::FormCreate() {
   Looping = true;
   SyncMenu();
   FrameTimer->start(0);  // the first pass runs once the event loop is idle
+  if (!PendingPicture.isEmpty())
+    QTimer::singleShot(0, this, [this] { Guarded([this] { PlayPictureFile(std::exchange(PendingPicture, {})); }); });
 }
 
 void TForm1::WriteSettings() {

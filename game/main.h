@@ -35,7 +35,9 @@
 #include "game/paint_box.h"
 #include "game/sound_output.h"
 #include "progress/places.h"
+#include "progress/recent.h"
 #include "progress/records.h"
+#include "packbuild/picture_pack.h"
 #include "session/game_session.h"
 #include "settings/game_settings.h"
 
@@ -76,6 +78,10 @@ class TForm1 : public QMainWindow {
   QMenuBar* MainMenu1 = nullptr;
   QTimer* Timer1 = nullptr;
   QMenu* File1 = nullptr;
+  QAction* OpenPicture1 = nullptr;
+  QAction* OpenGamepack1 = nullptr;
+  QMenu* Recent1 = nullptr;
+  QAction* N9 = nullptr;
   QAction* NewGame1 = nullptr;
   QAction* Restart1 = nullptr;
   QAction* Pause1 = nullptr;
@@ -162,6 +168,9 @@ class TForm1 : public QMainWindow {
   void changeEvent(QEvent* event) override;      // minimised: the player is gone; full screen
   // Keeps the menu bar out of keyboard navigation (see BuildMenu).
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A picture or a gamepack dropped on the window is played (own_files.cpp).
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // The paint box at 100 %: the back buffer's size in layout pixels, which the board is laid out in.
@@ -244,6 +253,16 @@ class TForm1 : public QMainWindow {
   // the player ticks "Don't ask again".
   bool Confirm(const QString& question, bool& ask);
 
+  // Files of the player's own (own_files.cpp): a picture played as a pack of one level, a pack
+  // opened for this run, File > Recent.
+  void OpenPicture1Click();
+  void OpenGamepack1Click();
+  void OpenFile(const QString& path);  // a picture or a pack, told apart by their first bytes
+  void PlayPictureFile(const QString& path);
+  void OpenGamepackFile(const QString& path);
+  void PlayPackForThisRun(const QString& path, const QString& title);  // and remembered in Recent
+  void FillRecentMenu();
+
   // Layout, zoom and full screen (zoom.cpp).
   void BuildStage();              // the client area, Panel1 and PaintBox1
   void SizeAtStartUp();           // the saved size, else the saved zoom, else the first start's
@@ -288,6 +307,9 @@ class TForm1 : public QMainWindow {
   HintSource Hints;
   RecordBook Records;
   PlaceBook Places;
+  RecentList Recent;
+  PictureChoice LastPictureChoice;  // what the player chose for the last picture, offered again
+  QString PendingPicture;           // a picture named on the command line, played once shown
   // The board of the level an opened pack goes on at, until that level has loaded.
   struct SavedBoard {
     std::string PackKey;
@@ -325,6 +347,18 @@ class TForm1 : public QMainWindow {
   bool FullScreenLayout = false;  // the layout is that of full screen
   QPoint WindowedPlace;           // the window's position before full screen
 };
+
+template <class Show>
+void TForm1::RunDialog(Show&& show) {
+  Looping = false;
+  ReportBusy();
+  show();
+  if (!EndRequested) {
+    Looping = true;
+    TakeFocus();
+    WakeLoop();
+  }
+}
 
 template <class Action>
 void TForm1::Guarded(Action&& action) {

@@ -51,6 +51,15 @@ void TForm1::BuildFileMenu() {
   auto command = [this](auto&&... args) { return AddCommand(args...); };
   File1 = MainMenu1->addMenu(QStringLiteral("&File"));
   File1->setObjectName(QStringLiteral("File1"));
+  OpenPicture1 = command(File1, "OpenPicture1", QStringLiteral("Open p&icture..."),
+                         QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenPicture1Click);
+  OpenGamepack1 = command(File1, "OpenGamepack1", QStringLiteral("Open &gamepack..."),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &TForm1::OpenGamepack1Click);
+  Recent1 = File1->addMenu(QStringLiteral("Recen&t"));
+  Recent1->setObjectName(QStringLiteral("Recent1"));
+  // Filled as it opens, so that files gone meanwhile are left out.
+  connect(Recent1, &QMenu::aboutToShow, this, [this] { Guarded([this] { FillRecentMenu(); }); });
+  N9 = Separator(File1, "N9");
   NewGame1 = command(File1, "NewGame1", QStringLiteral("&New game"), QKeySequence(Qt::CTRL | Qt::Key_N),
                      &TForm1::NewGame1Click);
   Restart1 = command(File1, "Restart1", QStringLiteral("&Restart level"),

@@ -36,7 +36,7 @@ struct CommandLine {
     Parser.addOption(Help);
     Parser.addOption(Version);
     Parser.addPositionalArgument(QStringLiteral("PACK"),
-                                 QStringLiteral("A gamepack file (.kvx) to play."),
+                                 QStringLiteral("A gamepack file (.kvx), or a JPEG or PNG picture, to play."),
                                  QStringLiteral("[PACK]"));
   }
 };

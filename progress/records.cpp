@@ -13,6 +13,7 @@
 
 #include "platform/base/data_file.h"
 #include "platform/base/fileio.h"
+#include "platform/base/fnv_hash.h"
 
 namespace {
 
@@ -322,16 +323,6 @@ void MergePair(RecordPair& into, const RecordPair& from) {
 
 namespace {
 
-constexpr std::uint64_t HashStart = 0xcbf29ce484222325ULL;
-
-std::uint64_t HashOn(std::uint64_t hash, std::span<const std::uint8_t> bytes) {
-  for (const std::uint8_t byte : bytes) {
-    hash ^= byte;
-    hash *= 0x100000001b3ULL;
-  }
-  return hash;
-}
-
 PackIdentity IdentityOf(const std::string& fileName, std::uint64_t hash) {
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
@@ -341,7 +332,7 @@ PackIdentity IdentityOf(const std::string& fileName, std::uint64_t hash) {
 }  // namespace
 
 PackIdentity IdentifyPack(const std::string& fileName, std::span<const std::uint8_t> bytes) {
-  return IdentityOf(fileName, HashOn(HashStart, bytes));
+  return IdentityOf(fileName, FnvHash(FnvStart, bytes));
 }
 
 std::optional<PackIdentity> IdentifyPackFile(const std::filesystem::path& path, std::uintmax_t limit,
@@ -363,13 +354,13 @@ std::optional<PackIdentity> IdentifyPackFile(const std::filesystem::path& path, 
     error = "cannot read " + quoted;
     return std::nullopt;
   }
-  std::uint64_t hash = HashStart;
+  std::uint64_t hash = FnvStart;
   std::vector<std::uint8_t> block(1 << 16);
   std::uintmax_t read = 0;
   while (file && read <= limit) {
     file.read(reinterpret_cast<char*>(block.data()), static_cast<std::streamsize>(block.size()));
     const auto got = static_cast<std::size_t>(file.gcount());
-    hash = HashOn(hash, std::span(block.data(), got));
+    hash = FnvHash(hash, std::span(block.data(), got));
     read += got;
     if (got == 0) break;
   }

@@ -12,7 +12,12 @@ output=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: 
 # The game by its full path, so that it starts where games/ is not on the session's PATH.
 grep -qx "Exec=/.*/games/kelvaro %f" "$desktop" || fail "the desktop entry does not open a file with the game's full path and %f"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
-grep -qx "MimeType=application/x-kelvaro-gamepack;" "$desktop" || fail "the desktop entry does not take gamepacks"
+# Gamepacks, and pictures as an "Open with" choice: the entry lists them, and nothing of ours
+# makes the game the default for pictures.
+grep -qx "MimeType=application/x-kelvaro-gamepack;image/jpeg;image/png;" "$desktop" ||
+  fail "the desktop entry does not take gamepacks, JPEG and PNG pictures"
+find "$resources" "$source/packaging" -name 'mimeapps.list' -o -name 'defaults.list' | grep -q . &&
+  fail "a default application list is shipped"
 
 output=$(appstreamcli validate --no-net --pedantic "$resources/$id.metainfo.xml" 2>&1) ||
   fail "appstreamcli validate: $output"

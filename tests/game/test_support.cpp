@@ -214,7 +214,8 @@ void ModalWatcher::Poll() {
   if (auto* dialog = qobject_cast<QDialog*>(modal)) {
     Dialogs << (dialog->objectName().isEmpty() ? dialog->windowTitle() : dialog->objectName());
     if (WhileOpen) WhileOpen();
-    dialog->reject();
+    if (AcceptDialogs) dialog->accept();
+    else dialog->reject();
   }
 }
 

@@ -143,6 +143,7 @@ class ModalWatcher : public QObject {
   // A box with buttons of its own is answered with the one of this text (mnemonics left out);
   // after one box the text is cleared, so the next box gets Answer.
   QString Click;
+  bool AcceptDialogs = false;  // other dialogs are accepted (after WhileOpen) instead of rejected
 
  private:
   void Poll();

@@ -1,0 +1,77 @@
+// picture_choice.cpp: the choice before a picture of the player's own is played.
+#include "dialogs/picture_choice.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPushButton>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/base/time_text.h"
+#include "platform/desktop/quoted_path.h"
+
+TPictureChoiceDialog::TPictureChoiceDialog(const QString& pictureName, const PictureChoice& initial,
+                                           QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("PictureChoiceDialog"));
+  setWindowTitle(QStringLiteral("Play a picture"));
+  auto* layout = new QVBoxLayout(this);
+  auto* subject = new QLabel(QStringLiteral("How should %1 be played?").arg(QuotedPath(pictureName)), this);
+  subject->setTextFormat(Qt::PlainText);
+  subject->setWordWrap(true);
+  layout->addWidget(subject);
+
+  auto* form = new QFormLayout;
+  SizeBox = new QComboBox(this);
+  SizeBox->setObjectName(QStringLiteral("SizeBox"));
+  for (const std::string_view side : Dimensions) {
+    const QString n = QString::fromLatin1(side.data(), qsizetype(side.size()));
+    SizeBox->addItem(n + QStringLiteral(" x ") + n);
+  }
+  SizeBox->setCurrentIndex(initial.DimensionIndex);
+  auto* sizeLabel = new QLabel(QStringLiteral("&Board:"), this);
+  sizeLabel->setBuddy(SizeBox);
+  form->addRow(sizeLabel, SizeBox);
+
+  auto* fits = new QHBoxLayout;
+  CropButton = new QRadioButton(QStringLiteral("&Crop to the centred square"), this);
+  CropButton->setObjectName(QStringLiteral("CropButton"));
+  StretchButton = new QRadioButton(QStringLiteral("&Stretch the whole picture"), this);
+  StretchButton->setObjectName(QStringLiteral("StretchButton"));
+  (initial.Fit == PictureFit::Stretch ? StretchButton : CropButton)->setChecked(true);
+  auto* group = new QButtonGroup(this);
+  group->addButton(CropButton);
+  group->addButton(StretchButton);
+  fits->addWidget(CropButton);
+  fits->addWidget(StretchButton);
+  form->addRow(QStringLiteral("Fit:"), fits);
+
+  CountdownBox = new QComboBox(this);
+  CountdownBox->setObjectName(QStringLiteral("CountdownBox"));
+  CountdownBox->addItem(QStringLiteral("Off"));
+  for (std::size_t k = 1; k < CountdownSeconds.size(); ++k)
+    CountdownBox->addItem(QString::fromStdString(FormatTime(CountdownSeconds[k])));
+  CountdownBox->setCurrentIndex(initial.TimerIndex);
+  auto* countdownLabel = new QLabel(QStringLiteral("C&ountdown:"), this);
+  countdownLabel->setBuddy(CountdownBox);
+  form->addRow(countdownLabel, CountdownBox);
+  layout->addLayout(form);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+  buttons->addButton(QStringLiteral("&Play"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+}
+
+PictureChoice TPictureChoiceDialog::Choice() const {
+  PictureChoice choice;
+  choice.DimensionIndex = SizeBox->currentIndex();
+  choice.Fit = StretchButton->isChecked() ? PictureFit::Stretch : PictureFit::Crop;
+  choice.TimerIndex = CountdownBox->currentIndex();
+  return choice;
+}

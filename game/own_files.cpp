@@ -1,0 +1,191 @@
+// own_files.cpp: the game window's files of the player's own: a picture played as a pack of one
+// level, a gamepack opened for this run, either dropped on the window, and File > Recent.
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+#include "dialogs/picture_choice.h"
+#include "game/level_loader.h"
+#include "game/main.h"
+#include "platform/base/data_file.h"
+#include "platform/base/fileio.h"
+#include "platform/base/visible_text.h"
+#include "platform/desktop/quoted_path.h"
+
+namespace {
+
+std::filesystem::path LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The one local file a drag carries, or an empty text.
+QString DraggedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls()[0].isLocalFile()) return {};
+  return data->urls()[0].toLocalFile();
+}
+
+QString BoardName(std::int32_t dimensionIndex) {
+  const std::string_view side = Dimensions.at(std::size_t(dimensionIndex));
+  const QString n = QString::fromLatin1(side.data(), qsizetype(side.size()));
+  return n + QStringLiteral(" x ") + n;
+}
+
+}  // namespace
+
+void TForm1::OpenPicture1Click() {
+  QString path;
+  RunDialog([&] {
+    path = QFileDialog::getOpenFileName(this, QStringLiteral("Open a picture"), QDir::homePath(),
+                                        QStringLiteral("Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG);;All files (*)"));
+  });
+  if (!path.isEmpty()) Guarded([&] { PlayPictureFile(path); });
+}
+
+void TForm1::OpenGamepack1Click() {
+  QString path;
+  RunDialog([&] {
+    path = QFileDialog::getOpenFileName(this, QStringLiteral("Open a gamepack"), QDir::homePath(),
+                                        QStringLiteral("Gamepacks (*.kvx);;All files (*)"));
+  });
+  if (!path.isEmpty()) Guarded([&] { OpenGamepackFile(path); });
+}
+
+void TForm1::OpenFile(const QString& path) {
+  if (StartsLikePicture(path)) PlayPictureFile(path);
+  else OpenGamepackFile(path);
+}
+
+void TForm1::OpenGamepackFile(const QString& path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  if (const std::string problem = GamepackProblem(absolute); !problem.empty()) {
+    ShowError(QStringLiteral("The gamepack %1 can't be played: %2.")
+                  .arg(QuotedPath(absolute), QString::fromStdString(problem)));
+    return;
+  }
+  QString title = QFileInfo(absolute).fileName();
+  if (const std::optional<GamepackHeader> header = PlayableHeader(absolute)) {
+    const QString description = QString::fromStdString(Cp1252ToUtf8(RawText(header->Description)));
+    if (!description.isEmpty()) title += QStringLiteral(": ") + description;
+  }
+  PlayPackForThisRun(absolute, title);
+}
+
+void TForm1::PlayPictureFile(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  const auto refuse = [&](const std::string& reason) {
+    ShowError(QStringLiteral("The picture %1 can't be played: %2.")
+                  .arg(QuotedPath(path), QString::fromStdString(reason)));
+  };
+  std::string error;
+  std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(LocalPath(path), error, MaxPictureFileBytes);
+  if (!bytes) return refuse(error);
+  if (!LooksLikePicture(*bytes)) return refuse("it is not a JPEG or PNG picture");
+
+  std::optional<PictureChoice> chosen;
+  RunDialog([&] {
+    TPictureChoiceDialog dialog(name, LastPictureChoice, this);
+    if (dialog.exec() == QDialog::Accepted) chosen = dialog.Choice();
+  });
+  if (!chosen || EndRequested) return;
+  PictureChoice choice = *chosen;
+  LastPictureChoice = choice;
+
+  std::optional<std::vector<std::uint8_t>> stored = PlayerPicture(name.toStdString(), *bytes, choice.Fit, error);
+  if (!stored) return refuse(error);
+  // Tiles a player can't tell apart would make the picture unsolvable by eye: a smaller board
+  // whose tiles all differ is offered instead.
+  const int side = *DimensionOf(choice.DimensionIndex);
+  if (const std::vector<TilePair> alike = LookAlikeTilesOf(*stored, side); !alike.empty()) {
+    const std::optional<std::int32_t> largest = LargestDistinctDimension(*stored);
+    if (!largest) {
+      ShowError(QStringLiteral("The tiles of this picture look alike at every size, so it cannot be played."));
+      return;
+    }
+    bool smaller = false;
+    RunDialog([&] {
+      QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvaro!"),
+                      QStringLiteral("On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?")
+                          .arg(BoardName(choice.DimensionIndex),
+                               QString::fromStdString(DescribeLookAlike(alike.front(), side)) + QLatin1Char('.'),
+                               BoardName(*largest)),
+                      QMessageBox::Yes | QMessageBox::No, this);
+      box.setTextFormat(Qt::PlainText);
+      box.setDefaultButton(QMessageBox::Yes);
+      smaller = box.exec() == QMessageBox::Yes;
+    });
+    if (!smaller || EndRequested) return;
+    choice.DimensionIndex = *largest;
+  }
+
+  const std::vector<PictureSong> songs = ShippedSongs();
+  PictureSong song = songs.empty() ? PictureSong{} : songs[SongForPicture(*bytes, songs.size())];
+  const std::string title = PictureTitle(QFileInfo(path).completeBaseName().toStdString());
+  const std::vector<std::uint8_t> pack =
+      WriteGamepack(PicturePackContent(title, std::move(*stored), choice, std::move(song)));
+  // Written once, where the player's data lives: the same picture and choices come back to the
+  // same pack, its records and its place.
+  const std::filesystem::path file =
+      PlayerDataFolder() / "pictures" / PicturePackFileName(*bytes, choice);
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  const std::optional<std::vector<std::uint8_t>> existing = ReadFileBytes(file, error, MaxGamepackFileBytes);
+  if (!existing || *existing != pack) {
+    if (!WriteFileAtomically(file, pack, error)) return refuse(error);
+  }
+  PlayPackForThisRun(QString::fromStdString(file.string()),
+                     name + QStringLiteral(" (") + BoardName(choice.DimensionIndex) + QLatin1Char(')'));
+}
+
+void TForm1::PlayPackForThisRun(const QString& path, const QString& title) {
+  KeepPlace();  // the pack left is taken up again where it was left
+  StartPack = path;
+  OpenPack(false);
+  std::string error;
+  if (!Recent.Add({QFile::encodeName(path).toStdString(), title.toStdString()}, &error))
+    PrintWarning("kelvaro", "the list of recent files could not be saved: " + error);
+}
+
+void TForm1::FillRecentMenu() {
+  Recent.DropMissing();
+  Recent1->clear();
+  int number = 0;
+  for (const RecentEntry& entry : Recent.Entries()) {
+    QString caption = QString::fromStdString(entry.Title);
+    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (caption.size() > 60) caption = caption.left(59) + QChar(0x2026);
+    QAction* action = Recent1->addAction(QStringLiteral("&%1 %2").arg(++number).arg(caption));
+    action->setToolTip(QString::fromStdString(VisibleText(entry.Path)));
+    const QString path = QFile::decodeName(entry.Path.c_str());
+    const QString title = QString::fromStdString(entry.Title);
+    connect(action, &QAction::triggered, this, [this, path, title] {
+      Guarded([&] {
+        if (const std::string problem = GamepackProblem(path); !problem.empty()) {
+          ShowError(QStringLiteral("The gamepack %1 can't be played: %2.")
+                        .arg(QuotedPath(path), QString::fromStdString(problem)));
+          return;
+        }
+        PlayPackForThisRun(path, title);
+      });
+    });
+  }
+  if (number == 0) Recent1->addAction(QStringLiteral("Nothing played yet"))->setEnabled(false);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString path = DraggedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // Opened once the drop has returned: the drag source is not kept waiting for the dialogs.
+  QTimer::singleShot(0, this, [this, path] { Guarded([&] { OpenFile(path); }); });
+}
