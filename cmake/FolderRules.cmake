@@ -16,7 +16,7 @@ set(kelvaro_folder_rules
   "solver:platform/base"
   "session:board gamepack progress"
   "settings:platform/desktop"
-  "dialogs:settings progress gamepack packbuild platform/base platform/desktop kelvaro"
+  "dialogs:settings progress gamepack packbuild picture platform/base platform/desktop kelvaro"
   "game:session settings dialogs board gamepack music packbuild picture progress solver platform/base platform/audio platform/desktop kelvaro"
   "tools:gamepack lha music packbuild picture platform/base kelvaro")
 

@@ -80,6 +80,7 @@ class TForm1 : public QMainWindow {
   QMenu* File1 = nullptr;
   QAction* OpenPicture1 = nullptr;
   QAction* OpenGamepack1 = nullptr;
+  QAction* NewGamepack1 = nullptr;
   QMenu* Recent1 = nullptr;
   QAction* N9 = nullptr;
   QAction* NewGame1 = nullptr;
@@ -257,6 +258,8 @@ class TForm1 : public QMainWindow {
   // opened for this run, File > Recent.
   void OpenPicture1Click();
   void OpenGamepack1Click();
+  void NewGamepack1Click();
+  bool SaveNewGamepack(const PackPlan& plan, const QString& fileName);  // false: the dialog stays
   void OpenFile(const QString& path);  // a picture or a pack, told apart by their first bytes
   void PlayPictureFile(const QString& path);
   void OpenGamepackFile(const QString& path);

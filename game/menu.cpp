@@ -55,6 +55,8 @@ void TForm1::BuildFileMenu() {
                          QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenPicture1Click);
   OpenGamepack1 = command(File1, "OpenGamepack1", QStringLiteral("Open &gamepack..."),
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &TForm1::OpenGamepack1Click);
+  NewGamepack1 = command(File1, "NewGamepack1", QStringLiteral("Ne&w gamepack..."), QKeySequence(),
+                         &TForm1::NewGamepack1Click);
   Recent1 = File1->addMenu(QStringLiteral("Recen&t"));
   Recent1->setObjectName(QStringLiteral("Recent1"));
   // Filled as it opens, so that files gone meanwhile are left out.

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "dialogs/new_pack.h"
 #include "dialogs/picture_choice.h"
 #include "game/level_loader.h"
 #include "game/main.h"
@@ -55,6 +56,53 @@ void TForm1::OpenGamepack1Click() {
                                         QStringLiteral("Gamepacks (*.kvx);;All files (*)"));
   });
   if (!path.isEmpty()) Guarded([&] { OpenGamepackFile(path); });
+}
+
+void TForm1::NewGamepack1Click() {
+  RunDialog([&] {
+    TNewPackDialog dialog(ShippedSongs(), this);
+    dialog.OnSave = [&](const PackPlan& plan, const QString& fileName) {
+      bool saved = false;
+      Guarded([&] { saved = SaveNewGamepack(plan, fileName); });
+      return saved;
+    };
+    dialog.exec();
+  });
+}
+
+bool TForm1::SaveNewGamepack(const PackPlan& plan, const QString& fileName) {
+  std::vector<LevelFinding> findings;
+  const std::optional<GamepackContent> content = BuildPackContent(plan, findings, false);
+  if (!content) {
+    QString text = QStringLiteral("The gamepack can't be made:");
+    for (const LevelFinding& found : findings)
+      if (found.Finding.What != BuildFinding::Warning)
+        text += QStringLiteral("\nlevel %1: %2").arg(found.Level + 1).arg(QString::fromStdString(VisibleText(found.Finding.Message)));
+    ShowError(text);
+    return false;
+  }
+  const std::vector<std::uint8_t> pack = WriteGamepack(*content);
+  // In the player's own gamepack folder, which the settings dialog lists too.
+  const std::filesystem::path file = PlayerDataFolder() / "gamepacks" / LocalPath(fileName);
+  std::error_code ignored;
+  if (std::filesystem::exists(file, ignored)) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvaro!"),
+                    QStringLiteral("A gamepack %1 is there already. Replace it?").arg(QuotedPath(fileName)),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) return false;
+  }
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  std::string error;
+  if (!WriteFileAtomically(file, pack, error)) {
+    ShowError(QStringLiteral("The gamepack can't be saved: %1.").arg(QString::fromStdString(error)));
+    return false;
+  }
+  QString title = fileName;
+  if (!plan.Description.empty()) title += QStringLiteral(": ") + QString::fromStdString(plan.Description);
+  PlayPackForThisRun(QString::fromStdString(file.string()), title);
+  return true;
 }
 
 void TForm1::OpenFile(const QString& path) {

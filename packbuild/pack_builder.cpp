@@ -117,3 +117,55 @@ std::optional<std::vector<std::uint8_t>> StoredSong(const std::filesystem::path&
   }
   return packed;
 }
+
+std::optional<GamepackContent> BuildPackContent(const PackPlan& plan, std::vector<LevelFinding>& findings,
+                                                bool acceptDamage) {
+  GamepackContent content;
+  content.Description = plan.Description;
+  content.Difficulty = plan.Difficulty;
+  content.TimerIndex = plan.TimerIndex;
+  content.DimensionIndex = plan.DimensionIndex;
+  const std::optional<std::int32_t> dimension = DimensionOf(plan.DimensionIndex);
+  bool failed = false;
+  for (std::size_t k = 0; k < plan.Levels.size(); ++k) {
+    const PlannedLevel& source = plan.Levels[k];
+    GamepackLevel level;
+    level.ScreenName = source.Title;
+    level.MusicName = source.SongTitle;
+    std::vector<BuildFinding> found;
+    const auto keep = [&](LevelFinding::Part part) {
+      for (BuildFinding& finding : found) {
+        failed = failed || finding.What == BuildFinding::Problem ||
+                 (finding.What == BuildFinding::Damage && !acceptDamage);
+        findings.push_back({k, part, std::move(finding)});
+      }
+      found.clear();
+    };
+    if (!source.Picture.empty()) {
+      std::string error;
+      if (std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(source.Picture, error, MaxPictureFileBytes)) {
+        std::optional<std::vector<std::uint8_t>> stored =
+            StoredPicture(source.PictureName, std::move(*bytes), source.Fit.value_or(plan.Fit),
+                          source.JpegQuality.value_or(plan.JpegQuality), found, acceptDamage);
+        if (stored && dimension)
+          for (const TilePair& pair : LookAlikeTilesOf(*stored, *dimension))
+            found.push_back({BuildFinding::Warning,
+                             "level " + std::to_string(k + 1) + ": " + DescribeLookAlike(pair, *dimension)});
+        if (stored) level.Picture = std::move(*stored);
+      } else {
+        found.push_back({BuildFinding::Problem, error});
+      }
+      keep(LevelFinding::Picture);
+    }
+    if (!source.Song.empty()) {
+      if (std::optional<std::vector<std::uint8_t>> song = StoredSong(source.Song, source.SongName, found, acceptDamage))
+        level.Song = std::move(*song);
+      keep(LevelFinding::Song);
+    } else if (!source.PackedSong.empty()) {
+      level.Song = source.PackedSong;
+    }
+    content.Levels.push_back(std::move(level));
+  }
+  if (failed) return std::nullopt;
+  return content;
+}

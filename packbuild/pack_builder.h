@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "gamepack/gamepack.h"
 #include "picture/tiles.h"
 
 // How a picture that is not square is made to fit the square board.
@@ -44,6 +45,42 @@ std::vector<TilePair> LookAlikeTilesOf(std::span<const std::uint8_t> storedPictu
 // packed), or nothing with the reason in `findings`. `title` is what the findings call it.
 std::optional<std::vector<std::uint8_t>> StoredSong(const std::filesystem::path& path, const std::string& title,
                                                     std::vector<BuildFinding>& findings, bool acceptDamage);
+
+// A pack to build: what kvx create reads from a manifest and the game's New gamepack dialog
+// gathers. Files are read by BuildPackContent, each within its size cap.
+struct PlannedLevel {
+  std::string Title;                        // UTF-8
+  std::filesystem::path Picture;            // a JPEG or PNG file
+  std::string PictureName;                  // what findings call it
+  std::optional<PictureFit> Fit;            // the pack's when not given
+  std::optional<int> JpegQuality;           // the pack's when not given
+  std::string SongTitle;                    // UTF-8
+  std::filesystem::path Song;               // a YM song, raw or in an LHA archive; empty = none
+  std::string SongName;                     // what findings call it
+  std::vector<std::uint8_t> PackedSong;     // or a song packed already (one of the game's own)
+};
+
+struct PackPlan {
+  std::string Description;                  // UTF-8
+  std::int32_t Difficulty = 0;
+  std::int32_t TimerIndex = 0;
+  std::int32_t DimensionIndex = 1;
+  PictureFit Fit = PictureFit::Crop;
+  int JpegQuality = DefaultJpegQuality;
+  std::vector<PlannedLevel> Levels;
+};
+
+struct LevelFinding {
+  std::size_t Level = 0;  // from 0
+  enum Part { Picture, Song } About = Picture;
+  BuildFinding Finding;
+};
+
+// The pack's content: every picture stored and checked for tiles that look alike (a warning for
+// each pair), every song read, checked and packed. Every file is looked at; nothing is returned
+// when any finding is a problem (or damage that is not accepted).
+std::optional<GamepackContent> BuildPackContent(const PackPlan& plan, std::vector<LevelFinding>& findings,
+                                                bool acceptDamage);
 
 // Whether a packed song (a level-0 "-lh5-" member) is one the game can play; else the reason.
 bool CheckPackedSong(std::span<const std::uint8_t> packed, std::string& reason);

@@ -361,50 +361,35 @@ std::optional<GamepackContent> LoadManifestContent(const Manifest& manifest,
                                                    const std::filesystem::path& baseDirectory,
                                                    std::vector<ManifestProblem>& problems,
                                                    bool acceptDamage) {
-  GamepackContent content;
-  content.Description = manifest.Description;
-  content.Difficulty = manifest.Difficulty;
-  content.TimerIndex = manifest.TimerIndex;
-  content.DimensionIndex = manifest.DimensionIndex;
-  const std::optional<std::int32_t> dimension = DimensionOf(manifest.DimensionIndex);
-  for (std::size_t k = 0; k < manifest.Levels.size(); ++k) {
-    const ManifestLevel& source = manifest.Levels[k];
-    GamepackLevel level;
-    level.ScreenName = source.Title;
-    level.MusicName = source.SongTitle;
-    std::vector<BuildFinding> findings;
-    if (!source.Picture.empty()) {
-      std::string error;
-      if (auto bytes = ReadFileBytes(baseDirectory / source.Picture, error, MaxPictureFileBytes)) {
-        std::optional<std::vector<std::uint8_t>> stored =
-            StoredPicture(source.Picture, std::move(*bytes), source.Fit.value_or(manifest.Fit),
-                          source.JpegQuality.value_or(manifest.JpegQuality), findings, acceptDamage);
-        for (const BuildFinding& finding : findings) AddFinding(problems, source.PictureLine, finding, acceptDamage);
-        findings.clear();
-        if (stored) {
-          // A warning for every pair of tiles that a player cannot tell apart on the board.
-          if (dimension)
-            for (const TilePair& pair : LookAlikeTilesOf(*stored, *dimension))
-              problems.push_back({source.PictureLine,
-                                  "level " + std::to_string(k + 1) + ": " + DescribeLookAlike(pair, *dimension),
-                                  true});
-          level.Picture = std::move(*stored);
-        }
-      } else {
-        problems.push_back({source.PictureLine, error});
-      }
-    }
-    if (!source.Song.empty()) {
-      std::optional<std::vector<std::uint8_t>> song =
-          StoredSong(baseDirectory / source.Song, source.Song, findings, acceptDamage);
-      for (const BuildFinding& finding : findings) AddFinding(problems, source.SongLine, finding, acceptDamage);
-      if (song) level.Song = std::move(*song);
-    }
-    content.Levels.push_back(std::move(level));
+  PackPlan plan;
+  plan.Description = manifest.Description;
+  plan.Difficulty = manifest.Difficulty;
+  plan.TimerIndex = manifest.TimerIndex;
+  plan.DimensionIndex = manifest.DimensionIndex;
+  plan.Fit = manifest.Fit;
+  plan.JpegQuality = manifest.JpegQuality;
+  for (const ManifestLevel& source : manifest.Levels) {
+    PlannedLevel level;
+    level.Title = source.Title;
+    if (!source.Picture.empty()) level.Picture = baseDirectory / source.Picture;
+    level.PictureName = source.Picture;
+    level.Fit = source.Fit;
+    level.JpegQuality = source.JpegQuality;
+    level.SongTitle = source.SongTitle;
+    if (!source.Song.empty()) level.Song = baseDirectory / source.Song;
+    level.SongName = source.Song;
+    plan.Levels.push_back(std::move(level));
+  }
+  std::vector<LevelFinding> findings;
+  std::optional<GamepackContent> content = BuildPackContent(plan, findings, acceptDamage);
+  for (const LevelFinding& found : findings) {
+    const ManifestLevel& source = manifest.Levels[found.Level];
+    AddFinding(problems, found.About == LevelFinding::Picture ? source.PictureLine : source.SongLine,
+               found.Finding, acceptDamage);
   }
   const bool failed = std::any_of(problems.begin(), problems.end(),
                                   [](const ManifestProblem& p) { return !p.Warning; });
-  if (failed) return std::nullopt;
+  if (failed || !content) return std::nullopt;
   return content;
 }
 

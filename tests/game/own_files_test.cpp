@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -12,6 +16,7 @@
 #include <QUrl>
 #include <random>
 
+#include "dialogs/new_pack.h"
 #include "dialogs/picture_choice.h"
 #include "game/main.h"
 #include "platform/base/data_file.h"
@@ -20,6 +25,9 @@
 #include "progress/records.h"
 #include "tests/game/test_support.h"
 #include "tests/support/png_writer.h"
+#include "tests/support/run_command.h"
+#include "tools/commands.h"
+#include "tools/mml.h"
 
 namespace {
 
@@ -197,6 +205,94 @@ TEST_F(OwnFiles, APictureOnTheCommandLineAndAGamepackDroppedPlayAndFileRecentLis
   form.Recent1->actions()[0]->trigger();
   EXPECT_EQ(form.Session().Board().BoardCols, 3);
   EXPECT_EQ(watcher.Dialogs.size(), 1) << "a picture from Recent is played as it was chosen";
+}
+
+TEST_F(OwnFiles, TheNewGamepackDialogShowsTilesThatLookAlikeAndKeepsTheLevelsInOrder) {
+  WriteFile(PathOf("flat.png"), Png(300, 300, false));
+  WriteFile(PathOf("noise.png"), Png(300, 300));
+  TNewPackDialog dialog({{{'s'}, "Shipped tune"}});
+  EXPECT_FALSE(dialog.SaveButton->isEnabled()) << "nothing to save yet";
+  dialog.AddPictures({PathOf("flat.png"), PathOf("noise.png")});
+  EXPECT_TRUE(dialog.TilesVerdict->text().contains("look alike")) << dialog.TilesVerdict->text().toStdString();
+  EXPECT_FALSE(dialog.WorstPair[0]->pixmap().isNull());
+  EXPECT_FALSE(dialog.WorstPair[1]->pixmap().isNull());
+  dialog.SongBox->setCurrentIndex(1);
+  emit dialog.SongBox->activated(1);
+  dialog.DownButton->click();
+  EXPECT_EQ(dialog.LevelList->item(1)->text(), "flat");
+  EXPECT_EQ(dialog.LevelList->currentRow(), 1);
+  PackPlan plan = dialog.Plan();
+  ASSERT_EQ(plan.Levels.size(), 2u);
+  EXPECT_EQ(plan.Levels[0].Title, "noise");
+  EXPECT_EQ(plan.Levels[1].SongTitle, "Shipped tune") << "the song went with its picture";
+  EXPECT_EQ(plan.Levels[1].PackedSong, std::vector<std::uint8_t>{'s'});
+  dialog.RemoveButton->click();
+  dialog.RemoveButton->click();
+  EXPECT_EQ(dialog.LevelList->count(), 0);
+  EXPECT_FALSE(dialog.SaveButton->isEnabled());
+}
+
+TEST_F(OwnFiles, TheNewGamepackDialogMakesWhatKvxCreateMakesOfTheSameFilesAndPlaysIt) {
+  WriteFile(PathOf("harbour.png"), Png(320, 260));
+  WriteFile(PathOf("hill.png"), Png(300, 300));
+  ScoreError scoreError;
+  const std::optional<ComposedSong> tune = CompileScore("A t200 l8 o4 c d e f g a b > c\n", scoreError);
+  ASSERT_TRUE(tune);
+  WriteFile(PathOf("tune.ym"), WriteYmSong(*tune));
+  // What a player does in the dialog: two pictures, the first titled anew with a song of their
+  // own, the pack's settings.
+  const auto fill = [&](TNewPackDialog& dialog) {
+    dialog.AddPictures({PathOf("harbour.png"), PathOf("hill.png")});
+    dialog.LevelList->setCurrentRow(0);
+    dialog.TitleEdit->clear();
+    QTest::keyClicks(dialog.TitleEdit, "Harbour at dusk");
+    ASSERT_TRUE(dialog.UseOwnSong(PathOf("tune.ym")));
+    dialog.NameEdit->setText("mine");
+    QTest::keyClicks(dialog.DescriptionEdit, "Two of mine");
+    dialog.SizeBox->setCurrentIndex(2);
+    dialog.DifficultyBox->setCurrentIndex(3);
+    dialog.CountdownBox->setCurrentIndex(4);
+  };
+  TNewPackDialog dialog({});
+  fill(dialog);
+  EXPECT_EQ(dialog.LevelList->item(0)->text(), "Harbour at dusk");
+  EXPECT_EQ(dialog.FileName(), "mine.kvx");
+  EXPECT_TRUE(dialog.TilesVerdict->text().startsWith("Every tile can be told apart")) << dialog.TilesVerdict->text().toStdString();
+  std::vector<LevelFinding> findings;
+  const std::optional<GamepackContent> content = BuildPackContent(dialog.Plan(), findings, false);
+  ASSERT_TRUE(content);
+  const std::vector<std::uint8_t> fromDialog = WriteGamepack(*content);
+
+  QFile manifest(PathOf("manifest.toml"));
+  ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+  manifest.write("description = \"Two of mine\"\ndifficulty = \"Hard\"\ncountdown = 120\ndimension = 5\n"
+                 "[[level]]\ntitle = \"Harbour at dusk\"\npicture = \"harbour.png\"\nsong_title = \"tune\"\n"
+                 "song = \"tune.ym\"\n[[level]]\ntitle = \"hill\"\npicture = \"hill.png\"\n");
+  manifest.close();
+  const CommandRun create = RunCommand(RegisterCreateCommand,
+                                       {"create", PathOf("manifest.toml").toStdString(), "-o", PathOf("kvx.kvx").toStdString()});
+  ASSERT_EQ(create.Status, 0) << create.Err;
+  QFile made(PathOf("kvx.kvx"));
+  ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+  const QByteArray fromKvx = made.readAll();
+  EXPECT_TRUE(fromDialog == std::vector<std::uint8_t>(fromKvx.begin(), fromKvx.end())) << "byte for byte the same";
+
+  // From the menu: saved in the player's gamepack folder, where the settings find it, and played.
+  TForm1& form = Start();
+  ModalWatcher watcher;
+  watcher.WhileOpen = [&] {
+    auto* open = qobject_cast<TNewPackDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(open, nullptr);
+    fill(*open);
+    open->SaveButton->click();
+  };
+  form.NewGamepack1->trigger();
+  EXPECT_EQ(watcher.Dialogs, QStringList{"NewPackDialog"});
+  EXPECT_TRUE(watcher.Texts.isEmpty()) << watcher.Texts.join('|').toStdString();
+  const QString saved = QString::fromStdString((PlayerDataFolder() / "gamepacks" / "mine.kvx").string());
+  EXPECT_EQ(ResolveGamepack("mine.kvx"), saved);
+  EXPECT_EQ(form.Session().Board().BoardCols, 5);
+  EXPECT_EQ(form.Session().TimeLeft(), 120);
 }
 
 }  // namespace

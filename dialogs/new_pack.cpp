@@ -1,0 +1,328 @@
+// new_pack.cpp: the New gamepack dialog.
+#include "dialogs/new_pack.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPixmap>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "picture/picture.h"
+#include "picture/tiles.h"
+#include "platform/base/fileio.h"
+#include "platform/base/time_text.h"
+
+namespace {
+
+constexpr int PreviewSide = 160;
+constexpr int PairSide = 64;
+
+std::filesystem::path LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QImage ToQImage(const RgbImage& image) {
+  return QImage(image.Pixels.data(), image.Width, image.Height, image.Width * 3, QImage::Format_RGB888).copy();
+}
+
+QComboBox* Choices(QWidget* parent, const char* name, const QStringList& items, int current) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->addItems(items);
+  box->setCurrentIndex(current);
+  return box;
+}
+
+QStringList Texts(auto table) {
+  QStringList texts;
+  for (const std::string_view text : table) texts << QString::fromUtf8(text.data(), qsizetype(text.size()));
+  return texts;
+}
+
+}  // namespace
+
+TNewPackDialog::TNewPackDialog(std::vector<PictureSong> songs, QWidget* parent)
+    : QDialog(parent), Songs(std::move(songs)) {
+  setObjectName(QStringLiteral("NewPackDialog"));
+  setWindowTitle(QStringLiteral("New gamepack"));
+  setAcceptDrops(true);
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+
+  auto* levels = new QGroupBox(QStringLiteral("Levels, in play order"), this);
+  auto* levelsLayout = new QVBoxLayout(levels);
+  LevelList = new QListWidget(levels);
+  LevelList->setObjectName(QStringLiteral("LevelList"));
+  LevelList->setAccessibleName(QStringLiteral("Levels"));
+  levelsLayout->addWidget(LevelList);
+  auto* listButtons = new QGridLayout;
+  AddButton = new QPushButton(QStringLiteral("&Add pictures..."), levels);
+  RemoveButton = new QPushButton(QStringLiteral("&Remove"), levels);
+  UpButton = new QPushButton(QStringLiteral("Move &up"), levels);
+  DownButton = new QPushButton(QStringLiteral("Move do&wn"), levels);
+  listButtons->addWidget(AddButton, 0, 0);
+  listButtons->addWidget(RemoveButton, 0, 1);
+  listButtons->addWidget(UpButton, 1, 0);
+  listButtons->addWidget(DownButton, 1, 1);
+  levelsLayout->addLayout(listButtons);
+  top->addWidget(levels);
+
+  auto* level = new QGroupBox(QStringLiteral("The level chosen"), this);
+  auto* levelForm = new QFormLayout(level);
+  TitleEdit = new QLineEdit(level);
+  TitleEdit->setObjectName(QStringLiteral("TitleEdit"));
+  TitleEdit->setMaxLength(MaxTitleLength);
+  levelForm->addRow(QStringLiteral("&Title:"), TitleEdit);
+  QStringList songNames{QStringLiteral("None")};
+  for (const PictureSong& song : Songs) songNames << QString::fromStdString(song.Title);
+  songNames << QStringLiteral("A YM file of my own...");
+  SongBox = Choices(level, "SongBox", songNames, 0);
+  levelForm->addRow(QStringLiteral("&Song:"), SongBox);
+  Preview = new QLabel(level);
+  Preview->setFixedSize(PreviewSide, PreviewSide);
+  levelForm->addRow(QStringLiteral("Board:"), Preview);
+  TilesVerdict = new QLabel(level);
+  TilesVerdict->setObjectName(QStringLiteral("TilesVerdict"));
+  TilesVerdict->setWordWrap(true);
+  TilesVerdict->setTextFormat(Qt::PlainText);
+  levelForm->addRow(QStringLiteral("Tiles:"), TilesVerdict);
+  auto* pair = new QHBoxLayout;
+  for (QLabel*& tile : WorstPair) {
+    tile = new QLabel(level);
+    tile->setFixedSize(PairSide, PairSide);
+    pair->addWidget(tile);
+  }
+  pair->addStretch();
+  levelForm->addRow(QString(), pair);
+  top->addWidget(level, 1);
+  layout->addLayout(top);
+
+  auto* pack = new QGroupBox(QStringLiteral("The gamepack"), this);
+  auto* packForm = new QFormLayout(pack);
+  NameEdit = new QLineEdit(QStringLiteral("my-pictures"), pack);
+  NameEdit->setObjectName(QStringLiteral("NameEdit"));
+  packForm->addRow(QStringLiteral("File &name:"), NameEdit);
+  DescriptionEdit = new QLineEdit(pack);
+  DescriptionEdit->setObjectName(QStringLiteral("DescriptionEdit"));
+  DescriptionEdit->setMaxLength(MaxDescriptionLength);
+  packForm->addRow(QStringLiteral("&Description:"), DescriptionEdit);
+  QStringList sizes, countdowns{QStringLiteral("Off")};
+  for (const std::string_view side : Dimensions) sizes << QStringLiteral("%1 x %1").arg(QString::fromLatin1(side.data(), qsizetype(side.size())));
+  for (std::size_t k = 1; k < CountdownSeconds.size(); ++k)
+    countdowns << QString::fromStdString(FormatTime(CountdownSeconds[k]));
+  SizeBox = Choices(pack, "SizeBox", sizes, 1);
+  packForm->addRow(QStringLiteral("&Board:"), SizeBox);
+  DifficultyBox = Choices(pack, "DifficultyBox", Texts(DifficultyNames), 0);
+  packForm->addRow(QStringLiteral("Di&fficulty:"), DifficultyBox);
+  CountdownBox = Choices(pack, "CountdownBox", countdowns, 0);
+  packForm->addRow(QStringLiteral("&Countdown:"), CountdownBox);
+  FitBox = Choices(pack, "FitBox", {QStringLiteral("Crop to the centred square"), QStringLiteral("Stretch the whole picture")}, 0);
+  packForm->addRow(QStringLiteral("F&it:"), FitBox);
+  layout->addWidget(pack);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+  SaveButton = buttons->addButton(QStringLiteral("Sa&ve and play"), QDialogButtonBox::AcceptRole);
+  SaveButton->setDefault(true);
+  layout->addWidget(buttons);
+
+  connect(AddButton, &QPushButton::clicked, this, [this] {
+    AddPictures(QFileDialog::getOpenFileNames(this, QStringLiteral("Add pictures"), QString(),
+                                              QStringLiteral("Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)")));
+  });
+  connect(RemoveButton, &QPushButton::clicked, this, [this] {
+    const int row = LevelList->currentRow();
+    if (row < 0) return;
+    Shown = -1;
+    Levels.erase(Levels.begin() + row);
+    delete LevelList->takeItem(row);
+    UpdateButtons();
+  });
+  connect(UpButton, &QPushButton::clicked, this, [this] { Move(-1); });
+  connect(DownButton, &QPushButton::clicked, this, [this] { Move(1); });
+  connect(LevelList, &QListWidget::currentRowChanged, this, &TNewPackDialog::ShowLevel);
+  connect(TitleEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (Shown < 0) return;
+    Levels[std::size_t(Shown)].Title = text;
+    LevelList->item(Shown)->setText(text);
+  });
+  connect(SongBox, &QComboBox::activated, this, &TNewPackDialog::SongChosen);
+  connect(SizeBox, &QComboBox::currentIndexChanged, this, &TNewPackDialog::ShowTiles);
+  connect(FitBox, &QComboBox::currentIndexChanged, this, &TNewPackDialog::ShowTiles);
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+    if (!OnSave || OnSave(Plan(), FileName())) accept();
+  });
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  UpdateButtons();
+}
+
+void TNewPackDialog::AddPictures(const QStringList& paths) {
+  for (const QString& path : paths) {
+    if (Levels.size() >= std::size_t(MaxLevels)) break;
+    const QString title = QString::fromStdString(PictureTitle(QFileInfo(path).completeBaseName().toStdString()));
+    Levels.push_back({QFileInfo(path).absoluteFilePath(), title, 0, {}});
+    LevelList->addItem(title);
+  }
+  if (LevelList->currentRow() < 0 && LevelList->count() > 0) LevelList->setCurrentRow(0);
+  UpdateButtons();
+}
+
+void TNewPackDialog::Move(int by) {
+  const int row = LevelList->currentRow(), to = row + by;
+  if (row < 0 || to < 0 || to >= LevelList->count()) return;
+  std::swap(Levels[std::size_t(row)], Levels[std::size_t(to)]);
+  Shown = -1;
+  LevelList->insertItem(to, LevelList->takeItem(row));
+  LevelList->setCurrentRow(to);
+}
+
+void TNewPackDialog::ShowLevel(int row) {
+  Shown = row;
+  UpdateButtons();
+  if (row < 0) return;
+  const Draft& draft = Levels[std::size_t(row)];
+  TitleEdit->setText(draft.Title);
+  SongBox->setCurrentIndex(draft.Song);
+  ShowTiles();
+}
+
+void TNewPackDialog::ShowTiles() {
+  Preview->clear();
+  TilesVerdict->clear();
+  for (QLabel* tile : WorstPair) tile->clear();
+  if (Shown < 0) return;
+  const Draft& draft = Levels[std::size_t(Shown)];
+  const std::string name = QFileInfo(draft.Picture).fileName().toStdString();
+  std::string error;
+  std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(LocalPath(draft.Picture), error, MaxPictureFileBytes);
+  std::vector<BuildFinding> findings;
+  const PictureFit fit = FitBox->currentIndex() == 1 ? PictureFit::Stretch : PictureFit::Crop;
+  std::optional<std::vector<std::uint8_t>> stored;
+  if (bytes) stored = StoredPicture(name, std::move(*bytes), fit, DefaultJpegQuality, findings, false);
+  std::optional<RgbImage> picture;
+  if (stored) picture = DecodePicture(*stored, BoardSide, error);
+  if (!picture) {
+    TilesVerdict->setText(QString::fromStdString(!findings.empty() ? findings.front().Message : error));
+    return;
+  }
+  // As the board shows it: stretched over the square, cut into tiles.
+  const RgbImage board = StretchImage(*picture, BoardSide, BoardSide);
+  const QImage shown = ToQImage(board);
+  Preview->setPixmap(QPixmap::fromImage(shown.scaled(PreviewSide, PreviewSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  const int n = *DimensionOf(SizeBox->currentIndex());
+  const TilePair worst = MostAlikeTiles(board, n);
+  if (worst.Difference >= LookAlikeThreshold) {
+    TilesVerdict->setText(QStringLiteral("Every tile can be told apart on a %1 x %1 board.").arg(n));
+    return;
+  }
+  TilesVerdict->setText(QString::fromStdString(DescribeLookAlike(worst, n)) + QStringLiteral(": a player can't tell them apart."));
+  const int side = BoardSide / n;
+  const int tiles[2] = {worst.First, worst.Second};
+  for (int k = 0; k < 2; ++k) {
+    const QImage tile = shown.copy(tiles[k] / n * side, tiles[k] % n * side, side, side);
+    WorstPair[k]->setPixmap(QPixmap::fromImage(tile.scaled(PairSide, PairSide)));
+  }
+}
+
+void TNewPackDialog::SongChosen(int index) {
+  if (Shown < 0) return;
+  Draft& draft = Levels[std::size_t(Shown)];
+  if (index == SongBox->count() - 1) {
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("A song of your own"), QString(),
+                                                      QStringLiteral("YM songs (*.ym *.lzh *.lha *.YM);;All files (*)"));
+    if (path.isEmpty() || !UseOwnSong(path)) SongBox->setCurrentIndex(draft.Song);
+    return;
+  }
+  draft.Song = index;
+  draft.OwnSong.clear();
+}
+
+bool TNewPackDialog::UseOwnSong(const QString& path) {
+  if (Shown < 0) return false;
+  std::vector<BuildFinding> findings;
+  const std::string name = QFileInfo(path).fileName().toStdString();
+  if (!StoredSong(LocalPath(path), name, findings, false)) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    QString::fromStdString(findings.empty() ? "The song can't be used." : findings.front().Message),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return false;
+  }
+  Draft& draft = Levels[std::size_t(Shown)];
+  draft.Song = SongBox->count() - 1;
+  draft.OwnSong = QFileInfo(path).absoluteFilePath();
+  SongBox->setItemText(SongBox->count() - 1, QFileInfo(path).fileName());
+  SongBox->setCurrentIndex(draft.Song);
+  return true;
+}
+
+void TNewPackDialog::UpdateButtons() {
+  const int row = LevelList->currentRow();
+  RemoveButton->setEnabled(row >= 0);
+  UpButton->setEnabled(row > 0);
+  DownButton->setEnabled(row >= 0 && row + 1 < LevelList->count());
+  AddButton->setEnabled(Levels.size() < std::size_t(MaxLevels));
+  TitleEdit->setEnabled(row >= 0);
+  SongBox->setEnabled(row >= 0);
+  SaveButton->setEnabled(!Levels.empty());
+}
+
+PackPlan TNewPackDialog::Plan() const {
+  PackPlan plan;
+  plan.Description = DescriptionEdit->text().toStdString();
+  plan.Difficulty = DifficultyBox->currentIndex();
+  plan.TimerIndex = CountdownBox->currentIndex();
+  plan.DimensionIndex = SizeBox->currentIndex();
+  plan.Fit = FitBox->currentIndex() == 1 ? PictureFit::Stretch : PictureFit::Crop;
+  for (const Draft& draft : Levels) {
+    PlannedLevel level;
+    level.Title = draft.Title.toStdString();
+    level.Picture = LocalPath(draft.Picture);
+    level.PictureName = QFileInfo(draft.Picture).fileName().toStdString();
+    if (!draft.OwnSong.isEmpty()) {
+      level.Song = LocalPath(draft.OwnSong);
+      level.SongName = QFileInfo(draft.OwnSong).fileName().toStdString();
+      level.SongTitle = QFileInfo(draft.OwnSong).completeBaseName().toStdString();
+    } else if (draft.Song > 0 && std::size_t(draft.Song) <= Songs.size()) {
+      level.PackedSong = Songs[std::size_t(draft.Song) - 1].Packed;
+      level.SongTitle = Songs[std::size_t(draft.Song) - 1].Title;
+    }
+    plan.Levels.push_back(std::move(level));
+  }
+  return plan;
+}
+
+QString TNewPackDialog::FileName() const {
+  QString name = NameEdit->text().trimmed();
+  // A name, not a path: folders and leading dots have no place in it.
+  name.replace(QLatin1Char('/'), QLatin1Char('-'));
+  while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+  if (name.isEmpty()) name = QStringLiteral("my-pictures");
+  if (!name.endsWith(QStringLiteral(".kvx"), Qt::CaseInsensitive)) name += QStringLiteral(".kvx");
+  return name;
+}
+
+void TNewPackDialog::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TNewPackDialog::dropEvent(QDropEvent* event) {
+  QStringList paths;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  event->acceptProposedAction();
+  AddPictures(paths);
+}
