@@ -2,16 +2,18 @@
 //
 // The song is the generated "busy" YM5 dump of lha_inputs.h (65,536 interleaved frames of 16
 // registers), packed with our packer (to about 9 % of its size, as real songs pack).
-// BM_Decrunch is the game's unpacker on it; BM_LhasaTest runs `lhasa tq` (unpack and check the
+// BM_Decrunch is the game's unpacker on it, BM_Pack our packer; BM_LhasaTest runs `lhasa tq` (unpack and check the
 // CRC, no output written) on the same archive as a whole process, when lhasa is installed.
 // lha_compare.sh adds archives of other data with --archive.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -51,6 +53,15 @@ void BM_Decrunch(benchmark::State& state) {
   state.counters["song_bytes"] = double(Song().size());
 }
 BENCHMARK(BM_Decrunch)->Unit(benchmark::kMillisecond);
+
+// The packer on the first BYTES of the song: 200 KB packs with the thorough effort, 1 MB with
+// the fast one (kvx create, pack).
+void BM_Pack(benchmark::State& state) {
+  const std::span<const std::uint8_t> input(Song().data(), std::min<std::size_t>(Song().size(), std::size_t(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(PackLh5(input));
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(input.size()));
+}
+BENCHMARK(BM_Pack)->Arg(200'000)->Arg(1'048'576)->Unit(benchmark::kMillisecond);
 
 void BM_LhasaTest(benchmark::State& state) {
   if (std::system("command -v lhasa >/dev/null 2>&1") != 0) {

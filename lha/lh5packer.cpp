@@ -21,6 +21,8 @@
 #include <system_error>
 #include <thread>
 
+#include <sched.h>
+
 #include "lha/lh5_format.h"
 #include "lha/lha.h"
 
@@ -488,7 +490,7 @@ class MatchTable {
     begin_ = begin;
     const std::size_t n = end - begin;
     first_.assign(n + 1, 0);
-    visited_.assign(n, false);
+    visited_.assign(n, 0);
     matches_.clear();
     finder_.Restart(begin);
     Match found[MaxMatch];
@@ -499,7 +501,7 @@ class MatchTable {
         finder_.Insert(begin + i);
         continue;
       }
-      visited_[i] = true;
+      visited_[i] = 1;
       const int maxLength = static_cast<int>(std::min<std::size_t>(MaxMatch, n - i));
       const int count = finder_.Find(begin + i, maxLength, found);
       matches_.insert(matches_.end(), found, found + count);
@@ -510,7 +512,7 @@ class MatchTable {
   }
 
   // Whether Build searched matches at `pos`, and if so they are At(pos).
-  bool Known(std::size_t pos) const { return visited_[pos - begin_]; }
+  bool Known(std::size_t pos) const { return visited_[pos - begin_] != 0; }
   std::span<const Match> At(std::size_t pos) const {
     const std::size_t i = pos - begin_;
     return {matches_.data() + first_[i], matches_.data() + first_[i + 1]};
@@ -521,7 +523,7 @@ class MatchTable {
   int forceLength_;
   std::size_t begin_ = 0;
   std::vector<std::uint32_t> first_;
-  std::vector<bool> visited_;
+  std::vector<std::uint8_t> visited_;  // bytes, not bits: read once per position in the parse
   std::vector<Match> matches_;
 };
 
@@ -717,6 +719,15 @@ std::vector<std::vector<Symbol>> PackPiece(std::span<const std::uint8_t> data, s
   return written;
 }
 
+// The CPUs this process may run on (taskset, a container's cpuset), which can be far fewer than
+// the machine has; at least one.
+std::size_t UsableCpus() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> PackLh5(std::span<const std::uint8_t> data) {
@@ -734,8 +745,7 @@ std::vector<std::uint8_t> PackLh5(std::span<const std::uint8_t> data) {
     for (std::size_t k; (k = next++) < pieces;)
       results[k] = PackPiece(data, k * MaxRangeBytes, std::min(data.size(), (k + 1) * MaxRangeBytes), effort);
   };
-  const std::size_t workers =
-      std::min<std::size_t>({pieces, MaxPackThreads, std::max(1u, std::thread::hardware_concurrency())});
+  const std::size_t workers = std::min<std::size_t>({pieces, MaxPackThreads, UsableCpus()});
   std::vector<std::future<void>> running;
   for (std::size_t w = 1; w < workers; ++w) {
     try {

@@ -2,6 +2,8 @@
 // archivers jlha (jlha-utils) and lhasa where they are installed.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -177,6 +179,25 @@ TEST(Lh5Packer, RoundTripsThroughTheUnpacker) {
     EXPECT_EQ(header->Crc, LhaCrc16(c.Data));
   }
   EXPECT_EQ(LhaCrc16(Bytes{'1', '2', '3', '4', '5', '6', '7', '8', '9'}), 0xBB3D);
+}
+
+TEST(Lh5Packer, TheOutputIsTheSameOnOneCpuAsOnAll) {
+  // Four pieces, packed one at a time when the process may use one CPU, side by side otherwise.
+  const Bytes data = Text(3500000);
+  const Bytes everywhere = PackLh5(data);
+  cpu_set_t all, one;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &all)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const Bytes alone = PackLh5(data);
+  ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+  EXPECT_TRUE(alone == everywhere);
+  EXPECT_EQ(Unpack(PackLh5Member(data, "t")), data);
 }
 
 TEST(LhaCrc16, MatchesTheBitwiseDefinitionForEveryLengthAndStart) {
