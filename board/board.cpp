@@ -18,6 +18,14 @@ void BoardModel::SetDimension(std::int32_t n) {
   Looks = IdentityLooks();
 }
 
+std::vector<std::int32_t> BoardModel::Layout() const {
+  std::vector<std::int32_t> cells;
+  cells.reserve(std::size_t(BoardCols) * std::size_t(BoardRows));
+  for (std::int32_t c = 0; c < BoardCols; ++c)
+    for (std::int32_t r = 0; r < BoardRows; ++r) cells.push_back(Grid[c][r]);
+  return cells;
+}
+
 std::int32_t BoardModel::FindBlank() const {
   const std::int32_t blank = Blank();
   for (std::int32_t c = 0; c < BoardCols; ++c)

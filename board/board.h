@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 #include <random>
 
 enum TGameState : std::uint8_t {
@@ -58,6 +59,8 @@ struct BoardModel {
 
   // The first cell holding the blank, columns then rows; 0 when there is none.
   std::int32_t FindBlank() const;
+  // The tile of every cell in cell order: a snapshot to tell whether the board has changed.
+  std::vector<std::int32_t> Layout() const;
   // The cell under a point in layout pixels, or -1 outside the board.
   std::int32_t CellAt(std::int32_t x, std::int32_t y) const;
   // Starts a slide of the tile in cell i when the blank is one of its four neighbours, tried

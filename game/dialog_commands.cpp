@@ -2,6 +2,7 @@
 // About, records and how to play, each shown with the frame loop held.
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QWindow>
 
 #include "dialogs/about.h"
 #include "dialogs/how_to_play.h"
@@ -133,4 +134,23 @@ void TForm1::HowToPlay1Click() {
                 QMessageBox::Ok, this)
         .exec();
   });
+}
+
+void TForm1::ApplyOnTop(bool on) {
+  const Qt::WindowFlags flags = on ? windowFlags() | Qt::WindowStaysOnTopHint
+                                   : windowFlags() & ~Qt::WindowStaysOnTopHint;
+  if (QWindow* window = windowHandle()) {
+    // The native window exists: only its stacking hint changes. (setWindowFlags would make a
+    // new native window, hiding the game for a moment and taking the keyboard focus away.)
+    overrideWindowFlags(flags);
+    window->setFlags(flags);
+  } else {
+    setWindowFlags(flags);
+  }
+}
+
+void TForm1::TakeFocus() {
+  // Without a window manager nobody hands the keyboard back to the window when a dialog
+  // closes or the window is shown again; the board keys act only while it has the focus.
+  if (isVisible()) activateWindow();
 }

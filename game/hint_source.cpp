@@ -14,15 +14,55 @@ HintSource::HintSource(DatabaseLoader loader, std::uint64_t nodeBudget)
     : Loader(std::move(loader)), Solver(nodeBudget) {}
 
 HintSource::~HintSource() {
+  if (Search.valid()) Search.wait();
   if (Pending.valid()) Pending.wait();
 }
 
 std::optional<std::int32_t> HintSource::NextMove(const BoardModel& board) {
+  if (Search.valid()) Search.wait();  // the solver is the worker's until it is done
+  Search = {};
   if (board.BoardCols >= 4) StartLoading();
   TakeDatabaseWhenReady(false);
   const Hint hint = Solver.NextMove(HintPositionOf(board.BoardCols, board.Grid));
   if (hint.Kind != HintKind::Move) return std::nullopt;
   return hint.Cell;
+}
+
+std::optional<std::int32_t> HintSource::Ask(const BoardModel& board) {
+  if (board.BoardCols < 4 && !Search.valid()) return NextMove(board);
+  StartLoading();
+  Question question{board.Layout(), HintPositionOf(board.BoardCols, board.Grid)};
+  if (Search.valid()) Next = std::move(question);
+  else StartSearch(std::move(question));
+  return std::nullopt;
+}
+
+void HintSource::StartSearch(Question question) {
+  TakeDatabaseWhenReady(false);
+  Search = std::async(std::launch::async, [this, question = std::move(question)] {
+    const Hint hint = Solver.NextMove(question.Position);
+    return Found{question.Layout, hint.Kind == HintKind::Move ? std::optional(hint.Cell) : std::nullopt};
+  });
+}
+
+std::optional<HintSource::Found> HintSource::TakeFound() {
+  if (!Search.valid() || Search.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+  Found found = Search.get();
+  if (ForgetAfterSearch) {
+    Solver.Forget();
+    ForgetAfterSearch = false;
+  }
+  if (Next) {
+    StartSearch(std::move(*Next));
+    Next.reset();
+  }
+  return found;
+}
+
+void HintSource::Forget() {
+  Next.reset();
+  if (Search.valid()) ForgetAfterSearch = true;
+  else Solver.Forget();
 }
 
 void HintSource::WaitForDatabase() { TakeDatabaseWhenReady(true); }
@@ -33,7 +73,7 @@ void HintSource::StartLoading() {
 }
 
 void HintSource::TakeDatabaseWhenReady(bool wait) {
-  if (!Pending.valid()) return;
+  if (!Pending.valid() || Search.valid()) return;  // never while a search uses the solver
   if (!wait && Pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   try {
     PatternDatabaseLoad load = Pending.get();

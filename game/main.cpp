@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 #include <chrono>
 
 #include "game/key_press_filter.h"
@@ -60,7 +59,7 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
     : QMainWindow(parent),
       Game(FrameWidth, FrameHeight,
            static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()),
-           SteadyMs, [this](const BoardModel& board) { return Hints.NextMove(board); }),
+           SteadyMs, [this](const BoardModel& board) { return Hints.Ask(board); }),
       Player(std::move(player)),
       SoundOutput(std::move(soundOutput)),
       // Absolute, so that the pack is opened as given and never looked up on the search path.
@@ -324,6 +323,8 @@ void TForm1::GameLoop() {
         if (arrow.Key == key) Send(Command::TapOf(arrow.Arrow));
     Send(Command::KeysOf(PolledKeys()));
     Keys->EndPoll();
+    if (std::optional<HintSource::Found> found = Hints.TakeFound())
+      Send(Command::HintFoundOf(std::move(found->Layout), found->Cell.value_or(-1)));
     Carry(Game.Advance());
     SyncCommands();
     if (EndRequested) return;
@@ -332,7 +333,8 @@ void TForm1::GameLoop() {
     FrameKey key = KeyOf(View(), Buffer.devicePixelRatio(), TilesCut);
     if (LastFrame && *LastFrame == key) {
       // Unchanged, and nothing that changes by itself: no slide, no running clock, no key down.
-      Resting = !Game.Board().Sliding && !Game.ClockRunning() && !Game.StepsPending() && !Keys->AnyDown();
+      Resting = !Game.Board().Sliding && !Game.ClockRunning() && !Game.StepsPending() && !Keys->AnyDown() &&
+                !Hints.Searching();
       return;
     }
     Resting = false;
@@ -428,23 +430,4 @@ void TForm1::SwitchMusic(bool On) {
       // No sound device: the game goes on in silence, with the check mark kept.
     }
   }
-}
-
-void TForm1::ApplyOnTop(bool on) {
-  const Qt::WindowFlags flags = on ? windowFlags() | Qt::WindowStaysOnTopHint
-                                   : windowFlags() & ~Qt::WindowStaysOnTopHint;
-  if (QWindow* window = windowHandle()) {
-    // The native window exists: only its stacking hint changes. (setWindowFlags would make a
-    // new native window, hiding the game for a moment and taking the keyboard focus away.)
-    overrideWindowFlags(flags);
-    window->setFlags(flags);
-  } else {
-    setWindowFlags(flags);
-  }
-}
-
-void TForm1::TakeFocus() {
-  // Without a window manager nobody hands the keyboard back to the window when a dialog
-  // closes or the window is shown again; the board keys act only while it has the focus.
-  if (isVisible()) activateWindow();
 }

@@ -64,6 +64,15 @@ SessionEvents GameSession::Handle(const Command& command) {
     case Command::Redo: Step(false); break;
     case Command::Restart: Restart(); break;
     case Command::Hint: AskHint(); break;
+    case Command::HintFound:
+      // Shown only where it was asked: the same board, still playing, nothing else meanwhile.
+      if (HintAwaited && Current == Phase::Playing && !TheBoard.Sliding && command.Level >= 0 &&
+          command.Layout == TheBoard.Layout()) {
+        HintAt = command.Level;
+        Progress.Hinted = true;
+      }
+      HintAwaited = false;
+      break;
     case Command::Peek:
       if (Current != Phase::Playing) break;
       PeekLatched = true;
@@ -223,6 +232,7 @@ void GameSession::StartLevelProgress() {
 void GameSession::ClearAids() {
   HintAt = -1;
   HintWanted = false;
+  HintAwaited = false;
   PeekLatched = false;
 }
 
@@ -370,6 +380,7 @@ bool GameSession::CanHint() const {
 void GameSession::ShowHint() {
   if (Current != Phase::Playing || TheBoard.IsSolvedOrder() || !Hints) return;
   const std::optional<std::int32_t> cell = Hints(TheBoard);
+  HintAwaited = !cell;
   if (!cell) return;
   HintAt = *cell;
   Progress.Hinted = true;

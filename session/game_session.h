@@ -69,6 +69,7 @@ struct Command {
     WindowBusy,  // a dialog or message box is open, or the window is minimised (On)
     ChooseLevel, // play the level Level of the pack from its start
     SkipLevel,   // on from a level that could not be loaded, to the one after it
+    HintFound,   // a hint searched for off the session's thread: the cell Level for the board Layout
   };
   // H leaves the hint it asks for; Q shows the picture at once, before the next pass polls it.
   enum KeyKind : std::uint8_t { ModifierKey, HintKey, PeekKey, OtherKey };
@@ -80,6 +81,7 @@ struct Command {
   KeyKind Key = OtherKey;
   bool On = false;
   std::int32_t Level = 0;
+  std::vector<std::int32_t> Layout;
 
   static Command Of(Kind kind) { Command c; c.What = kind; return c; }
   static Command TapOf(Direction d) { Command c; c.What = Tap; c.Arrow = d; return c; }
@@ -88,6 +90,11 @@ struct Command {
   static Command KeyOf(KeyKind key) { Command c; c.What = KeyPressed; c.Key = key; return c; }
   static Command Busy(bool on) { Command c; c.What = WindowBusy; c.On = on; return c; }
   static Command LevelOf(std::int32_t level) { Command c; c.What = ChooseLevel; c.Level = level; return c; }
+  // The answer to a hint asked for on the board `layout` (BoardModel::Layout): shown only if the
+  // board is still that one and the hint still wanted.
+  static Command HintFoundOf(std::vector<std::int32_t> layout, std::int32_t cell) {
+    Command c; c.What = HintFound; c.Layout = std::move(layout); c.Level = cell; return c;
+  }
 };
 
 struct SessionEvent {
@@ -129,7 +136,8 @@ std::string PlaceProblem(const GamepackHeader& header, const LevelPlace& place);
 
 class GameSession {
  public:
-  // The cell whose tile should slide next on the board, or nothing.
+  // The cell whose tile should slide next on the board, or nothing. A provider that searches
+  // elsewhere returns nothing and later hands the answer in as a HintFound command.
   using HintProvider = std::function<std::optional<std::int32_t>(const BoardModel&)>;
   using Clock = std::function<std::int64_t()>;  // milliseconds of a steady clock
 
@@ -253,6 +261,7 @@ class GameSession {
   std::int32_t StartGrid[GridCapacity][GridCapacity] = {};  // for Restart
   std::int32_t HintAt = -1;    // the cell framed as the hint
   bool HintWanted = false;     // a hint asked for during a slide
+  bool HintAwaited = false;    // a hint asked of the provider that did not answer at once
   bool ClockStarted = false;   // the level's time runs from its first move
   bool PeekLatched = false;    // the Peek command, until the next key or press
   bool NewRecord = false;

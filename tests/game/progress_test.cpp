@@ -21,6 +21,7 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "dialogs/records.h"
 #include "game/main.h"
@@ -478,7 +479,12 @@ TEST_F(Progress, FollowingHintsCompletesTheBoard) {
     int moves = 0;
     while (form.Session().GameState() == gsPlaying && moves < 2000) {
       form.Hint1->trigger();
-      ASSERT_GE(form.Session().HintCell(), 0);
+      // Boards of 4 x 4 and larger are searched off the GUI thread: the tile is framed by a
+      // later frame pass.
+      ASSERT_TRUE(QTest::qWaitFor([&] {
+        Frames(1);
+        return form.Session().HintCell() >= 0;
+      }, 5000));
       ASSERT_TRUE(form.Session().TryMove(form.Session().HintCell()));
       Settle();
       Frames(1);
@@ -618,6 +624,32 @@ TEST_F(Progress, RecordsDialogShowsEveryPackAndForgetsTheShownOne) {
   dialog.ForgetButton->click();
   EXPECT_FALSE(dialog.ForgetButton->isEnabled());
   EXPECT_TRUE(dialog.NoRecords->isVisibleTo(&dialog));
+}
+
+TEST(HintSource, LargerBoardsAreSearchedOnAWorkerAndTheLatestQuestionIsAnswered) {
+  HintSource hints(nullptr);
+  BoardModel board;
+  board.FixGeometry(315, 305);
+  board.SetDimension(3);
+  std::mt19937 random{5};
+  board.Shuffle(random);
+  EXPECT_TRUE(hints.Ask(board)) << "3 x 3: at once";
+  board.SetDimension(5);
+  board.Shuffle(random);
+  const std::vector<std::int32_t> first = board.Layout();
+  EXPECT_FALSE(hints.Ask(board));
+  board.Shuffle(random);
+  EXPECT_FALSE(hints.Ask(board));  // asked again before the first answer: that one follows
+  std::vector<HintSource::Found> answers;
+  for (int wait = 0; wait < 500 && answers.size() < 2; ++wait) {
+    if (std::optional<HintSource::Found> found = hints.TakeFound()) answers.push_back(*found);
+    else std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].Layout, first);
+  EXPECT_EQ(answers[1].Layout, board.Layout());
+  EXPECT_EQ(answers[1].Cell, hints.NextMove(board)) << "the same move as asked directly";
+  EXPECT_FALSE(hints.Searching());
 }
 
 TEST(HintSource, LoadsTheDatabaseOnAWorkerOnlyForLargerBoardsAndNeverWaitsForIt) {

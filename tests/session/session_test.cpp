@@ -365,6 +365,33 @@ TEST_F(Session, AHintIsFramedUntilATileMovesOrAnotherKeyIsPressed) {
   EXPECT_EQ(Game.HintCell(), *NextHint);
 }
 
+TEST_F(Session, AHintSearchedElsewhereIsFramedOnlyOnTheBoardItWasAskedFor) {
+  Start(Header(1, 1));
+  Game.SetSlideSpeed(16);
+  PlaceBlank(2, 3);
+  NextHint.reset();  // the provider answers later, as a search on a worker does
+  Send(Command::Hint);
+  EXPECT_EQ(Game.HintCell(), -1);
+  EXPECT_FALSE(Game.Tally().Hinted);
+  const Cells asked = Game.Board().Layout();
+  Send(Command::HintFoundOf(asked, Game.Board().CellIndex(3, 3)));
+  EXPECT_EQ(Game.HintCell(), Game.Board().CellIndex(3, 3));
+  EXPECT_TRUE(Game.Tally().Hinted);
+  Send(Command::HintFoundOf(asked, Game.Board().CellIndex(1, 3)));
+  EXPECT_EQ(Game.HintCell(), Game.Board().CellIndex(3, 3)) << "only an answer that was awaited";
+
+  // The board changed, or another key ended the hint, before the answer came: it is dropped.
+  Send(Command::KeyOf(Command::OtherKey));
+  Send(Command::Hint);
+  Move(2, 2);
+  Send(Command::HintFoundOf(asked, Game.Board().CellIndex(3, 3)));
+  EXPECT_EQ(Game.HintCell(), -1);
+  Send(Command::Hint);
+  Send(Command::KeyOf(Command::OtherKey));
+  Send(Command::HintFoundOf(Game.Board().Layout(), Game.Board().CellIndex(2, 3)));
+  EXPECT_EQ(Game.HintCell(), -1);
+}
+
 TEST_F(Session, APeekHidesTheBoardFromMovesUntilReleasedOrEnded) {
   Start(Header(1, 1));
   PlaceBlank(2, 3);
