@@ -4,7 +4,10 @@
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPalette>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +29,29 @@ void TLinkLabel::leaveEvent(QEvent* event) {
 void TLinkLabel::mousePressEvent(QMouseEvent* event) {
   QLabel::mousePressEvent(event);
   if (event->button() == Qt::LeftButton) emit Clicked();
+}
+
+void TLinkLabel::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+    case Qt::Key_Space:
+      // Taken here, so that Enter on a link opens it instead of closing the box.
+      event->accept();
+      emit Clicked();
+      return;
+    default: QLabel::keyPressEvent(event);
+  }
+}
+
+void TLinkLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QStylePainter painter(this);
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  focus.rect = contentsRect();
+  painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 // The dialogs' resources live in a static library; naming them here keeps the linker from
@@ -129,6 +155,7 @@ TForm3::TForm3(const QString& versionText, QWidget* parent) : QDialog(parent) {
   connect(Label4, &TLinkLabel::Clicked, this, &TForm3::Label4Click);
   connect(Label6, &TLinkLabel::Clicked, this, &TForm3::Label6Click);
   for (TLinkLabel* link : {Label4, Label6}) {
+    link->setFocusPolicy(Qt::TabFocus);
     connect(link, &TLinkLabel::MouseEnter, this, &TForm3::Label4MouseEnter);
     connect(link, &TLinkLabel::MouseLeave, this, &TForm3::Label4MouseLeave);
   }

@@ -17,7 +17,9 @@ class QPushButton;
 inline const QString MakerWebPage = QStringLiteral("https://www.dornhall.se/");
 inline const QString MakerMailAddress = QStringLiteral("kelvaro@dornhall.se");
 
-// A label that reports the pointer entering and leaving it and a left-button press on it.
+// A label that reports the pointer entering and leaving it and a left-button press on it; it
+// takes the focus by Tab (framed while it has it), and Enter, Return or Space there count as a
+// press.
 class TLinkLabel : public QLabel {
   Q_OBJECT
  public:
@@ -32,6 +34,8 @@ class TLinkLabel : public QLabel {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 class TForm3 : public QDialog {

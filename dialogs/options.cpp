@@ -86,6 +86,7 @@ void TForm2::BuildLayout() {
 
   ListBox1 = new QListWidget(GroupBox1);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setAccessibleName(QStringLiteral("Available gamepacks"));
   ListBox1->setGeometry(8, 16, 193, 81);
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListBox1->setSortingEnabled(false);
@@ -109,6 +110,9 @@ void TForm2::BuildLayout() {
   TrackBar1 = MakeTrackBar(GroupBox2, "TrackBar1", 6, 32, 0, 255, 16);
   Label8 = MakeLabel(GroupBox2, "Label8", QStringLiteral("Animation speed:"), 168, 18);
   TrackBar2 = MakeTrackBar(GroupBox2, "TrackBar2", 162, 32, 1, 16, 1);
+  // What a screen reader says for each: the labels above them are not tied to them.
+  TrackBar1->setAccessibleName(QStringLiteral("Music volume"));
+  TrackBar2->setAccessibleName(QStringLiteral("Animation speed"));
 
   Button2 = new QPushButton(QStringLiteral("OK"), this);
   Button2->setObjectName(QStringLiteral("Button2"));

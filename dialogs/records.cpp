@@ -59,13 +59,18 @@ TRecordsDialog::TRecordsDialog(RecordBook& book, const std::optional<PackIdentit
   PackList->setObjectName(QStringLiteral("PackList"));
   PackList->setUniformItemSizes(true);  // thousands of packs are laid out without measuring each
   PackList->setMaximumWidth(220);
+  PackList->setAccessibleName(QStringLiteral("Gamepacks with records"));
   lists->addWidget(PackList);
   Table = new QTableWidget(0, int(Headers.size()), this);
   Table->setObjectName(QStringLiteral("RecordsTable"));
   Table->setHorizontalHeaderLabels(Headers);
   Table->verticalHeader()->hide();
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Table->setSelectionMode(QAbstractItemView::NoSelection);
+  Table->setAccessibleName(QStringLiteral("Records of the chosen gamepack"));
+  // Row by row: the arrow keys move from level to level, and Tab leaves the table.
+  Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Table->setSelectionMode(QAbstractItemView::SingleSelection);
+  Table->setTabKeyNavigation(false);
   lists->addWidget(Table, 1);
   layout->addLayout(lists);
   NoRecords = new QLabel(QStringLiteral("No records yet: finish a level to set one."), this);

@@ -334,6 +334,30 @@ TEST(AboutBox, LinksOpenThroughTheDesktopAndLeaveTheBoxOpen) {
   EXPECT_EQ(catcher.Opened,
             QStringList({"https://www.dornhall.se/", "mailto:kelvaro@dornhall.se"}));
   EXPECT_TRUE(box.isVisible());
+
+  // From the keyboard: Tab reaches each link (both are in the focus chain and take the focus by
+  // Tab), and Enter there opens it and leaves the box open.
+  QStringList chain;
+  for (QWidget* widget = box.nextInFocusChain(); widget != &box; widget = widget->nextInFocusChain())
+    if (widget->focusPolicy() & Qt::TabFocus) chain << widget->objectName();
+  EXPECT_TRUE(chain.contains("Label4") && chain.contains("Label6")) << chain.join(',').toStdString();
+  catcher.Opened.clear();
+  QDesktopServices::setUrlHandler("https", &catcher, "Open");
+  QDesktopServices::setUrlHandler("mailto", &catcher, "Open");
+  QTest::keyClick(box.Label4, Qt::Key_Return);
+  QTest::keyClick(box.Label6, Qt::Key_Enter);
+  QDesktopServices::unsetUrlHandler("https");
+  QDesktopServices::unsetUrlHandler("mailto");
+  EXPECT_EQ(catcher.Opened,
+            QStringList({"https://www.dornhall.se/", "mailto:kelvaro@dornhall.se"}));
+  EXPECT_TRUE(box.isVisible());
+}
+
+TEST_F(DialogTest, TheSlidersAndTheGamepackListAreNamedForScreenReaders) {
+  TForm2 dialog(Settings, Volume, Preview());
+  EXPECT_EQ(dialog.TrackBar1->accessibleName(), "Music volume");
+  EXPECT_EQ(dialog.TrackBar2->accessibleName(), "Animation speed");
+  EXPECT_EQ(dialog.ListBox1->accessibleName(), "Available gamepacks");
 }
 
 TEST(AboutBox, HandCursorOverEitherLink) {
