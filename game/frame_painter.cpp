@@ -154,8 +154,11 @@ class TextImages {
   std::uint64_t Uses = 0;
 };
 
-// Writes a text with its top-left corner at (x, y).
-void WriteText(QPainter& painter, int x, int y, const QString& text) {
+// Whether the frame being painted draws its texts outlined (the painter runs on the GUI thread).
+bool OutlinedTexts = false;
+
+// Writes a text with its top-left corner at (x, y), once.
+void WriteTextOnce(QPainter& painter, int x, int y, const QString& text) {
   const double scale = painter.device()->devicePixelRatio();
   if (painter.font().pixelSize() * scale <= MaxCachedGlyphPixels) {
     DrawGlyphs(painter, x, y, text);
@@ -165,6 +168,20 @@ void WriteText(QPainter& painter, int x, int y, const QString& text) {
   QPoint offset;
   const QImage& image = texts.Get(painter, text, offset);
   painter.drawImage(QPoint(x, y) + offset, image);
+}
+
+// Writes a text with its top-left corner at (x, y): outlined when the frame asks for it (a text
+// on its own opaque patch stands out already).
+void WriteText(QPainter& painter, int x, int y, const QString& text) {
+  if (OutlinedTexts && painter.backgroundMode() != Qt::OpaqueMode) {
+    const QPen pen = painter.pen();
+    painter.setPen(OutlineFor(pen.color()));
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (dx != 0 || dy != 0) WriteTextOnce(painter, x + dx, y + dy, text);
+    painter.setPen(pen);
+  }
+  WriteTextOnce(painter, x, y, text);
 }
 
 int TextWidth(QPainter& painter, const QString& text) {
@@ -287,12 +304,32 @@ FrameKey KeyOf(const FrameView& view, double scale, std::uint64_t tilesCut) {
   key.Peek = view.Peek;
   key.ShowTally = view.ShowTally;
   key.TileNumbers = view.TileNumbers;
+  key.OutlinedTexts = view.OutlinedTexts;
   key.Scale = scale;
   key.TilesCut = tilesCut;
   return key;
 }
 
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& colour) {
+    const auto channel = [](double value) {
+      return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor OutlineFor(const QColor& colour) {
+  return ContrastRatio(colour, Qt::black) >= ContrastRatio(colour, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 void PaintFrame(const FrameView& view, QImage& target) {
+  OutlinedTexts = view.OutlinedTexts;
+  struct Restore {
+    ~Restore() { OutlinedTexts = false; }
+  } restore;
   target.fill(Qt::black);
   switch (view.State) {
     case gsPlaying:

@@ -33,6 +33,7 @@ struct FrameView : SessionView {
   const std::array<QImage, TileCapacity>& InsetTiles;
   bool ShowTally = false;    // moves and time, while playing and on the completion view
   bool TileNumbers = false;  // each tile's number in its top-left corner
+  bool OutlinedTexts = false;  // every text with a one-pixel outline of the colour furthest from it
 };
 
 // Everything a frame's pixels depend on besides the tile pictures, to tell whether a new frame
@@ -46,12 +47,17 @@ struct FrameKey {
   std::int32_t Level = 0, TimeLeft = 0, HintCell = -1;
   std::int64_t Moves = 0, Seconds = 0;
   bool TimerOn = false, RetryOffered = false, LoadFailed = false, NewRecord = false, Hinted = false,
-       Peek = false, ShowTally = false, TileNumbers = false;
+       Peek = false, ShowTally = false, TileNumbers = false, OutlinedTexts = false;
   double Scale = 0;
   std::uint64_t TilesCut = 0;
   bool operator==(const FrameKey&) const = default;
 };
 FrameKey KeyOf(const FrameView& view, double scale, std::uint64_t tilesCut);
+
+// The contrast ratio of two colours as the accessibility guidelines define it, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+// Black or white, whichever stands out more from a text of `colour`: always 4.5:1 or more.
+QColor OutlineFor(const QColor& colour);
 
 // The target's size in layout pixels: its pixel size over its device pixel ratio.
 QSize FrameSize(const QImage& target);

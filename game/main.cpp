@@ -280,6 +280,7 @@ void TForm1::SyncMenu() {
   OnTop1->setChecked(Options.OnTop);
   ShowTally1->setChecked(Options.ShowMovesAndTime);
   TileNumbers1->setChecked(Options.ShowTileNumbers);
+  HighContrast1->setChecked(Options.HighContrastTexts);
 }
 
 void TForm1::WakeLoop() {
@@ -357,7 +358,7 @@ void TForm1::ShowAndFocus() {
 
 FrameView TForm1::View() const {
   return FrameView{Game.View(), TilePictures, InsetTiles, Options.ShowMovesAndTime,
-                   Options.ShowTileNumbers};
+                   Options.ShowTileNumbers, Options.HighContrastTexts};
 }
 
 void TForm1::ClearBuffer() { Buffer.fill(Qt::black); }
@@ -415,6 +416,7 @@ void TForm1::OnTop1Click() {
 
 void TForm1::ShowTally1Click() { Options.ShowMovesAndTime = !Options.ShowMovesAndTime; }
 void TForm1::TileNumbers1Click() { Options.ShowTileNumbers = !Options.ShowTileNumbers; }
+void TForm1::HighContrast1Click() { Options.HighContrastTexts = !Options.HighContrastTexts; }
 
 void TForm1::SwitchMusic(bool On) {
   Options.PlayMusic = On;

@@ -106,6 +106,7 @@ class TForm1 : public QMainWindow {
   QAction* N6 = nullptr;
   QAction* ShowTally1 = nullptr;
   QAction* TileNumbers1 = nullptr;
+  QAction* HighContrast1 = nullptr;
   QMenu* View1 = nullptr;
   QAction* ZoomIn1 = nullptr;
   QAction* ZoomOut1 = nullptr;
@@ -215,6 +216,7 @@ class TForm1 : public QMainWindow {
   void HowToPlay1Click();
   void ShowTally1Click();
   void TileNumbers1Click();
+  void HighContrast1Click();
 
   // Dialogs (dialog_commands.cpp). RunDialog runs `show` (which shows one modally) with the
   // frame loop held, then gives the keyboard back to the window.

@@ -157,6 +157,9 @@ void TForm1::BuildOptionsAndHelpMenus() {
   TileNumbers1 = command(Options1, "TileNumbers1", QStringLiteral("Show tile &numbers"),
                          QKeySequence(), &TForm1::TileNumbers1Click);
   Checkable(TileNumbers1, false);
+  HighContrast1 = command(Options1, "HighContrast1", QStringLiteral("High-contrast te&xts"), QKeySequence(),
+                          &TForm1::HighContrast1Click);
+  Checkable(HighContrast1, false);
 
   Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));

@@ -36,6 +36,7 @@ const SettingRow Rows[] = {
     {"WindowHeight", Kind::Number, 0, 65535, &GameSettings::WindowHeight},
     {"ShowMovesAndTime", Kind::FlagOn, 0, 0, &GameSettings::ShowMovesAndTime},
     {"ShowTileNumbers", Kind::FlagOff, 0, 0, &GameSettings::ShowTileNumbers},
+    {"HighContrastTexts", Kind::FlagOff, 0, 0, &GameSettings::HighContrastTexts},
     {"AskBeforeNewGame", Kind::FlagOn, 0, 0, &GameSettings::AskBeforeNewGame},
     {"AskBeforeRestart", Kind::FlagOn, 0, 0, &GameSettings::AskBeforeRestart},
 };

@@ -34,6 +34,7 @@ struct GameSettings {
   int WindowHeight = 0;
   bool ShowMovesAndTime = true;
   bool ShowTileNumbers = false;
+  bool HighContrastTexts = false;  // the board's texts drawn with an outline that sets them off
   // The questions before New game and Restart throw moves away; "Don't ask again" turns one off.
   bool AskBeforeNewGame = true;
   bool AskBeforeRestart = true;

@@ -340,6 +340,34 @@ TEST_F(GameWindow, CountdownRunsOnlyWhilePlayingAndEndsTheGame) {
   EXPECT_LE(blue.top(), 142);
 }
 
+TEST_F(GameWindow, HighContrastTextsAreOutlinedInTheColourFurthestFromThem) {
+  // Every colour a text on the board is drawn in stands out from its outline by 4.5:1 or more.
+  for (const QColor colour : {QColor(Qt::blue), QColor(Qt::red), QColor(Qt::white), QColor(Qt::yellow),
+                              QColor(192, 192, 192), QColor(255, 165, 0), QColor(0, 255, 255), QColor(0, 255, 0),
+                              QColor(255, 0, 255), QColor(128, 128, 128)})
+    EXPECT_GE(ContrastRatio(colour, OutlineFor(colour)), 4.5) << colour.name().toStdString();
+  EXPECT_NEAR(ContrastRatio(Qt::blue, Qt::black), 2.44, 0.01) << "Game Over as the Parts draw it";
+
+  WritePack("default.kvx", BlockPack(1, 1, 1));
+  TForm1& form = Start();
+  form.Session().SetTimeLeft(1);
+  form.Timer1Timer();
+  ASSERT_EQ(form.Session().GameState(), gsGameOver);
+  const QImage plain = Frame();
+  EXPECT_FALSE(form.HighContrast1->isChecked());
+  form.HighContrast1->trigger();
+  EXPECT_TRUE(form.HighContrast1->isChecked());
+  const QImage outlined = Frame();
+  // Around "Game Over" (blue) a white outline; the text itself is where it was.
+  const QRect blue = InkBox(plain, plain.rect(), Shade(0, 0, 255));
+  const QRect white = InkBox(outlined, blue.adjusted(-2, -2, 2, 2), [](QRgb p) { return p == qRgb(255, 255, 255); });
+  EXPECT_FALSE(white.isEmpty());
+  EXPECT_TRUE(white.contains(blue.adjusted(1, 1, -1, -1))) << "the outline surrounds the text";
+  EXPECT_TRUE(InkBox(plain, blue.adjusted(-2, -2, 2, 2), [](QRgb p) { return p == qRgb(255, 255, 255); }).isEmpty());
+  Form.reset();
+  EXPECT_EQ(ReadSettingsValue("HighContrastTexts"), "1");
+}
+
 TEST_F(GameWindow, MouseButtonsMoveTilesAndTheBoardsEdgesAreOutside) {
   WritePack("default.kvx", BlockPack(1, 1));  // 4 x 4, tiles of 61
   TForm1& form = Start();
