@@ -305,6 +305,7 @@ FrameKey KeyOf(const FrameView& view, double scale, std::uint64_t tilesCut) {
   key.ShowTally = view.ShowTally;
   key.TileNumbers = view.TileNumbers;
   key.OutlinedTexts = view.OutlinedTexts;
+  key.FocusCell = view.FocusCell;
   key.Scale = scale;
   key.TilesCut = tilesCut;
   return key;
@@ -399,6 +400,15 @@ void PaintBoard(const FrameView& view, QImage& target) {
   } else if (view.HintCell >= 0) {
     const std::int32_t hc = b.CellCol(view.HintCell), hr = b.CellRow(view.HintCell);
     if (b.OnBoard(hc, hr)) DrawHintFrame(painter, innerRect(hc, hr));
+  }
+  // The keyboard's focus: a frame in aqua, one pixel inside the hint's.
+  if (view.FocusCell >= 0) {
+    const std::int32_t fcol = b.CellCol(view.FocusCell), frow = b.CellRow(view.FocusCell);
+    if (b.OnBoard(fcol, frow)) {
+      const QRect cell = innerRect(fcol, frow);
+      Outline(painter, cell.adjusted(3, 3, -3, -3), Aqua);
+      Outline(painter, cell.adjusted(4, 4, -4, -4), Qt::black);
+    }
   }
 }
 

@@ -34,6 +34,7 @@ struct FrameView : SessionView {
   bool ShowTally = false;    // moves and time, while playing and on the completion view
   bool TileNumbers = false;  // each tile's number in its top-left corner
   bool OutlinedTexts = false;  // every text with a one-pixel outline of the colour furthest from it
+  std::int32_t FocusCell = -1;  // the cell the keyboard focus is on, framed; -1 for none
 };
 
 // Everything a frame's pixels depend on besides the tile pictures, to tell whether a new frame
@@ -48,6 +49,7 @@ struct FrameKey {
   std::int64_t Moves = 0, Seconds = 0;
   bool TimerOn = false, RetryOffered = false, LoadFailed = false, NewRecord = false, Hinted = false,
        Peek = false, ShowTally = false, TileNumbers = false, OutlinedTexts = false;
+  std::int32_t FocusCell = -1;
   double Scale = 0;
   std::uint64_t TilesCut = 0;
   bool operator==(const FrameKey&) const = default;

@@ -73,6 +73,8 @@ TForm1::TForm1(std::unique_ptr<MusicPlayer> player, std::unique_ptr<SoundEffectO
   setAcceptDrops(true);  // a picture or a gamepack dropped on the window is played
 
   BuildStage();
+  InstallBoardAccessibility();
+  PaintBox1->AccessibleState = [this] { return AccessibleView(); };
   connect(PaintBox1, &TPaintBox::MouseDown, this, [this](Qt::MouseButton button, int x, int y) {
     Guarded([&] { PaintBox1MouseDown(button, x, y); });
   });
@@ -319,15 +321,20 @@ void TForm1::GameLoop() {
   if (!Looping || EndRequested || ErrorBoxes > 0) return;
   Guarded([this] {
     ReportBusy();
+    // With Ctrl held the arrows move the board's keyboard focus, not the tiles.
+    const bool focusKeys = Keys->IsDown(Qt::Key_Control);
     for (int key : Keys->PressesSincePoll())
       for (const ArrowKey& arrow : ArrowKeys)
-        if (arrow.Key == key) Send(Command::TapOf(arrow.Arrow));
-    Send(Command::KeysOf(PolledKeys()));
+        if (arrow.Key == key && !focusKeys) Send(Command::TapOf(arrow.Arrow));
+    HeldKeys held = PolledKeys();
+    if (focusKeys) held.Left = held.Right = held.Up = held.Down = false;
+    Send(Command::KeysOf(held));
     Keys->EndPoll();
     if (std::optional<HintSource::Found> found = Hints.TakeFound())
       Send(Command::HintFoundOf(std::move(found->Layout), found->Cell.value_or(-1)));
     Carry(Game.Advance());
     SyncCommands();
+    AnnounceAccessibleChanges();
     if (EndRequested) return;
     // A frame like the last one is not painted again: a paused game or a finished picture rests.
     MatchBufferScale();
@@ -357,8 +364,11 @@ void TForm1::ShowAndFocus() {
 }
 
 FrameView TForm1::View() const {
+  // The keyboard focus is framed once it has been moved onto the board (a session cell index).
+  const BoardModel& b = Game.Board();
+  const std::int32_t focus = BoardFocus >= 0 && b.BoardCols > 0 ? b.CellIndex(BoardFocus % b.BoardCols, BoardFocus / b.BoardCols) : -1;
   return FrameView{Game.View(), TilePictures, InsetTiles, Options.ShowMovesAndTime,
-                   Options.ShowTileNumbers, Options.HighContrastTexts};
+                   Options.ShowTileNumbers, Options.HighContrastTexts, focus};
 }
 
 void TForm1::ClearBuffer() { Buffer.fill(Qt::black); }

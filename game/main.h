@@ -185,6 +185,7 @@ class TForm1 : public QMainWindow {
   void BuildFileMenu();
   void BuildViewMenu();
   void BuildOptionsAndHelpMenus();
+  void BuildBoardKeys();
   QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
                       const QKeySequence& shortcut, void (TForm1::*handler)());
   void ConnectAction(QAction* action, void (TForm1::*handler)());
@@ -268,6 +269,12 @@ class TForm1 : public QMainWindow {
   void PlayPackForThisRun(const QString& path, const QString& title);  // and remembered in Recent
   void FillRecentMenu();
 
+  // The board for assistive technologies and the keyboard (board_access.cpp).
+  AccessibleBoard AccessibleView() const;
+  void MoveBoardFocus(int columns, int rows);  // Ctrl and an arrow
+  void SlideFocusedTile();                     // Enter
+  void AnnounceAccessibleChanges();            // after each frame pass, when a reader listens
+
   // Layout, zoom and full screen (zoom.cpp).
   void BuildStage();              // the client area, Panel1 and PaintBox1
   void SizeAtStartUp();           // the saved size, else the saved zoom, else the first start's
@@ -315,6 +322,8 @@ class TForm1 : public QMainWindow {
   RecentList Recent;
   PictureChoice LastPictureChoice;  // what the player chose for the last picture, offered again
   QString PendingPicture;           // a picture named on the command line, played once shown
+  int BoardFocus = -1;              // the cell (row by row) the keyboard focus is on, once moved there
+  AccessibleBoard LastAccessible;   // what assistive technologies were last told
   // The board of the level an opened pack goes on at, until that level has loaded.
   struct SavedBoard {
     std::string PackKey;

@@ -40,6 +40,7 @@ void TForm1::BuildMenu() {
   BuildFileMenu();
   BuildViewMenu();
   BuildOptionsAndHelpMenus();
+  BuildBoardKeys();
   // The arrow keys and Space belong to the board: a lone Alt, or Escape out of a menu opened
   // with the mouse, must not leave the menu bar holding the keyboard, where the arrows would
   // open menus and their releases go astray. Menus still open with the mouse and with their
@@ -130,6 +131,25 @@ void TForm1::BuildViewMenu() {
   ConnectAction(LeaveFullScreen1, &TForm1::LeaveFullScreen1Click);
   // Which zooms fit depends on the screen the window is on now.
   connect(View1, &QMenu::aboutToShow, this, [this] { UpdateViewMenu(); });
+}
+
+void TForm1::BuildBoardKeys() {
+  // Keys of the window, not of a menu: Ctrl and an arrow move the keyboard's focus over the
+  // board, Enter slides the focused tile.
+  const struct {
+    Qt::Key Key;
+    int Columns, Rows;
+  } moves[] = {{Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
+  for (const auto& move : moves) {
+    auto* action = new QAction(this);
+    action->setShortcut(QKeySequence(Qt::CTRL | move.Key));
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, move] { Guarded([&] { MoveBoardFocus(move.Columns, move.Rows); }); });
+  }
+  auto* slide = new QAction(this);
+  slide->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+  addAction(slide);
+  connect(slide, &QAction::triggered, this, [this] { Guarded([this] { SlideFocusedTile(); }); });
 }
 
 void TForm1::BuildOptionsAndHelpMenus() {

@@ -3,6 +3,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
+
+#include "game/board_accessible.h"
 
 // The paint box: shows the last frame the frame loop copied to it, pixel for pixel on the
 // screen's own pixels, and reports presses in the frame's layout pixels (the widget is `Scale`
@@ -14,6 +17,8 @@ class TPaintBox : public QWidget {
   void ShowFrame(const QImage& frame);  // copies the frame and schedules a repaint
   const QImage& Frame() const { return Shown; }
   void SetScale(double scale) { Scale = scale > 0 ? scale : 1; }
+  // What assistive technologies read of the board (board_accessible.h), from the window.
+  std::function<AccessibleBoard()> AccessibleState;
 
  signals:
   void MouseDown(Qt::MouseButton button, int x, int y);
