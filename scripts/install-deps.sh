@@ -16,6 +16,8 @@ packages=(
   xvfb xauth xdotool imagemagick lhasa jlha-utils default-jre-headless
   # a headless Wayland compositor and Qt's Wayland platform, for the window test under Wayland
   weston qt6-wayland
+  # the accessibility bus and its Python client, for the test that plays the board through it
+  at-spi2-core python3-pyatspi dbus
   # a private sound server with a null sink for the end-to-end sound test
   pulseaudio pulseaudio-utils
   # benchmark tools: whole-process timing in bench/lha_compare.sh
