@@ -4,10 +4,13 @@
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <utility>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -53,6 +56,27 @@ void TLinkLabel::paintEvent(QPaintEvent* event) {
   focus.rect = contentsRect();
   painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
+
+namespace {
+
+class ShadowInterface : public QAccessibleWidget {
+ public:
+  explicit ShadowInterface(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  QString text(QAccessible::Text) const override { return {}; }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.invisible = true;
+    return state;
+  }
+};
+
+QAccessibleInterface* MakeShadowInterface(const QString& className, QObject* object) {
+  if (className == QLatin1String("TShadowLabel") && object && object->isWidgetType())
+    return new ShadowInterface(static_cast<QWidget*>(object));
+  return nullptr;
+}
+
+}  // namespace
 
 // The dialogs' resources live in a static library; naming them here keeps the linker from
 // dropping them.
@@ -104,7 +128,9 @@ TForm3::TForm3(const QString& versionText, QWidget* parent) : QDialog(parent) {
   QFont title = TitleFont(21);
   title.setBold(true);
   title.setItalic(true);
-  Label1 = MakeLabel<QLabel>(this, QStringLiteral("Kelvaro!"), 50, 12, title, Qt::black);
+  static bool shadowsHidden = false;
+  if (!std::exchange(shadowsHidden, true)) QAccessible::installFactory(MakeShadowInterface);
+  Label1 = MakeLabel<TShadowLabel>(this, QStringLiteral("Kelvaro!"), 50, 12, title, Qt::black);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->resize(145, 29);
 

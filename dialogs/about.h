@@ -38,6 +38,14 @@ class TLinkLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 };
 
+// A label drawn only for the eye, as the title's shadow is: assistive technologies are told it
+// is not there, so that the title is read once.
+class TShadowLabel : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+};
+
 class TForm3 : public QDialog {
   Q_OBJECT
  public:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -306,6 +307,18 @@ TEST(AboutBox, LicenceFitsBelowTheLinksBesideTheButton) {
   EXPECT_LT(licence.right(), box.Button1->geometry().left());
   for (QLabel* label : std::initializer_list<QLabel*>{box.Label3, box.Label4, box.Label5, box.Label6})
     EXPECT_FALSE(licence.intersects(label->geometry())) << label->objectName().toStdString();
+}
+
+TEST(AboutBox, TheTitleIsReadOnceTheShadowIsForTheEyeOnly) {
+  TForm3 box(QStringLiteral("1.02"));
+  QAccessibleInterface* shadow = QAccessible::queryAccessibleInterface(box.Label1);
+  QAccessibleInterface* title = QAccessible::queryAccessibleInterface(box.Label7);
+  ASSERT_NE(shadow, nullptr);
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(shadow->state().invisible);
+  EXPECT_TRUE(shadow->text(QAccessible::Name).isEmpty());
+  EXPECT_EQ(title->text(QAccessible::Name), "Kelvaro!");
+  EXPECT_EQ(box.Label1->text(), "Kelvaro!") << "drawn as before";
 }
 
 TEST(AboutBox, EnterAndEscBothClose) {
