@@ -17,6 +17,7 @@
 
 #include "dialogs/dialog_fonts.h"
 #include "kelvaro/version.h"
+#include "platform/desktop/contrast.h"
 #include "platform/desktop/links.h"
 
 void TLinkLabel::enterEvent(QEnterEvent* event) {
@@ -87,14 +88,25 @@ namespace {
 constexpr int ClientWidth = 253;
 constexpr int ClientHeight = 138;
 
+// What a label's colour is for: it decides what stands in for it on a theme where it would not read.
+enum class Ink { Text, Large, Link, Decoration };
+
 // A label at (x, y), sized to its text, in `color`.
 template <class Label>
 Label* MakeLabel(QWidget* parent, const QString& caption, int x, int y, const QFont& font,
-                 const QColor& color) {
+                 const QColor& color, Ink ink = Ink::Text) {
   auto* label = new Label(caption, parent);
   label->setFont(font);
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
+  // The box's own colours where they read on the theme's window colour; where they would not (a
+  // dark theme), the theme's colour for text or links. The title's shadow is decoration.
+  const QColor window = palette.color(QPalette::Window);
+  switch (ink) {
+    case Ink::Text: palette.setColor(QPalette::WindowText, ReadableOn(color, window, palette.color(QPalette::WindowText), 4.5)); break;
+    case Ink::Large: palette.setColor(QPalette::WindowText, ReadableOn(color, window, palette.color(QPalette::WindowText), 3.0)); break;
+    case Ink::Link: palette.setColor(QPalette::WindowText, ReadableOn(color, window, palette.color(QPalette::Link), 4.5)); break;
+    case Ink::Decoration: palette.setColor(QPalette::WindowText, color); break;
+  }
   label->setPalette(palette);
   label->move(x, y);
   label->adjustSize();
@@ -130,7 +142,8 @@ TForm3::TForm3(const QString& versionText, QWidget* parent) : QDialog(parent) {
   title.setItalic(true);
   static bool shadowsHidden = false;
   if (!std::exchange(shadowsHidden, true)) QAccessible::installFactory(MakeShadowInterface);
-  Label1 = MakeLabel<TShadowLabel>(this, QStringLiteral("Kelvaro!"), 50, 12, title, Qt::black);
+  Label1 = MakeLabel<TShadowLabel>(this, QStringLiteral("Kelvaro!"), 50, 12, title, Qt::black,
+                                   Ink::Decoration);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->resize(145, 29);
 
@@ -144,17 +157,17 @@ TForm3::TForm3(const QString& versionText, QWidget* parent) : QDialog(parent) {
   Label3->setWordWrap(true);  // wraps only where the box is too narrow for it
   Label3->resize(qMin(Label3->width(), ClientWidth - 16), Label3->height());
 
-  Label4 = MakeLabel<TLinkLabel>(this, MakerWebPage, 16, 70, Bold(base, true), Qt::blue);
+  Label4 = MakeLabel<TLinkLabel>(this, MakerWebPage, 16, 70, Bold(base, true), Qt::blue, Ink::Link);
   Label4->setObjectName(QStringLiteral("Label4"));
 
   Label5 = MakeLabel<QLabel>(this, QStringLiteral("Send comments"), 16, 94, Bold(base),
                              Qt::black);
   Label5->setObjectName(QStringLiteral("Label5"));
 
-  Label6 = MakeLabel<TLinkLabel>(this, MakerMailAddress, 16, 106, Bold(base, true), Qt::blue);
+  Label6 = MakeLabel<TLinkLabel>(this, MakerMailAddress, 16, 106, Bold(base, true), Qt::blue, Ink::Link);
   Label6->setObjectName(QStringLiteral("Label6"));
 
-  Label7 = MakeLabel<QLabel>(this, QStringLiteral("Kelvaro!"), 48, 8, title, Qt::red);
+  Label7 = MakeLabel<QLabel>(this, QStringLiteral("Kelvaro!"), 48, 8, title, Qt::red, Ink::Large);
   Label7->setObjectName(QStringLiteral("Label7"));
   Label7->resize(145, 29);
 

@@ -311,17 +311,6 @@ FrameKey KeyOf(const FrameView& view, double scale, std::uint64_t tilesCut) {
   return key;
 }
 
-double ContrastRatio(const QColor& a, const QColor& b) {
-  const auto luminance = [](const QColor& colour) {
-    const auto channel = [](double value) {
-      return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 QColor OutlineFor(const QColor& colour) {
   return ContrastRatio(colour, Qt::black) >= ContrastRatio(colour, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
 }

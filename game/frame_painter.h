@@ -22,6 +22,7 @@
 
 #include "board/board.h"
 #include "gamepack/gamepack.h"
+#include "platform/desktop/contrast.h"
 #include "session/game_session.h"
 
 // Everything a frame shows: the session's view and what the window adds to it. New overlays
@@ -56,8 +57,6 @@ struct FrameKey {
 };
 FrameKey KeyOf(const FrameView& view, double scale, std::uint64_t tilesCut);
 
-// The contrast ratio of two colours as the accessibility guidelines define it, 1 to 21.
-double ContrastRatio(const QColor& a, const QColor& b);
 // Black or white, whichever stands out more from a text of `colour`: always 4.5:1 or more.
 QColor OutlineFor(const QColor& colour);
 

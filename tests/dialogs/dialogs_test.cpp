@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "dialogs/about.h"
+#include "platform/desktop/contrast.h"
 #include "dialogs/options.h"
 #include "platform/desktop/gamepack_paths.h"
 #include "gamepack/gamepack.h"
@@ -319,6 +320,32 @@ TEST(AboutBox, TheTitleIsReadOnceTheShadowIsForTheEyeOnly) {
   EXPECT_TRUE(shadow->text(QAccessible::Name).isEmpty());
   EXPECT_EQ(title->text(QAccessible::Name), "Kelvaro!");
   EXPECT_EQ(box.Label1->text(), "Kelvaro!") << "drawn as before";
+}
+
+TEST(AboutBox, ColoursThatWouldNotReadOnADarkThemeGiveWayToTheThemes) {
+  const auto colour = [](const QLabel* label) { return label->palette().color(QPalette::WindowText); };
+  {
+    TForm3 box(QStringLiteral("1.02"));  // a light theme: the box's own colours
+    EXPECT_EQ(colour(box.Label3), QColor(Qt::black));
+    EXPECT_EQ(colour(box.Label4), QColor(Qt::blue));
+    EXPECT_EQ(colour(box.Label7), QColor(Qt::red));
+  }
+  const QPalette light = QApplication::palette();
+  QPalette dark = light;
+  dark.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+  QApplication::setPalette(dark);
+  {
+    TForm3 box(QStringLiteral("1.02"));
+    const QColor window = box.palette().color(QPalette::Window);
+    for (const QLabel* label : std::initializer_list<const QLabel*>{box.Label2, box.Label3, box.Label4, box.Label5,
+                                                                     box.Label6, box.Label8, box.Label9})
+      EXPECT_GE(ContrastRatio(colour(label), window), 4.5) << label->objectName().toStdString();
+    EXPECT_EQ(colour(box.Label4), QColor(0x8a, 0xb4, 0xf8)) << "the theme's link colour";
+    EXPECT_GE(ContrastRatio(colour(box.Label7), window), 3.0) << "the title, large";
+  }
+  QApplication::setPalette(light);
 }
 
 TEST(AboutBox, EnterAndEscBothClose) {
