@@ -1,6 +1,7 @@
 // frame_painter.cpp: the frame painter.
 #include "game/frame_painter.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QStringList>
 #include <QPainter>
@@ -427,7 +428,7 @@ void PaintStatus(const FrameView& view, QImage& target) {
   const bool levelKnown = view.Level >= 0 && view.Level < MaxLevels;
   const QString screenName = levelKnown ? HeaderText(header.ScreenNames[view.Level]) : QString();
   // Joined piece by piece: a title may itself hold "%2" or "%3".
-  const QString prefix = QStringLiteral("Screen: ");
+  const QString prefix = QCoreApplication::translate("Board", "Screen: ");
   const QString suffix = QStringLiteral(" [") + QString::number(view.Level + 1) + QLatin1Char('/') +
                          QString::number(header.LevelCount) + QLatin1Char(']');
   const int room = lineEnd - 10;
@@ -436,11 +437,11 @@ void PaintStatus(const FrameView& view, QImage& target) {
                 suffix);
   painter.setPen(Qt::yellow);
   if (levelKnown && header.MusicSizes[view.Level] != 0) {
-    const QString music = QStringLiteral("Music: ");
+    const QString music = QCoreApplication::translate("Board", "Music: ");
     WriteText(painter, 10, 18,
               music + Fitted(painter, HeaderText(header.MusicNames[view.Level]), room - TextWidth(painter, music)));
   } else {
-    WriteText(painter, 10, 18, QStringLiteral("Music: none"));
+    WriteText(painter, 10, 18, QCoreApplication::translate("Board", "Music: none"));
   }
 }
 
@@ -448,7 +449,7 @@ void PaintPaused(QImage& target) {
   QPainter painter(&target);
   painter.setFont(ArialFont(10));
   painter.setPen(Fuchsia);
-  const QString text = QStringLiteral("game paused, press \"P\" to play");
+  const QString text = QCoreApplication::translate("Board", "game paused, press \"P\" to play");
   WriteText(painter, (FrameSize(target).width() - TextWidth(painter, text)) / 2, 8, text);
 }
 
@@ -461,13 +462,13 @@ void PaintComplete(const FrameView& view, QImage& target) {
   });
   painter.setFont(ArialFont(16));
   painter.setPen(Qt::white);
-  const QString text = QStringLiteral("Very Good!");
+  const QString text = QCoreApplication::translate("Board", "Very Good!");
   WriteText(painter, (FrameSize(target).width() - TextWidth(painter, text)) / 2, 12, text);
   // How to go on, on a dark band at the foot of the picture (after the last level the pack's own
   // band says it).
   if (view.Level + 1 >= view.Header.LevelCount) return;
   painter.setFont(ArialFont(8));
-  const QString next = QStringLiteral("Press Space or click for the next level");
+  const QString next = QCoreApplication::translate("Board", "Press Space or click for the next level");
   const int height = painter.fontMetrics().height() + 4;
   painter.fillRect(QRect(b.BoardLeft, b.BoardTop + b.BoardSize - height - 6, b.BoardSize, height),
                    QColor(0, 0, 0, 200));
@@ -489,15 +490,16 @@ void PaintTally(const FrameView& view, QImage& target) {
   painter.setBackground(Qt::black);
   painter.setFont(ArialFont(8));
   painter.setPen(Silver);
-  const QString text = QStringLiteral("Moves: ") + QString::number(view.Moves) +
-                       QStringLiteral("   Time: ") +
+  const QString text = QCoreApplication::translate("Board", "Moves: ") + QString::number(view.Moves) +
+                       QCoreApplication::translate("Board", "   Time: ") +
                        QString::fromStdString(FormatTime(view.Seconds));
   WriteText(painter, FrameSize(target).width() - TextWidth(painter, text) - 10, TallyTop, text);
   if (view.State == gsLevelComplete && view.NewRecord) {
     painter.setPen(Orange);
     // Results with hints are kept apart from the others; the line says which book it went in.
     WriteText(painter, 10, TallyTop,
-              view.Hinted ? QStringLiteral("New record! (with hints)") : QStringLiteral("New record!"));
+              view.Hinted ? QCoreApplication::translate("Board", "New record! (with hints)")
+                          : QCoreApplication::translate("Board", "New record!"));
   }
 }
 
@@ -524,7 +526,7 @@ void PaintPackComplete(const FrameView& view, QImage& target) {
   int y = band.top() + margin;
   painter.setFont(titleFont);
   painter.setPen(Qt::white);
-  centred(y, QStringLiteral("Gamepack complete!"));
+  centred(y, QCoreApplication::translate("Board", "Gamepack complete!"));
   y += titleHeight + gap;
   painter.setFont(textFont);
   painter.setPen(Aqua);
@@ -534,21 +536,21 @@ void PaintPackComplete(const FrameView& view, QImage& target) {
   }
   if (!description.isEmpty()) y += gap;
   painter.setPen(Qt::yellow);
-  centred(y, QStringLiteral("Space or a click plays it again"));
+  centred(y, QCoreApplication::translate("Board", "Space or a click plays it again"));
 }
 
 void PaintRetryHint(QImage& target) {
   QPainter painter(&target);
   painter.setFont(ArialFont(10));
   painter.setPen(Qt::white);
-  const QString text = QStringLiteral("Press Space or click to try this level again");
+  const QString text = QCoreApplication::translate("Board", "Press Space or click to try this level again");
   const QSize size = FrameSize(target);
   WriteText(painter, (size.width() - TextWidth(painter, text)) / 2, size.height() / 2 + 16, text);
 }
 
-void PaintGameOver(QImage& target) { PaintCentredNotice(target, QStringLiteral("Game Over"), Qt::blue); }
+void PaintGameOver(QImage& target) { PaintCentredNotice(target, QCoreApplication::translate("Board", "Game Over"), Qt::blue); }
 
-void PaintLoading(QImage& target) { PaintCentredNotice(target, QStringLiteral("Loading..."), Qt::yellow); }
+void PaintLoading(QImage& target) { PaintCentredNotice(target, QCoreApplication::translate("Board", "Loading..."), Qt::yellow); }
 
 void PaintCentredNotice(QImage& target, const QString& text, const QColor& colour) {
   QPainter painter(&target);

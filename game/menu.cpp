@@ -50,45 +50,45 @@ void TForm1::BuildMenu() {
 
 void TForm1::BuildFileMenu() {
   auto command = [this](auto&&... args) { return AddCommand(args...); };
-  File1 = MainMenu1->addMenu(QStringLiteral("&File"));
+  File1 = MainMenu1->addMenu(tr("&File"));
   File1->setObjectName(QStringLiteral("File1"));
-  OpenPicture1 = command(File1, "OpenPicture1", QStringLiteral("Open p&icture..."),
+  OpenPicture1 = command(File1, "OpenPicture1", tr("Open p&icture..."),
                          QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenPicture1Click);
-  OpenGamepack1 = command(File1, "OpenGamepack1", QStringLiteral("Open &gamepack..."),
+  OpenGamepack1 = command(File1, "OpenGamepack1", tr("Open &gamepack..."),
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &TForm1::OpenGamepack1Click);
-  NewGamepack1 = command(File1, "NewGamepack1", QStringLiteral("Ne&w gamepack..."), QKeySequence(),
+  NewGamepack1 = command(File1, "NewGamepack1", tr("Ne&w gamepack..."), QKeySequence(),
                          &TForm1::NewGamepack1Click);
-  Recent1 = File1->addMenu(QStringLiteral("Recen&t"));
+  Recent1 = File1->addMenu(tr("Recen&t"));
   Recent1->setObjectName(QStringLiteral("Recent1"));
   // Filled as it opens, so that files gone meanwhile are left out.
   connect(Recent1, &QMenu::aboutToShow, this, [this] { Guarded([this] { FillRecentMenu(); }); });
   N9 = Separator(File1, "N9");
-  NewGame1 = command(File1, "NewGame1", QStringLiteral("&New game"), QKeySequence(Qt::CTRL | Qt::Key_N),
+  NewGame1 = command(File1, "NewGame1", tr("&New game"), QKeySequence(Qt::CTRL | Qt::Key_N),
                      &TForm1::NewGame1Click);
-  Restart1 = command(File1, "Restart1", QStringLiteral("&Restart level"),
+  Restart1 = command(File1, "Restart1", tr("&Restart level"),
                      QKeySequence(Qt::CTRL | Qt::Key_R), &TForm1::Restart1Click);
-  Pause1 = command(File1, "Pause1", QStringLiteral("&Pause"), QKeySequence(Qt::Key_P),
+  Pause1 = command(File1, "Pause1", tr("&Pause"), QKeySequence(Qt::Key_P),
                    &TForm1::Pause1Click);
   Checkable(Pause1, false);
   N4 = Separator(File1, "N4");
-  Undo1 = command(File1, "Undo1", QStringLiteral("&Undo move"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+  Undo1 = command(File1, "Undo1", tr("&Undo move"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                   &TForm1::Undo1Click);
-  Redo1 = command(File1, "Redo1", QStringLiteral("R&edo move"),
+  Redo1 = command(File1, "Redo1", tr("R&edo move"),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TForm1::Redo1Click);
   Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  Hint1 = command(File1, "Hint1", QStringLiteral("&Hint"), QKeySequence(Qt::Key_H),
+  Hint1 = command(File1, "Hint1", tr("&Hint"), QKeySequence(Qt::Key_H),
                   &TForm1::Hint1Click);
   // Q is watched as a held key by the frame loop; the command shows the picture until the next
   // key or click.
-  Peek1 = command(File1, "Peek1", QStringLiteral("Pee&k at the picture (hold Q)"), QKeySequence(),
+  Peek1 = command(File1, "Peek1", tr("Pee&k at the picture (hold Q)"), QKeySequence(),
                   &TForm1::Peek1Click);
   N5 = Separator(File1, "N5");
-  Levels1 = command(File1, "Levels1", QStringLiteral("&Levels..."), QKeySequence(Qt::CTRL | Qt::Key_L),
+  Levels1 = command(File1, "Levels1", tr("&Levels..."), QKeySequence(Qt::CTRL | Qt::Key_L),
                     &TForm1::Levels1Click);
-  Records1 = command(File1, "Records1", QStringLiteral("Rec&ords..."), QKeySequence(),
+  Records1 = command(File1, "Records1", tr("Rec&ords..."), QKeySequence(),
                      &TForm1::Records1Click);
   N1 = Separator(File1, "N1");
-  Exit1 = command(File1, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+  Exit1 = command(File1, "Exit1", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                   &TForm1::Exit1Click);
   // The menu shows the first: Ctrl+Q, as on the rest of the desktop.
   Exit1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::Key_X)});
@@ -97,20 +97,20 @@ void TForm1::BuildFileMenu() {
 void TForm1::BuildViewMenu() {
   auto command = [this](auto&&... args) { return AddCommand(args...); };
 
-  View1 = MainMenu1->addMenu(QStringLiteral("&View"));
+  View1 = MainMenu1->addMenu(tr("&View"));
   View1->setObjectName(QStringLiteral("View1"));
-  ZoomIn1 = command(View1, "ZoomIn1", QStringLiteral("Zoom &In"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+  ZoomIn1 = command(View1, "ZoomIn1", tr("Zoom &In"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
                     &TForm1::ZoomIn1Click);
   // Ctrl and the key that has "+" on it, with or without Shift.
   ZoomIn1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  ZoomOut1 = command(View1, "ZoomOut1", QStringLiteral("Zoom &Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+  ZoomOut1 = command(View1, "ZoomOut1", tr("Zoom &Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
                      &TForm1::ZoomOut1Click);
   N7 = Separator(View1, "N7");
   auto* zooms = new QActionGroup(this);
   // At a size between two zooms none is marked.
   zooms->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (int zoom = 1; zoom <= MaxZoom; ++zoom) {
-    QAction* item = View1->addAction(QStringLiteral("&%1 %").arg(zoom * 100));
+    QAction* item = View1->addAction(tr("&%1 %").arg(zoom * 100));
     item->setObjectName(QStringLiteral("Zoom%1").arg(zoom * 100));
     item->setCheckable(true);
     item->setActionGroup(zooms);
@@ -120,7 +120,7 @@ void TForm1::BuildViewMenu() {
   }
   ZoomItems[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   N8 = Separator(View1, "N8");
-  FullScreen1 = command(View1, "FullScreen1", QStringLiteral("&Full Screen"), QKeySequence(Qt::Key_F11),
+  FullScreen1 = command(View1, "FullScreen1", tr("&Full Screen"), QKeySequence(Qt::Key_F11),
                         &TForm1::FullScreen1Click);
   Checkable(FullScreen1, false);
   LeaveFullScreen1 = new QAction(this);
@@ -155,37 +155,37 @@ void TForm1::BuildBoardKeys() {
 void TForm1::BuildOptionsAndHelpMenus() {
   auto command = [this](auto&&... args) { return AddCommand(args...); };
 
-  Options1 = MainMenu1->addMenu(QStringLiteral("&Options"));
+  Options1 = MainMenu1->addMenu(tr("&Options"));
   Options1->setObjectName(QStringLiteral("Options1"));
-  Settings1 = command(Options1, "Settings1", QStringLiteral("Se&ttings"),
+  Settings1 = command(Options1, "Settings1", tr("Se&ttings"),
                       QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::Settings1Click);
   N2 = Separator(Options1, "N2");
-  OnTop1 = command(Options1, "OnTop1", QStringLiteral("Stay On To&p"),
+  OnTop1 = command(Options1, "OnTop1", tr("Stay On To&p"),
                    QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::OnTop1Click);
   Checkable(OnTop1, false);
   N3 = Separator(Options1, "N3");
-  Music1 = command(Options1, "Music1", QStringLiteral("&Music"), QKeySequence(Qt::CTRL | Qt::Key_M),
+  Music1 = command(Options1, "Music1", tr("&Music"), QKeySequence(Qt::CTRL | Qt::Key_M),
                    &TForm1::Music1Click);
   Checkable(Music1, true);
-  SoundFX1 = command(Options1, "SoundFX1", QStringLiteral("Sound &FX"),
+  SoundFX1 = command(Options1, "SoundFX1", tr("Sound &FX"),
                      QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::SoundFX1Click);
   Checkable(SoundFX1, true);
   N6 = Separator(Options1, "N6");
-  ShowTally1 = command(Options1, "ShowTally1", QStringLiteral("Show mo&ves and time"), QKeySequence(),
+  ShowTally1 = command(Options1, "ShowTally1", tr("Show mo&ves and time"), QKeySequence(),
                        &TForm1::ShowTally1Click);
   Checkable(ShowTally1, true);
-  TileNumbers1 = command(Options1, "TileNumbers1", QStringLiteral("Show tile &numbers"),
+  TileNumbers1 = command(Options1, "TileNumbers1", tr("Show tile &numbers"),
                          QKeySequence(), &TForm1::TileNumbers1Click);
   Checkable(TileNumbers1, false);
-  HighContrast1 = command(Options1, "HighContrast1", QStringLiteral("High-contrast te&xts"), QKeySequence(),
+  HighContrast1 = command(Options1, "HighContrast1", tr("High-contrast te&xts"), QKeySequence(),
                           &TForm1::HighContrast1Click);
   Checkable(HighContrast1, false);
 
-  Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
+  Help1 = MainMenu1->addMenu(tr("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
-  HowToPlay1 = command(Help1, "HowToPlay1", QStringLiteral("&How to play"), QKeySequence(Qt::Key_F1),
+  HowToPlay1 = command(Help1, "HowToPlay1", tr("&How to play"), QKeySequence(Qt::Key_F1),
                        &TForm1::HowToPlay1Click);
-  About1 = command(Help1, "About1", QStringLiteral("&About"), QKeySequence(Qt::ALT | Qt::Key_F1),
+  About1 = command(Help1, "About1", tr("&About"), QKeySequence(Qt::ALT | Qt::Key_F1),
                    &TForm1::About1Click);
 
   // The arrow keys and Space belong to the board: a lone Alt, or Escape out of a menu opened

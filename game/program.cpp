@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "game/main.h"
+#include "game/translations.h"
 #include "kelvaro/version.h"
 #include "platform/base/visible_text.h"
 
@@ -197,6 +198,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QString::fromLatin1(KelvaroAppId));
   QApplication::setApplicationVersion(QString::fromLatin1(KelvaroVersion));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(KelvaroAppId));
+  InstallTranslations(application);
 
   EndOnQuitSignals(application);
   TForm1 form(nullptr, nullptr, nullptr, packs.isEmpty() ? QString() : StartPackPath(packs[0]));

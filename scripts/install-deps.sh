@@ -8,6 +8,8 @@ packages=(
   g++ cmake ninja-build pkg-config python3
   # libraries
   qt6-base-dev qt6-qpa-plugins libsdl2-dev libjpeg-dev libpng-dev
+  # translations: lrelease and lupdate, and Qt's own catalogue for its buttons
+  qt6-l10n-tools qt6-translations-l10n
   libtomlplusplus-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # fonts: Liberation Sans is what "Arial" resolves to

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
@@ -366,6 +367,34 @@ TEST_F(GameWindow, HighContrastTextsAreOutlinedInTheColourFurthestFromThem) {
   EXPECT_TRUE(InkBox(plain, blue.adjusted(-2, -2, 2, 2), [](QRgb p) { return p == qRgb(255, 255, 255); }).isEmpty());
   Form.reset();
   EXPECT_EQ(ReadSettingsValue("HighContrastTexts"), "1");
+}
+
+TEST_F(GameWindow, InGermanTheMenusAndTheBoardSpeakGerman) {
+  // The program installs these for the system's language; here German is asked for directly.
+  QTranslator game;
+  ASSERT_TRUE(game.load(QLocale(QLocale::German, QLocale::Germany), "kelvaro", "_", ":/i18n"));
+  QCoreApplication::installTranslator(&game);
+  WritePack("default.kvx", BlockPack(1, 1, 1));
+  TForm1& form = Start();
+  EXPECT_EQ(form.File1->title(), "&Datei");
+  EXPECT_EQ(form.NewGame1->text(), "Neues &Spiel");
+  form.Session().SetTimeLeft(1);
+  form.Timer1Timer();
+  ASSERT_EQ(form.Session().GameState(), gsGameOver);
+  EXPECT_EQ(QCoreApplication::translate("Board", "Game Over"), "Spiel vorbei");
+  // Every menu keeps its mnemonics apart in German too.
+  for (QMenu* menu : {form.File1, form.View1, form.Options1, form.Help1}) {
+    QSet<QChar> mnemonics;
+    for (QAction* action : menu->actions()) {
+      const QString text = action->text();
+      const qsizetype amp = text.indexOf(u'&');
+      if (amp < 0 || amp + 1 >= text.size() || text[amp + 1].isDigit()) continue;
+      EXPECT_FALSE(mnemonics.contains(text[amp + 1].toLower())) << text.toStdString();
+      mnemonics.insert(text[amp + 1].toLower());
+    }
+  }
+  Form.reset();
+  QCoreApplication::removeTranslator(&game);
 }
 
 TEST_F(GameWindow, MouseButtonsMoveTilesAndTheBoardsEdgesAreOutside) {
