@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
@@ -369,32 +370,44 @@ TEST_F(GameWindow, HighContrastTextsAreOutlinedInTheColourFurthestFromThem) {
   EXPECT_EQ(ReadSettingsValue("HighContrastTexts"), "1");
 }
 
-TEST_F(GameWindow, InGermanTheMenusAndTheBoardSpeakGerman) {
-  // The program installs these for the system's language; here German is asked for directly.
-  QTranslator game;
-  ASSERT_TRUE(game.load(QLocale(QLocale::German, QLocale::Germany), "kelvaro", "_", ":/i18n"));
-  QCoreApplication::installTranslator(&game);
-  WritePack("default.kvx", BlockPack(1, 1, 1));
-  TForm1& form = Start();
-  EXPECT_EQ(form.File1->title(), "&Datei");
-  EXPECT_EQ(form.NewGame1->text(), "Neues &Spiel");
-  form.Session().SetTimeLeft(1);
-  form.Timer1Timer();
-  ASSERT_EQ(form.Session().GameState(), gsGameOver);
-  EXPECT_EQ(QCoreApplication::translate("Board", "Game Over"), "Spiel vorbei");
-  // Every menu keeps its mnemonics apart in German too.
-  for (QMenu* menu : {form.File1, form.View1, form.Options1, form.Help1}) {
-    QSet<QChar> mnemonics;
-    for (QAction* action : menu->actions()) {
-      const QString text = action->text();
-      const qsizetype amp = text.indexOf(u'&');
-      if (amp < 0 || amp + 1 >= text.size() || text[amp + 1].isDigit()) continue;
-      EXPECT_FALSE(mnemonics.contains(text[amp + 1].toLower())) << text.toStdString();
-      mnemonics.insert(text[amp + 1].toLower());
+TEST_F(GameWindow, EveryLanguageTranslatesTheMenusAndTheBoardAndFitsThem) {
+  // The board's texts with the size each is drawn at, in points.
+  const std::pair<const char*, int> boardTexts[] = {
+      {"Screen: ", 8}, {"Music: none", 8}, {"game paused, press \"P\" to play", 10}, {"Very Good!", 16},
+      {"Press Space or click for the next level", 8}, {"New record! (with hints)", 8}, {"Gamepack complete!", 14},
+      {"Space or a click plays it again", 8}, {"Press Space or click to try this level again", 10},
+      {"Game Over", 18}, {"Loading...", 18}};
+  WritePack("default.kvx", BlockPack(1, 1));
+  for (const char* language : {"de", "fr", "es", "it", "nl", "sv", "pl"}) {
+    SCOPED_TRACE(language);
+    // The program installs the catalogue of the system's language; here each is asked for.
+    QTranslator game;
+    ASSERT_TRUE(game.load(QLocale(QString::fromLatin1(language)), "kelvaro", "_", ":/i18n"));
+    QCoreApplication::installTranslator(&game);
+    TForm1& form = Start();
+    EXPECT_NE(form.NewGame1->text(), "&New game");
+    // No mnemonic twice in the menu bar or in one menu.
+    const auto distinct = [](const QList<QAction*>& actions) {
+      QSet<QChar> mnemonics;
+      for (QAction* action : actions) {
+        const QString text = action->text();
+        const qsizetype amp = text.indexOf(u'&');
+        if (amp < 0 || amp + 1 >= text.size() || text[amp + 1].isDigit()) continue;
+        EXPECT_FALSE(mnemonics.contains(text[amp + 1].toLower())) << text.toStdString();
+        mnemonics.insert(text[amp + 1].toLower());
+      }
+    };
+    distinct(form.MainMenu1->actions());
+    for (QMenu* menu : {form.File1, form.View1, form.Options1, form.Help1}) distinct(menu->actions());
+    // Every text of the board fits its 315 pixels with room at both edges.
+    for (const auto& [text, points] : boardTexts) {
+      const QString shown = QCoreApplication::translate("Board", text);
+      EXPECT_NE(shown, QString::fromUtf8(text)) << text;
+      EXPECT_LE(QFontMetrics(ArialFont(points)).horizontalAdvance(shown), 295) << shown.toStdString();
     }
+    Form.reset();
+    QCoreApplication::removeTranslator(&game);
   }
-  Form.reset();
-  QCoreApplication::removeTranslator(&game);
 }
 
 TEST_F(GameWindow, MouseButtonsMoveTilesAndTheBoardsEdgesAreOutside) {

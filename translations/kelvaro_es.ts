@@ -1,0 +1,194 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Board</name>
+    <message>
+        <source>Screen: </source>
+        <translation>Imagen: </translation>
+    </message>
+    <message>
+        <source>Music: </source>
+        <translation>Música: </translation>
+    </message>
+    <message>
+        <source>Music: none</source>
+        <translation>Música: ninguna</translation>
+    </message>
+    <message>
+        <source>game paused, press &quot;P&quot; to play</source>
+        <translation>juego en pausa, &quot;P&quot; para seguir</translation>
+    </message>
+    <message>
+        <source>Very Good!</source>
+        <translation>¡Muy bien!</translation>
+    </message>
+    <message>
+        <source>Press Space or click for the next level</source>
+        <translation>Espacio o clic: nivel siguiente</translation>
+    </message>
+    <message>
+        <source>Moves: </source>
+        <translation>Jugadas: </translation>
+    </message>
+    <message>
+        <source>   Time: </source>
+        <translation>   Tiempo: </translation>
+    </message>
+    <message>
+        <source>New record! (with hints)</source>
+        <translation>¡Nuevo récord! (con pistas)</translation>
+    </message>
+    <message>
+        <source>New record!</source>
+        <translation>¡Nuevo récord!</translation>
+    </message>
+    <message>
+        <source>Gamepack complete!</source>
+        <translation>¡Paquete completado!</translation>
+    </message>
+    <message>
+        <source>Space or a click plays it again</source>
+        <translation>Espacio o clic: jugar otra vez</translation>
+    </message>
+    <message>
+        <source>Press Space or click to try this level again</source>
+        <translation>Espacio o clic: repetir este nivel</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin del juego</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Open p&amp;icture...</source>
+        <translation>Abrir &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>Open &amp;gamepack...</source>
+        <translation>Abrir &amp;paquete...</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w gamepack...</source>
+        <translation>&amp;Crear paquete...</translation>
+    </message>
+    <message>
+        <source>Recen&amp;t</source>
+        <translation>&amp;Recientes</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Restart level</source>
+        <translation>Reiniciar ni&amp;vel</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>P&amp;ausa</translation>
+    </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>&amp;Deshacer jugada</translation>
+    </message>
+    <message>
+        <source>R&amp;edo move</source>
+        <translation>R&amp;ehacer jugada</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Pis&amp;ta</translation>
+    </message>
+    <message>
+        <source>Pee&amp;k at the picture (hold Q)</source>
+        <translation>Mirar la i&amp;magen (mantener Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>Nive&amp;les...</translation>
+    </message>
+    <message>
+        <source>Rec&amp;ords...</source>
+        <translation>Réc&amp;ords...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <translation>&amp;%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>&amp;Ajustes</translation>
+    </message>
+    <message>
+        <source>Stay On To&amp;p</source>
+        <translation>Siempre &amp;encima</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Música</translation>
+    </message>
+    <message>
+        <source>Sound &amp;FX</source>
+        <translation>E&amp;fectos de sonido</translation>
+    </message>
+    <message>
+        <source>Show mo&amp;ves and time</source>
+        <translation>Mostrar &amp;jugadas y tiempo</translation>
+    </message>
+    <message>
+        <source>Show tile &amp;numbers</source>
+        <translation>Mostrar &amp;números</translation>
+    </message>
+    <message>
+        <source>High-contrast te&amp;xts</source>
+        <translation>Textos de alto &amp;contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Cómo jugar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,194 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Board</name>
+    <message>
+        <source>Screen: </source>
+        <translation>Image : </translation>
+    </message>
+    <message>
+        <source>Music: </source>
+        <translation>Musique : </translation>
+    </message>
+    <message>
+        <source>Music: none</source>
+        <translation>Musique : aucune</translation>
+    </message>
+    <message>
+        <source>game paused, press &quot;P&quot; to play</source>
+        <translation>jeu en pause, &quot;P&quot; pour reprendre</translation>
+    </message>
+    <message>
+        <source>Very Good!</source>
+        <translation>Très bien !</translation>
+    </message>
+    <message>
+        <source>Press Space or click for the next level</source>
+        <translation>Espace ou clic : niveau suivant</translation>
+    </message>
+    <message>
+        <source>Moves: </source>
+        <translation>Coups : </translation>
+    </message>
+    <message>
+        <source>   Time: </source>
+        <translation>   Temps : </translation>
+    </message>
+    <message>
+        <source>New record! (with hints)</source>
+        <translation>Nouveau record ! (avec indices)</translation>
+    </message>
+    <message>
+        <source>New record!</source>
+        <translation>Nouveau record !</translation>
+    </message>
+    <message>
+        <source>Gamepack complete!</source>
+        <translation>Pack terminé !</translation>
+    </message>
+    <message>
+        <source>Space or a click plays it again</source>
+        <translation>Espace ou clic : rejouer</translation>
+    </message>
+    <message>
+        <source>Press Space or click to try this level again</source>
+        <translation>Espace ou clic : rejouer ce niveau</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Open p&amp;icture...</source>
+        <translation>Ouvrir une ima&amp;ge...</translation>
+    </message>
+    <message>
+        <source>Open &amp;gamepack...</source>
+        <translation>Ouvrir un &amp;pack de jeu...</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w gamepack...</source>
+        <translation>&amp;Créer un pack de jeu...</translation>
+    </message>
+    <message>
+        <source>Recen&amp;t</source>
+        <translation>&amp;Derniers joués</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Restart level</source>
+        <translation>&amp;Recommencer le niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>P&amp;ause</translation>
+    </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>Annuler le co&amp;up</translation>
+    </message>
+    <message>
+        <source>R&amp;edo move</source>
+        <translation>Ré&amp;tablir le coup</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Pee&amp;k at the picture (hold Q)</source>
+        <translation>&amp;Voir l'image (Q maintenu)</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>Niv&amp;eaux...</translation>
+    </message>
+    <message>
+        <source>Rec&amp;ords...</source>
+        <translation>Rec&amp;ords...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <translation>&amp;%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>&amp;Réglages</translation>
+    </message>
+    <message>
+        <source>Stay On To&amp;p</source>
+        <translation>Toujours au premier &amp;plan</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Musique</translation>
+    </message>
+    <message>
+        <source>Sound &amp;FX</source>
+        <translation>&amp;Bruitages</translation>
+    </message>
+    <message>
+        <source>Show mo&amp;ves and time</source>
+        <translation>Afficher &amp;coups et temps</translation>
+    </message>
+    <message>
+        <source>Show tile &amp;numbers</source>
+        <translation>Afficher les &amp;numéros</translation>
+    </message>
+    <message>
+        <source>High-contrast te&amp;xts</source>
+        <translation>Textes très con&amp;trastés</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,194 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Board</name>
+    <message>
+        <source>Screen: </source>
+        <translation>Afbeelding: </translation>
+    </message>
+    <message>
+        <source>Music: </source>
+        <translation>Muziek: </translation>
+    </message>
+    <message>
+        <source>Music: none</source>
+        <translation>Muziek: geen</translation>
+    </message>
+    <message>
+        <source>game paused, press &quot;P&quot; to play</source>
+        <translation>spel gepauzeerd, &quot;P&quot; om verder te gaan</translation>
+    </message>
+    <message>
+        <source>Very Good!</source>
+        <translation>Heel goed!</translation>
+    </message>
+    <message>
+        <source>Press Space or click for the next level</source>
+        <translation>Spatie of klik: volgend level</translation>
+    </message>
+    <message>
+        <source>Moves: </source>
+        <translation>Zetten: </translation>
+    </message>
+    <message>
+        <source>   Time: </source>
+        <translation>   Tijd: </translation>
+    </message>
+    <message>
+        <source>New record! (with hints)</source>
+        <translation>Nieuw record! (met tips)</translation>
+    </message>
+    <message>
+        <source>New record!</source>
+        <translation>Nieuw record!</translation>
+    </message>
+    <message>
+        <source>Gamepack complete!</source>
+        <translation>Spelpakket voltooid!</translation>
+    </message>
+    <message>
+        <source>Space or a click plays it again</source>
+        <translation>Spatie of klik: nog een keer</translation>
+    </message>
+    <message>
+        <source>Press Space or click to try this level again</source>
+        <translation>Spatie of klik: dit level opnieuw</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spel voorbij</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Laden...</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>Open p&amp;icture...</source>
+        <translation>&amp;Afbeelding openen...</translation>
+    </message>
+    <message>
+        <source>Open &amp;gamepack...</source>
+        <translation>Spel&amp;pakket openen...</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w gamepack...</source>
+        <translation>Spelpakket &amp;maken...</translation>
+    </message>
+    <message>
+        <source>Recen&amp;t</source>
+        <translation>&amp;Recent gespeeld</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nieuw spel</translation>
+    </message>
+    <message>
+        <source>&amp;Restart level</source>
+        <translation>Level &amp;opnieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;uze</translation>
+    </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>Zet onge&amp;daan maken</translation>
+    </message>
+    <message>
+        <source>R&amp;edo move</source>
+        <translation>Zet o&amp;verdoen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tip</translation>
+    </message>
+    <message>
+        <source>Pee&amp;k at the picture (hold Q)</source>
+        <translation>Afbeelding &amp;bekijken (Q ingedrukt)</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>&amp;Levels...</translation>
+    </message>
+    <message>
+        <source>Rec&amp;ords...</source>
+        <translation>Re&amp;cords...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Af&amp;sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Beel&amp;d</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Uitzoomen</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <translation>&amp;%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Volledig scherm</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>&amp;Instellingen</translation>
+    </message>
+    <message>
+        <source>Stay On To&amp;p</source>
+        <translation>Altijd &amp;bovenop</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Muziek</translation>
+    </message>
+    <message>
+        <source>Sound &amp;FX</source>
+        <translation>&amp;Geluidseffecten</translation>
+    </message>
+    <message>
+        <source>Show mo&amp;ves and time</source>
+        <translation>&amp;Zetten en tijd tonen</translation>
+    </message>
+    <message>
+        <source>Show tile &amp;numbers</source>
+        <translation>Tegel&amp;nummers tonen</translation>
+    </message>
+    <message>
+        <source>High-contrast te&amp;xts</source>
+        <translation>Teksten met &amp;hoog contrast</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Hoe speel je</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
+    </message>
+</context>
+</TS>
