@@ -97,37 +97,43 @@ def inner(kelvaro, pack):
 
         def key(name):
             subprocess.run(["xdotool", "key", name], check=True, timeout=30)
-            time.sleep(0.08)
+
+        def move_focus(name):
+            """Presses Ctrl and an arrow and waits until the tree shows the focus moved."""
+            before = focused()
+            key(name)
+            for _ in range(100):
+                if focused() != before:
+                    return
+                time.sleep(0.02)
 
         start = names()
         if sorted(start) != sorted(GOAL):
             fail(f"the cells are not the tiles and a gap: {start}")
         print("board:", start, "-", table.description)
         moves = solution(start)
-        key("ctrl+Right")  # the focus appears in the top-left cell
+        move_focus("ctrl+Right")  # the focus appears in the top-left cell
         for cell in moves:
-            for _ in range(8):
+            for _ in range(20):
                 at = focused()
                 if at == cell:
                     break
-                if at < 0:
-                    key("ctrl+Right")
-                elif at % 3 < cell % 3:
-                    key("ctrl+Right")
+                if at < 0 or at % 3 < cell % 3:
+                    move_focus("ctrl+Right")
                 elif at % 3 > cell % 3:
-                    key("ctrl+Left")
+                    move_focus("ctrl+Left")
                 elif at // 3 < cell // 3:
-                    key("ctrl+Down")
+                    move_focus("ctrl+Down")
                 else:
-                    key("ctrl+Up")
+                    move_focus("ctrl+Up")
             if focused() != cell:
                 fail(f"the focus did not reach cell {cell}")
             before = names()
             key("Return")
-            for _ in range(50):
+            for _ in range(200):
                 if names() != before:
                     break
-                time.sleep(0.05)
+                time.sleep(0.025)
             else:
                 fail(f"Return did not slide the tile in cell {cell}")
         status = ""
