@@ -16,6 +16,8 @@ QString HowToPlayText() {
       "Ctrl+Z: take back the last move, as far back as the start; Ctrl+Shift+Z or Ctrl+Y: "
       "make it again. Ctrl+R: start the level over from the same shuffle.\n"
       "H: frame the part to move next. Hold Q to see the whole picture.\n"
+      "Ctrl and an arrow: move a frame over the board's parts; Enter slides the framed part "
+      "into the gap (screen readers read the board's parts as a table).\n"
       "Ctrl+L: choose a level you have reached (File > Levels). The game keeps your place in "
       "every gamepack: the next start goes on where you stopped.\n"
       "Ctrl+O: play a picture of your own (or drop one on the window); File > New gamepack "
