@@ -62,76 +62,10 @@ TNewPackDialog::TNewPackDialog(std::vector<PictureSong> songs, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
 
-  auto* levels = new QGroupBox(QStringLiteral("Levels, in play order"), this);
-  auto* levelsLayout = new QVBoxLayout(levels);
-  LevelList = new QListWidget(levels);
-  LevelList->setObjectName(QStringLiteral("LevelList"));
-  LevelList->setAccessibleName(QStringLiteral("Levels"));
-  levelsLayout->addWidget(LevelList);
-  auto* listButtons = new QGridLayout;
-  AddButton = new QPushButton(QStringLiteral("&Add pictures..."), levels);
-  RemoveButton = new QPushButton(QStringLiteral("&Remove"), levels);
-  UpButton = new QPushButton(QStringLiteral("Move &up"), levels);
-  DownButton = new QPushButton(QStringLiteral("Move do&wn"), levels);
-  listButtons->addWidget(AddButton, 0, 0);
-  listButtons->addWidget(RemoveButton, 0, 1);
-  listButtons->addWidget(UpButton, 1, 0);
-  listButtons->addWidget(DownButton, 1, 1);
-  levelsLayout->addLayout(listButtons);
-  top->addWidget(levels);
-
-  auto* level = new QGroupBox(QStringLiteral("The level chosen"), this);
-  auto* levelForm = new QFormLayout(level);
-  TitleEdit = new QLineEdit(level);
-  TitleEdit->setObjectName(QStringLiteral("TitleEdit"));
-  TitleEdit->setMaxLength(MaxTitleLength);
-  levelForm->addRow(QStringLiteral("&Title:"), TitleEdit);
-  QStringList songNames{QStringLiteral("None")};
-  for (const PictureSong& song : Songs) songNames << QString::fromStdString(song.Title);
-  songNames << QStringLiteral("A YM file of my own...");
-  SongBox = Choices(level, "SongBox", songNames, 0);
-  levelForm->addRow(QStringLiteral("&Song:"), SongBox);
-  Preview = new QLabel(level);
-  Preview->setFixedSize(PreviewSide, PreviewSide);
-  levelForm->addRow(QStringLiteral("Board:"), Preview);
-  TilesVerdict = new QLabel(level);
-  TilesVerdict->setObjectName(QStringLiteral("TilesVerdict"));
-  TilesVerdict->setWordWrap(true);
-  TilesVerdict->setTextFormat(Qt::PlainText);
-  levelForm->addRow(QStringLiteral("Tiles:"), TilesVerdict);
-  auto* pair = new QHBoxLayout;
-  for (QLabel*& tile : WorstPair) {
-    tile = new QLabel(level);
-    tile->setFixedSize(PairSide, PairSide);
-    pair->addWidget(tile);
-  }
-  pair->addStretch();
-  levelForm->addRow(QString(), pair);
-  top->addWidget(level, 1);
+  top->addWidget(BuildLevelsBox());
+  top->addWidget(BuildLevelBox(), 1);
   layout->addLayout(top);
-
-  auto* pack = new QGroupBox(QStringLiteral("The gamepack"), this);
-  auto* packForm = new QFormLayout(pack);
-  NameEdit = new QLineEdit(QStringLiteral("my-pictures"), pack);
-  NameEdit->setObjectName(QStringLiteral("NameEdit"));
-  packForm->addRow(QStringLiteral("File &name:"), NameEdit);
-  DescriptionEdit = new QLineEdit(pack);
-  DescriptionEdit->setObjectName(QStringLiteral("DescriptionEdit"));
-  DescriptionEdit->setMaxLength(MaxDescriptionLength);
-  packForm->addRow(QStringLiteral("&Description:"), DescriptionEdit);
-  QStringList sizes, countdowns{QStringLiteral("Off")};
-  for (const std::string_view side : Dimensions) sizes << QStringLiteral("%1 x %1").arg(QString::fromLatin1(side.data(), qsizetype(side.size())));
-  for (std::size_t k = 1; k < CountdownSeconds.size(); ++k)
-    countdowns << QString::fromStdString(FormatTime(CountdownSeconds[k]));
-  SizeBox = Choices(pack, "SizeBox", sizes, 1);
-  packForm->addRow(QStringLiteral("&Board:"), SizeBox);
-  DifficultyBox = Choices(pack, "DifficultyBox", Texts(DifficultyNames), 0);
-  packForm->addRow(QStringLiteral("Di&fficulty:"), DifficultyBox);
-  CountdownBox = Choices(pack, "CountdownBox", countdowns, 0);
-  packForm->addRow(QStringLiteral("&Countdown:"), CountdownBox);
-  FitBox = Choices(pack, "FitBox", {QStringLiteral("Crop to the centred square"), QStringLiteral("Stretch the whole picture")}, 0);
-  packForm->addRow(QStringLiteral("F&it:"), FitBox);
-  layout->addWidget(pack);
+  layout->addWidget(BuildPackBox());
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
   SaveButton = buttons->addButton(QStringLiteral("Sa&ve and play"), QDialogButtonBox::AcceptRole);
@@ -166,6 +100,82 @@ TNewPackDialog::TNewPackDialog(std::vector<PictureSong> songs, QWidget* parent)
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   UpdateButtons();
+}
+
+QGroupBox* TNewPackDialog::BuildLevelsBox() {
+  auto* levels = new QGroupBox(QStringLiteral("Levels, in play order"), this);
+  auto* levelsLayout = new QVBoxLayout(levels);
+  LevelList = new QListWidget(levels);
+  LevelList->setObjectName(QStringLiteral("LevelList"));
+  LevelList->setAccessibleName(QStringLiteral("Levels"));
+  levelsLayout->addWidget(LevelList);
+  auto* listButtons = new QGridLayout;
+  AddButton = new QPushButton(QStringLiteral("&Add pictures..."), levels);
+  RemoveButton = new QPushButton(QStringLiteral("&Remove"), levels);
+  UpButton = new QPushButton(QStringLiteral("Move &up"), levels);
+  DownButton = new QPushButton(QStringLiteral("Move do&wn"), levels);
+  listButtons->addWidget(AddButton, 0, 0);
+  listButtons->addWidget(RemoveButton, 0, 1);
+  listButtons->addWidget(UpButton, 1, 0);
+  listButtons->addWidget(DownButton, 1, 1);
+  levelsLayout->addLayout(listButtons);
+  return levels;
+}
+
+QGroupBox* TNewPackDialog::BuildLevelBox() {
+  auto* level = new QGroupBox(QStringLiteral("The level chosen"), this);
+  auto* levelForm = new QFormLayout(level);
+  TitleEdit = new QLineEdit(level);
+  TitleEdit->setObjectName(QStringLiteral("TitleEdit"));
+  TitleEdit->setMaxLength(MaxTitleLength);
+  levelForm->addRow(QStringLiteral("&Title:"), TitleEdit);
+  QStringList songNames{QStringLiteral("None")};
+  for (const PictureSong& song : Songs) songNames << QString::fromStdString(song.Title);
+  songNames << QStringLiteral("A YM file of my own...");
+  SongBox = Choices(level, "SongBox", songNames, 0);
+  levelForm->addRow(QStringLiteral("&Song:"), SongBox);
+  Preview = new QLabel(level);
+  Preview->setFixedSize(PreviewSide, PreviewSide);
+  levelForm->addRow(QStringLiteral("Board:"), Preview);
+  TilesVerdict = new QLabel(level);
+  TilesVerdict->setObjectName(QStringLiteral("TilesVerdict"));
+  TilesVerdict->setWordWrap(true);
+  TilesVerdict->setTextFormat(Qt::PlainText);
+  levelForm->addRow(QStringLiteral("Tiles:"), TilesVerdict);
+  auto* pair = new QHBoxLayout;
+  for (QLabel*& tile : WorstPair) {
+    tile = new QLabel(level);
+    tile->setFixedSize(PairSide, PairSide);
+    pair->addWidget(tile);
+  }
+  pair->addStretch();
+  levelForm->addRow(QString(), pair);
+  return level;
+}
+
+QGroupBox* TNewPackDialog::BuildPackBox() {
+  auto* pack = new QGroupBox(QStringLiteral("The gamepack"), this);
+  auto* packForm = new QFormLayout(pack);
+  NameEdit = new QLineEdit(QStringLiteral("my-pictures"), pack);
+  NameEdit->setObjectName(QStringLiteral("NameEdit"));
+  packForm->addRow(QStringLiteral("File &name:"), NameEdit);
+  DescriptionEdit = new QLineEdit(pack);
+  DescriptionEdit->setObjectName(QStringLiteral("DescriptionEdit"));
+  DescriptionEdit->setMaxLength(MaxDescriptionLength);
+  packForm->addRow(QStringLiteral("&Description:"), DescriptionEdit);
+  QStringList sizes, countdowns{QStringLiteral("Off")};
+  for (const std::string_view side : Dimensions) sizes << QStringLiteral("%1 x %1").arg(QString::fromLatin1(side.data(), qsizetype(side.size())));
+  for (std::size_t k = 1; k < CountdownSeconds.size(); ++k)
+    countdowns << QString::fromStdString(FormatTime(CountdownSeconds[k]));
+  SizeBox = Choices(pack, "SizeBox", sizes, 1);
+  packForm->addRow(QStringLiteral("&Board:"), SizeBox);
+  DifficultyBox = Choices(pack, "DifficultyBox", Texts(DifficultyNames), 0);
+  packForm->addRow(QStringLiteral("Di&fficulty:"), DifficultyBox);
+  CountdownBox = Choices(pack, "CountdownBox", countdowns, 0);
+  packForm->addRow(QStringLiteral("&Countdown:"), CountdownBox);
+  FitBox = Choices(pack, "FitBox", {QStringLiteral("Crop to the centred square"), QStringLiteral("Stretch the whole picture")}, 0);
+  packForm->addRow(QStringLiteral("F&it:"), FitBox);
+  return pack;
 }
 
 void TNewPackDialog::AddPictures(const QStringList& paths) {

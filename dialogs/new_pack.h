@@ -20,6 +20,7 @@
 #include "packbuild/picture_pack.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -72,6 +73,9 @@ class TNewPackDialog : public QDialog {
     int Song = 0;          // 0: none; 1..: the game's songs; past them: the player's own
     QString OwnSong;
   };
+  QGroupBox* BuildLevelsBox();  // the list of levels and its buttons
+  QGroupBox* BuildLevelBox();   // the level chosen: title, song, the board's cut, the tiles
+  QGroupBox* BuildPackBox();    // the pack's file name, description and settings
   void ShowLevel(int row);
   void ShowTiles();
   void Move(int by);

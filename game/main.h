@@ -265,6 +265,9 @@ class TForm1 : public QMainWindow {
   bool SaveNewGamepack(const PackPlan& plan, const QString& fileName);  // false: the dialog stays
   void OpenFile(const QString& path);  // a picture or a pack, told apart by their first bytes
   void PlayPictureFile(const QString& path);
+  // Whether the stored picture's tiles differ on the chosen board, or the player takes the
+  // largest board on which they do (then in `choice`); false when it can't be played.
+  bool TilesCanBeToldApart(const std::vector<std::uint8_t>& stored, PictureChoice& choice);
   void OpenGamepackFile(const QString& path);
   void PlayPackForThisRun(const QString& path, const QString& title);  // and remembered in Recent
   void FillRecentMenu();

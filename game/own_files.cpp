@@ -147,30 +147,7 @@ void TForm1::PlayPictureFile(const QString& path) {
 
   std::optional<std::vector<std::uint8_t>> stored = PlayerPicture(name.toStdString(), *bytes, choice.Fit, error);
   if (!stored) return refuse(error);
-  // Tiles a player can't tell apart would make the picture unsolvable by eye: a smaller board
-  // whose tiles all differ is offered instead.
-  const int side = *DimensionOf(choice.DimensionIndex);
-  if (const std::vector<TilePair> alike = LookAlikeTilesOf(*stored, side); !alike.empty()) {
-    const std::optional<std::int32_t> largest = LargestDistinctDimension(*stored);
-    if (!largest) {
-      ShowError(QStringLiteral("The tiles of this picture look alike at every size, so it cannot be played."));
-      return;
-    }
-    bool smaller = false;
-    RunDialog([&] {
-      QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvaro!"),
-                      QStringLiteral("On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?")
-                          .arg(BoardName(choice.DimensionIndex),
-                               QString::fromStdString(DescribeLookAlike(alike.front(), side)) + QLatin1Char('.'),
-                               BoardName(*largest)),
-                      QMessageBox::Yes | QMessageBox::No, this);
-      box.setTextFormat(Qt::PlainText);
-      box.setDefaultButton(QMessageBox::Yes);
-      smaller = box.exec() == QMessageBox::Yes;
-    });
-    if (!smaller || EndRequested) return;
-    choice.DimensionIndex = *largest;
-  }
+  if (!TilesCanBeToldApart(*stored, choice)) return;
 
   const std::vector<PictureSong> songs = ShippedSongs();
   PictureSong song = songs.empty() ? PictureSong{} : songs[SongForPicture(*bytes, songs.size())];
@@ -189,6 +166,34 @@ void TForm1::PlayPictureFile(const QString& path) {
   }
   PlayPackForThisRun(QString::fromStdString(file.string()),
                      name + QStringLiteral(" (") + BoardName(choice.DimensionIndex) + QLatin1Char(')'));
+}
+
+bool TForm1::TilesCanBeToldApart(const std::vector<std::uint8_t>& stored, PictureChoice& choice) {
+  // Tiles a player can't tell apart would make the picture unsolvable by eye: a smaller board
+  // whose tiles all differ is offered instead.
+  const int side = *DimensionOf(choice.DimensionIndex);
+  const std::vector<TilePair> alike = LookAlikeTilesOf(stored, side);
+  if (alike.empty()) return true;
+  const std::optional<std::int32_t> largest = LargestDistinctDimension(stored);
+  if (!largest) {
+    ShowError(QStringLiteral("The tiles of this picture look alike at every size, so it cannot be played."));
+    return false;
+  }
+  bool smaller = false;
+  RunDialog([&] {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvaro!"),
+                    QStringLiteral("On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?")
+                        .arg(BoardName(choice.DimensionIndex),
+                             QString::fromStdString(DescribeLookAlike(alike.front(), side)) + QLatin1Char('.'),
+                             BoardName(*largest)),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    smaller = box.exec() == QMessageBox::Yes;
+  });
+  if (!smaller || EndRequested) return false;
+  choice.DimensionIndex = *largest;
+  return true;
 }
 
 void TForm1::PlayPackForThisRun(const QString& path, const QString& title) {
