@@ -18,9 +18,9 @@ TPictureChoiceDialog::TPictureChoiceDialog(const QString& pictureName, const Pic
                                            QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("PictureChoiceDialog"));
-  setWindowTitle(QStringLiteral("Play a picture"));
+  setWindowTitle(tr("Play a picture"));
   auto* layout = new QVBoxLayout(this);
-  auto* subject = new QLabel(QStringLiteral("How should %1 be played?").arg(QuotedPath(pictureName)), this);
+  auto* subject = new QLabel(tr("How should %1 be played?").arg(QuotedPath(pictureName)), this);
   subject->setTextFormat(Qt::PlainText);
   subject->setWordWrap(true);
   layout->addWidget(subject);
@@ -33,14 +33,14 @@ TPictureChoiceDialog::TPictureChoiceDialog(const QString& pictureName, const Pic
     SizeBox->addItem(n + QStringLiteral(" x ") + n);
   }
   SizeBox->setCurrentIndex(initial.DimensionIndex);
-  auto* sizeLabel = new QLabel(QStringLiteral("&Board:"), this);
+  auto* sizeLabel = new QLabel(tr("&Board:"), this);
   sizeLabel->setBuddy(SizeBox);
   form->addRow(sizeLabel, SizeBox);
 
   auto* fits = new QHBoxLayout;
-  CropButton = new QRadioButton(QStringLiteral("&Crop to the centred square"), this);
+  CropButton = new QRadioButton(tr("&Crop to the centred square"), this);
   CropButton->setObjectName(QStringLiteral("CropButton"));
-  StretchButton = new QRadioButton(QStringLiteral("&Stretch the whole picture"), this);
+  StretchButton = new QRadioButton(tr("&Stretch the whole picture"), this);
   StretchButton->setObjectName(QStringLiteral("StretchButton"));
   (initial.Fit == PictureFit::Stretch ? StretchButton : CropButton)->setChecked(true);
   auto* group = new QButtonGroup(this);
@@ -48,21 +48,21 @@ TPictureChoiceDialog::TPictureChoiceDialog(const QString& pictureName, const Pic
   group->addButton(StretchButton);
   fits->addWidget(CropButton);
   fits->addWidget(StretchButton);
-  form->addRow(QStringLiteral("Fit:"), fits);
+  form->addRow(tr("Fit:"), fits);
 
   CountdownBox = new QComboBox(this);
   CountdownBox->setObjectName(QStringLiteral("CountdownBox"));
-  CountdownBox->addItem(QStringLiteral("Off"));
+  CountdownBox->addItem(tr("Off"));
   for (std::size_t k = 1; k < CountdownSeconds.size(); ++k)
     CountdownBox->addItem(QString::fromStdString(FormatTime(CountdownSeconds[k])));
   CountdownBox->setCurrentIndex(initial.TimerIndex);
-  auto* countdownLabel = new QLabel(QStringLiteral("C&ountdown:"), this);
+  auto* countdownLabel = new QLabel(tr("C&ountdown:"), this);
   countdownLabel->setBuddy(CountdownBox);
   form->addRow(countdownLabel, CountdownBox);
   layout->addLayout(form);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  buttons->addButton(QStringLiteral("&Play"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(tr("&Play"), QDialogButtonBox::AcceptRole)->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);

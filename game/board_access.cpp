@@ -25,34 +25,34 @@ AccessibleBoard TForm1::AccessibleView() const {
     for (std::int32_t c = 0; c < b.BoardCols; ++c) {
       const std::int32_t tile = b.Grid[c][r];
       AccessibleCell cell;
-      cell.Name = tile == b.Blank() ? QStringLiteral("Gap")
-                                    : QStringLiteral("Tile %1").arg(TileLabel(tile, b.BoardCols));
+      cell.Gap = tile == b.Blank();
+      cell.Name = cell.Gap ? tr("Gap") : tr("Tile %1").arg(TileLabel(tile, b.BoardCols));
       cell.InPlace = tile == b.CellIndex(c, r);
       cell.Area = QRect(b.BoardLeft + c * b.TileSize, b.BoardTop + r * b.TileSize, b.TileSize, b.TileSize);
       board.Cells.push_back(cell);
     }
   board.Focus = BoardFocus;
   const std::int32_t level = view.Level;
-  QString status = Text(view.Header.ScreenNames[level]) +
-                   QStringLiteral(". Level %1 of %2. Music: ").arg(level + 1).arg(view.Header.LevelCount) +
-                   (view.Header.MusicSizes[level] != 0 ? Text(view.Header.MusicNames[level]) : QStringLiteral("none")) +
-                   QStringLiteral(". Moves %1, time %2.")
-                       .arg(view.Moves)
-                       .arg(QString::fromStdString(FormatTime(view.Seconds)));
-  if (view.TimerOn) status += QStringLiteral(" Countdown %1.").arg(QString::fromStdString(FormatTime(view.TimeLeft)));
+  const QString music = view.Header.MusicSizes[level] != 0 ? Text(view.Header.MusicNames[level]) : tr("none");
+  // Filled in one call: a title may itself hold "%2".
+  QString status = tr("%1. Level %2 of %3. Music: %4. Moves %5, time %6.")
+                       .arg(Text(view.Header.ScreenNames[level]), QString::number(level + 1),
+                            QString::number(view.Header.LevelCount), music, QString::number(view.Moves),
+                            QString::fromStdString(FormatTime(view.Seconds)));
+  if (view.TimerOn) status += QLatin1Char(' ') + tr("Countdown %1.").arg(QString::fromStdString(FormatTime(view.TimeLeft)));
+  QString waiting;
   switch (view.State) {
-    case gsPaused: status += QStringLiteral(" Paused: press P to play on."); break;
+    case gsPaused: waiting = tr("Paused: press P to play on."); break;
     case gsGameOver:
-      status += view.LoadFailed ? QStringLiteral(" The level can't be played.")
-                                : QStringLiteral(" Game Over: press Space to try this level again.");
+      waiting = view.LoadFailed ? tr("The level can't be played.") : tr("Game Over: press Space to try this level again.");
       break;
     case gsLevelComplete:
-      status += QStringLiteral(" The picture is complete") +
-                (view.NewRecord ? QStringLiteral(", a new record") : QString()) +
-                QStringLiteral(": press Space to go on.");
+      waiting = view.NewRecord ? tr("The picture is complete, a new record: press Space to go on.")
+                               : tr("The picture is complete: press Space to go on.");
       break;
     default: break;
   }
+  if (!waiting.isEmpty()) status += QLatin1Char(' ') + waiting;
   board.Status = status;
   return board;
 }

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QWidget>
 #include <map>
 
@@ -166,8 +167,9 @@ QString CellInterface::text(QAccessible::Text t) const {
   switch (t) {
     case QAccessible::Name: return cell.Name;
     case QAccessible::Description:
-      return cell.Name == QLatin1String("Gap") ? QString()
-                                               : cell.InPlace ? QStringLiteral("in place") : QStringLiteral("not in place");
+      if (cell.Gap) return {};
+      return cell.InPlace ? QCoreApplication::translate("Board", "in place")
+                          : QCoreApplication::translate("Board", "not in place");
     default: return {};
   }
 }

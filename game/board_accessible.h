@@ -15,7 +15,8 @@
 class TPaintBox;
 
 struct AccessibleCell {
-  QString Name;         // "Tile 7" or "Gap"
+  QString Name;         // "Tile 7" or "Gap", in the player's language
+  bool Gap = false;
   bool InPlace = false;
   QRect Area;           // in the paint box's layout pixels
 };

@@ -73,7 +73,7 @@ bool TForm1::Confirm(const QString& question, bool& ask) {
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
-    auto* dontAsk = new QCheckBox(QStringLiteral("&Don't ask again"), &box);
+    auto* dontAsk = new QCheckBox(tr("&Don't ask again"), &box);
     box.setCheckBox(dontAsk);
     yes = box.exec() == QMessageBox::Yes;
     // Only a yes is remembered: a player who says no still wants to be asked.

@@ -383,7 +383,7 @@ void TForm1::DrawFrame() {
 
 void TForm1::NewGame1Click() {
   if (Game.NewGameLoses() &&
-      !Confirm(QStringLiteral("Start a new game from the first level? The moves on this board are lost."),
+      !Confirm(tr("Start a new game from the first level? The moves on this board are lost."),
                Options.AskBeforeNewGame))
     return;
   Send(Command::Of(Command::NewGame));
@@ -392,7 +392,7 @@ void TForm1::Pause1Click() { Send(Command::Of(Command::Pause)); }
 void TForm1::NextLevel() { Send(Command::Of(Command::GoOn)); }
 void TForm1::Restart1Click() {
   if (Game.RestartLoses() &&
-      !Confirm(QStringLiteral("Start this level again? Its moves and time are lost."), Options.AskBeforeRestart))
+      !Confirm(tr("Start this level again? Its moves and time are lost."), Options.AskBeforeRestart))
     return;
   Send(Command::Of(Command::Restart));
 }

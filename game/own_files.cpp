@@ -43,7 +43,7 @@ QString BoardName(std::int32_t dimensionIndex) {
 void TForm1::OpenPicture1Click() {
   QString path;
   RunDialog([&] {
-    path = QFileDialog::getOpenFileName(this, QStringLiteral("Open a picture"), QDir::homePath(),
+    path = QFileDialog::getOpenFileName(this, tr("Open a picture"), QDir::homePath(),
                                         QStringLiteral("Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG);;All files (*)"));
   });
   if (!path.isEmpty()) Guarded([&] { PlayPictureFile(path); });
@@ -52,7 +52,7 @@ void TForm1::OpenPicture1Click() {
 void TForm1::OpenGamepack1Click() {
   QString path;
   RunDialog([&] {
-    path = QFileDialog::getOpenFileName(this, QStringLiteral("Open a gamepack"), QDir::homePath(),
+    path = QFileDialog::getOpenFileName(this, tr("Open a gamepack"), QDir::homePath(),
                                         QStringLiteral("Gamepacks (*.kvx);;All files (*)"));
   });
   if (!path.isEmpty()) Guarded([&] { OpenGamepackFile(path); });
@@ -176,13 +176,13 @@ bool TForm1::TilesCanBeToldApart(const std::vector<std::uint8_t>& stored, Pictur
   if (alike.empty()) return true;
   const std::optional<std::int32_t> largest = LargestDistinctDimension(stored);
   if (!largest) {
-    ShowError(QStringLiteral("The tiles of this picture look alike at every size, so it cannot be played."));
+    ShowError(tr("The tiles of this picture look alike at every size, so it cannot be played."));
     return false;
   }
   bool smaller = false;
   RunDialog([&] {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvaro!"),
-                    QStringLiteral("On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?")
+                    tr("On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?")
                         .arg(BoardName(choice.DimensionIndex),
                              QString::fromStdString(DescribeLookAlike(alike.front(), side)) + QLatin1Char('.'),
                              BoardName(*largest)),
@@ -228,7 +228,7 @@ void TForm1::FillRecentMenu() {
       });
     });
   }
-  if (number == 0) Recent1->addAction(QStringLiteral("Nothing played yet"))->setEnabled(false);
+  if (number == 0) Recent1->addAction(tr("Nothing played yet"))->setEnabled(false);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

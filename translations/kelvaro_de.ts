@@ -63,6 +63,14 @@
         <source>Loading...</source>
         <translation>Laden...</translation>
     </message>
+    <message>
+        <source>in place</source>
+        <translation>an seinem Platz</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <translation>nicht an seinem Platz</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -189,6 +197,117 @@
     <message>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Lücke</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Teil %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1. Level %2 of %3. Music: %4. Moves %5, time %6.</source>
+        <translation>%1. Level %2 von %3. Musik: %4. Züge %5, Zeit %6.</translation>
+    </message>
+    <message>
+        <source>Countdown %1.</source>
+        <translation>Countdown %1.</translation>
+    </message>
+    <message>
+        <source>Paused: press P to play on.</source>
+        <translation>Pause: P drücken, um weiterzuspielen.</translation>
+    </message>
+    <message>
+        <source>The level can&apos;t be played.</source>
+        <translation>Das Level kann nicht gespielt werden.</translation>
+    </message>
+    <message>
+        <source>Game Over: press Space to try this level again.</source>
+        <translation>Spiel vorbei: Leertaste drücken, um das Level noch einmal zu spielen.</translation>
+    </message>
+    <message>
+        <source>The picture is complete, a new record: press Space to go on.</source>
+        <translation>Das Bild ist fertig, ein neuer Rekord: Leertaste drücken, um weiterzuspielen.</translation>
+    </message>
+    <message>
+        <source>The picture is complete: press Space to go on.</source>
+        <translation>Das Bild ist fertig: Leertaste drücken, um weiterzuspielen.</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t ask again</source>
+        <translation>&amp;Nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>Start a new game from the first level? The moves on this board are lost.</source>
+        <translation>Ein neues Spiel ab dem ersten Level beginnen? Die Züge auf diesem Brett gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Start this level again? Its moves and time are lost.</source>
+        <translation>Dieses Level neu beginnen? Seine Züge und seine Zeit gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Open a picture</source>
+        <translation>Ein Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Open a gamepack</source>
+        <translation>Ein Spielpaket öffnen</translation>
+    </message>
+    <message>
+        <source>The tiles of this picture look alike at every size, so it cannot be played.</source>
+        <translation>Die Teile dieses Bildes sehen in jeder Größe gleich aus, darum kann es nicht gespielt werden.</translation>
+    </message>
+    <message>
+        <source>On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?</source>
+        <translation>Auf einem Brett von %1: %2 Das größte Brett, auf dem sich alle Teile unterscheiden, ist %3. Mit %3 spielen?</translation>
+    </message>
+    <message>
+        <source>Nothing played yet</source>
+        <translation>Noch nichts gespielt</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureChoiceDialog</name>
+    <message>
+        <source>Play a picture</source>
+        <translation>Ein Bild spielen</translation>
+    </message>
+    <message>
+        <source>How should %1 be played?</source>
+        <translation>Wie soll %1 gespielt werden?</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>&amp;Brett:</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to the centred square</source>
+        <translation>Auf das mittlere Quadrat &amp;zuschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Stretch the whole picture</source>
+        <translation>Das ganze Bild &amp;strecken</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Einpassen:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>C&amp;ountdown:</source>
+        <translation>&amp;Countdown:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>S&amp;pielen</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,14 @@
         <source>Loading...</source>
         <translation>Cargando...</translation>
     </message>
+    <message>
+        <source>in place</source>
+        <translation>en su sitio</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <translation>fuera de su sitio</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -189,6 +197,117 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Hueco</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Pieza %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>%1. Level %2 of %3. Music: %4. Moves %5, time %6.</source>
+        <translation>%1. Nivel %2 de %3. Música: %4. Jugadas %5, tiempo %6.</translation>
+    </message>
+    <message>
+        <source>Countdown %1.</source>
+        <translation>Cuenta atrás %1.</translation>
+    </message>
+    <message>
+        <source>Paused: press P to play on.</source>
+        <translation>En pausa: pulsa P para seguir.</translation>
+    </message>
+    <message>
+        <source>The level can&apos;t be played.</source>
+        <translation>El nivel no se puede jugar.</translation>
+    </message>
+    <message>
+        <source>Game Over: press Space to try this level again.</source>
+        <translation>Fin del juego: pulsa Espacio para repetir este nivel.</translation>
+    </message>
+    <message>
+        <source>The picture is complete, a new record: press Space to go on.</source>
+        <translation>La imagen está completa, nuevo récord: pulsa Espacio para seguir.</translation>
+    </message>
+    <message>
+        <source>The picture is complete: press Space to go on.</source>
+        <translation>La imagen está completa: pulsa Espacio para seguir.</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t ask again</source>
+        <translation>&amp;No volver a preguntar</translation>
+    </message>
+    <message>
+        <source>Start a new game from the first level? The moves on this board are lost.</source>
+        <translation>¿Empezar una partida nueva desde el primer nivel? Se perderán las jugadas de este tablero.</translation>
+    </message>
+    <message>
+        <source>Start this level again? Its moves and time are lost.</source>
+        <translation>¿Empezar este nivel de nuevo? Se perderán sus jugadas y su tiempo.</translation>
+    </message>
+    <message>
+        <source>Open a picture</source>
+        <translation>Abrir una imagen</translation>
+    </message>
+    <message>
+        <source>Open a gamepack</source>
+        <translation>Abrir un paquete</translation>
+    </message>
+    <message>
+        <source>The tiles of this picture look alike at every size, so it cannot be played.</source>
+        <translation>Las piezas de esta imagen se parecen en todos los tamaños, así que no se puede jugar.</translation>
+    </message>
+    <message>
+        <source>On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?</source>
+        <translation>En un tablero de %1, %2 El tablero más grande en el que todas las piezas se distinguen es %3. ¿Jugar en %3?</translation>
+    </message>
+    <message>
+        <source>Nothing played yet</source>
+        <translation>Aún no se ha jugado nada</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureChoiceDialog</name>
+    <message>
+        <source>Play a picture</source>
+        <translation>Jugar una imagen</translation>
+    </message>
+    <message>
+        <source>How should %1 be played?</source>
+        <translation>¿Cómo se juega %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>&amp;Tablero:</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to the centred square</source>
+        <translation>&amp;Recortar al cuadrado central</translation>
+    </message>
+    <message>
+        <source>&amp;Stretch the whole picture</source>
+        <translation>&amp;Estirar toda la imagen</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Ajuste:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>C&amp;ountdown:</source>
+        <translation>&amp;Cuenta atrás:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jugar</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,14 @@
         <source>Loading...</source>
         <translation>Chargement...</translation>
     </message>
+    <message>
+        <source>in place</source>
+        <translation>à sa place</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <translation>pas à sa place</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -112,7 +120,7 @@
     </message>
     <message>
         <source>Pee&amp;k at the picture (hold Q)</source>
-        <translation>&amp;Voir l'image (Q maintenu)</translation>
+        <translation>&amp;Voir l&apos;image (Q maintenu)</translation>
     </message>
     <message>
         <source>&amp;Levels...</source>
@@ -189,6 +197,117 @@
     <message>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Trou</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Pièce %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1. Level %2 of %3. Music: %4. Moves %5, time %6.</source>
+        <translation>%1. Niveau %2 sur %3. Musique : %4. Coups %5, temps %6.</translation>
+    </message>
+    <message>
+        <source>Countdown %1.</source>
+        <translation>Compte à rebours %1.</translation>
+    </message>
+    <message>
+        <source>Paused: press P to play on.</source>
+        <translation>En pause : appuyez sur P pour reprendre.</translation>
+    </message>
+    <message>
+        <source>The level can&apos;t be played.</source>
+        <translation>Le niveau ne peut pas être joué.</translation>
+    </message>
+    <message>
+        <source>Game Over: press Space to try this level again.</source>
+        <translation>Partie terminée : appuyez sur Espace pour rejouer ce niveau.</translation>
+    </message>
+    <message>
+        <source>The picture is complete, a new record: press Space to go on.</source>
+        <translation>L&apos;image est complète, nouveau record : appuyez sur Espace pour continuer.</translation>
+    </message>
+    <message>
+        <source>The picture is complete: press Space to go on.</source>
+        <translation>L&apos;image est complète : appuyez sur Espace pour continuer.</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t ask again</source>
+        <translation>&amp;Ne plus demander</translation>
+    </message>
+    <message>
+        <source>Start a new game from the first level? The moves on this board are lost.</source>
+        <translation>Commencer une nouvelle partie au premier niveau ? Les coups de ce plateau seront perdus.</translation>
+    </message>
+    <message>
+        <source>Start this level again? Its moves and time are lost.</source>
+        <translation>Recommencer ce niveau ? Ses coups et son temps seront perdus.</translation>
+    </message>
+    <message>
+        <source>Open a picture</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Open a gamepack</source>
+        <translation>Ouvrir un pack de jeu</translation>
+    </message>
+    <message>
+        <source>The tiles of this picture look alike at every size, so it cannot be played.</source>
+        <translation>Les pièces de cette image se ressemblent à toutes les tailles : elle ne peut pas être jouée.</translation>
+    </message>
+    <message>
+        <source>On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?</source>
+        <translation>Sur un plateau de %1, %2 Le plus grand plateau où toutes les pièces diffèrent est %3. Jouer en %3 ?</translation>
+    </message>
+    <message>
+        <source>Nothing played yet</source>
+        <translation>Rien joué pour l&apos;instant</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureChoiceDialog</name>
+    <message>
+        <source>Play a picture</source>
+        <translation>Jouer une image</translation>
+    </message>
+    <message>
+        <source>How should %1 be played?</source>
+        <translation>Comment jouer %1 ?</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>&amp;Plateau :</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to the centred square</source>
+        <translation>&amp;Recadrer sur le carré central</translation>
+    </message>
+    <message>
+        <source>&amp;Stretch the whole picture</source>
+        <translation>É&amp;tirer toute l&apos;image</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Ajustement :</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>C&amp;ountdown:</source>
+        <translation>&amp;Compte à rebours :</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jouer</translation>
     </message>
 </context>
 </TS>

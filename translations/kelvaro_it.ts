@@ -63,6 +63,14 @@
         <source>Loading...</source>
         <translation>Caricamento...</translation>
     </message>
+    <message>
+        <source>in place</source>
+        <translation>al suo posto</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <translation>non al suo posto</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -112,7 +120,7 @@
     </message>
     <message>
         <source>Pee&amp;k at the picture (hold Q)</source>
-        <translation>&amp;Guarda l'immagine (tieni Q)</translation>
+        <translation>&amp;Guarda l&apos;immagine (tieni Q)</translation>
     </message>
     <message>
         <source>&amp;Levels...</source>
@@ -189,6 +197,117 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Spazio vuoto</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Tessera %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>%1. Level %2 of %3. Music: %4. Moves %5, time %6.</source>
+        <translation>%1. Livello %2 di %3. Musica: %4. Mosse %5, tempo %6.</translation>
+    </message>
+    <message>
+        <source>Countdown %1.</source>
+        <translation>Conto alla rovescia %1.</translation>
+    </message>
+    <message>
+        <source>Paused: press P to play on.</source>
+        <translation>In pausa: premi P per riprendere.</translation>
+    </message>
+    <message>
+        <source>The level can&apos;t be played.</source>
+        <translation>Il livello non si può giocare.</translation>
+    </message>
+    <message>
+        <source>Game Over: press Space to try this level again.</source>
+        <translation>Fine partita: premi Spazio per riprovare questo livello.</translation>
+    </message>
+    <message>
+        <source>The picture is complete, a new record: press Space to go on.</source>
+        <translation>L&apos;immagine è completa, nuovo record: premi Spazio per continuare.</translation>
+    </message>
+    <message>
+        <source>The picture is complete: press Space to go on.</source>
+        <translation>L&apos;immagine è completa: premi Spazio per continuare.</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t ask again</source>
+        <translation>&amp;Non chiedere più</translation>
+    </message>
+    <message>
+        <source>Start a new game from the first level? The moves on this board are lost.</source>
+        <translation>Iniziare una nuova partita dal primo livello? Le mosse di questa tavola andranno perse.</translation>
+    </message>
+    <message>
+        <source>Start this level again? Its moves and time are lost.</source>
+        <translation>Ricominciare questo livello? Le sue mosse e il suo tempo andranno persi.</translation>
+    </message>
+    <message>
+        <source>Open a picture</source>
+        <translation>Apri un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Open a gamepack</source>
+        <translation>Apri un pacchetto</translation>
+    </message>
+    <message>
+        <source>The tiles of this picture look alike at every size, so it cannot be played.</source>
+        <translation>Le tessere di questa immagine si somigliano a ogni dimensione, quindi non si può giocare.</translation>
+    </message>
+    <message>
+        <source>On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?</source>
+        <translation>Su una tavola di %1, %2 La tavola più grande su cui tutte le tessere sono diverse è %3. Giocare a %3?</translation>
+    </message>
+    <message>
+        <source>Nothing played yet</source>
+        <translation>Ancora niente giocato</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureChoiceDialog</name>
+    <message>
+        <source>Play a picture</source>
+        <translation>Gioca un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>How should %1 be played?</source>
+        <translation>Come giocare %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>&amp;Tavola:</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to the centred square</source>
+        <translation>&amp;Ritaglia al quadrato centrale</translation>
+    </message>
+    <message>
+        <source>&amp;Stretch the whole picture</source>
+        <translation>A&amp;llunga tutta l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Adattamento:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>C&amp;ountdown:</source>
+        <translation>&amp;Conto alla rovescia:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Gioca</translation>
     </message>
 </context>
 </TS>

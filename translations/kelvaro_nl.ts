@@ -63,6 +63,14 @@
         <source>Loading...</source>
         <translation>Laden...</translation>
     </message>
+    <message>
+        <source>in place</source>
+        <translation>op zijn plaats</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <translation>niet op zijn plaats</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -189,6 +197,117 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Gat</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Stukje %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>%1. Level %2 of %3. Music: %4. Moves %5, time %6.</source>
+        <translation>%1. Level %2 van %3. Muziek: %4. Zetten %5, tijd %6.</translation>
+    </message>
+    <message>
+        <source>Countdown %1.</source>
+        <translation>Aftellen %1.</translation>
+    </message>
+    <message>
+        <source>Paused: press P to play on.</source>
+        <translation>Gepauzeerd: druk op P om verder te spelen.</translation>
+    </message>
+    <message>
+        <source>The level can&apos;t be played.</source>
+        <translation>Het level kan niet gespeeld worden.</translation>
+    </message>
+    <message>
+        <source>Game Over: press Space to try this level again.</source>
+        <translation>Spel voorbij: druk op spatie om dit level opnieuw te spelen.</translation>
+    </message>
+    <message>
+        <source>The picture is complete, a new record: press Space to go on.</source>
+        <translation>De afbeelding is af, een nieuw record: druk op spatie om verder te gaan.</translation>
+    </message>
+    <message>
+        <source>The picture is complete: press Space to go on.</source>
+        <translation>De afbeelding is af: druk op spatie om verder te gaan.</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t ask again</source>
+        <translation>&amp;Niet meer vragen</translation>
+    </message>
+    <message>
+        <source>Start a new game from the first level? The moves on this board are lost.</source>
+        <translation>Een nieuw spel beginnen bij het eerste level? De zetten op dit bord gaan verloren.</translation>
+    </message>
+    <message>
+        <source>Start this level again? Its moves and time are lost.</source>
+        <translation>Dit level opnieuw beginnen? De zetten en de tijd gaan verloren.</translation>
+    </message>
+    <message>
+        <source>Open a picture</source>
+        <translation>Een afbeelding openen</translation>
+    </message>
+    <message>
+        <source>Open a gamepack</source>
+        <translation>Een spelpakket openen</translation>
+    </message>
+    <message>
+        <source>The tiles of this picture look alike at every size, so it cannot be played.</source>
+        <translation>De stukjes van deze afbeelding lijken op elke grootte op elkaar, dus kan ze niet gespeeld worden.</translation>
+    </message>
+    <message>
+        <source>On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?</source>
+        <translation>Op een bord van %1: %2 Het grootste bord waarop alle stukjes verschillen is %3. Spelen op %3?</translation>
+    </message>
+    <message>
+        <source>Nothing played yet</source>
+        <translation>Nog niets gespeeld</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureChoiceDialog</name>
+    <message>
+        <source>Play a picture</source>
+        <translation>Een afbeelding spelen</translation>
+    </message>
+    <message>
+        <source>How should %1 be played?</source>
+        <translation>Hoe moet %1 gespeeld worden?</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>&amp;Bord:</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to the centred square</source>
+        <translation>Bijsnijden tot het middelste &amp;vierkant</translation>
+    </message>
+    <message>
+        <source>&amp;Stretch the whole picture</source>
+        <translation>De hele afbeelding &amp;uitrekken</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Passend maken:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>C&amp;ountdown:</source>
+        <translation>A&amp;ftellen:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spelen</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,14 @@
         <source>Loading...</source>
         <translation>Wczytywanie...</translation>
     </message>
+    <message>
+        <source>in place</source>
+        <translation>na swoim miejscu</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <translation>nie na swoim miejscu</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -189,6 +197,117 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;O grze</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Luka</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Kafelek %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>%1. Level %2 of %3. Music: %4. Moves %5, time %6.</source>
+        <translation>%1. Poziom %2 z %3. Muzyka: %4. Ruchy %5, czas %6.</translation>
+    </message>
+    <message>
+        <source>Countdown %1.</source>
+        <translation>Odliczanie %1.</translation>
+    </message>
+    <message>
+        <source>Paused: press P to play on.</source>
+        <translation>Pauza: naciśnij P, aby grać dalej.</translation>
+    </message>
+    <message>
+        <source>The level can&apos;t be played.</source>
+        <translation>Tego poziomu nie da się zagrać.</translation>
+    </message>
+    <message>
+        <source>Game Over: press Space to try this level again.</source>
+        <translation>Koniec gry: naciśnij spację, aby spróbować ten poziom od nowa.</translation>
+    </message>
+    <message>
+        <source>The picture is complete, a new record: press Space to go on.</source>
+        <translation>Obraz jest cały, nowy rekord: naciśnij spację, aby grać dalej.</translation>
+    </message>
+    <message>
+        <source>The picture is complete: press Space to go on.</source>
+        <translation>Obraz jest cały: naciśnij spację, aby grać dalej.</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t ask again</source>
+        <translation>&amp;Nie pytaj więcej</translation>
+    </message>
+    <message>
+        <source>Start a new game from the first level? The moves on this board are lost.</source>
+        <translation>Zacząć nową grę od pierwszego poziomu? Ruchy na tej planszy przepadną.</translation>
+    </message>
+    <message>
+        <source>Start this level again? Its moves and time are lost.</source>
+        <translation>Zacząć ten poziom od nowa? Jego ruchy i czas przepadną.</translation>
+    </message>
+    <message>
+        <source>Open a picture</source>
+        <translation>Otwórz obraz</translation>
+    </message>
+    <message>
+        <source>Open a gamepack</source>
+        <translation>Otwórz paczkę</translation>
+    </message>
+    <message>
+        <source>The tiles of this picture look alike at every size, so it cannot be played.</source>
+        <translation>Kafelki tego obrazu wyglądają podobnie w każdym rozmiarze, więc nie da się go zagrać.</translation>
+    </message>
+    <message>
+        <source>On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?</source>
+        <translation>Na planszy %1: %2 Największa plansza, na której wszystkie kafelki się różnią, to %3. Grać na %3?</translation>
+    </message>
+    <message>
+        <source>Nothing played yet</source>
+        <translation>Jeszcze nic nie grano</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureChoiceDialog</name>
+    <message>
+        <source>Play a picture</source>
+        <translation>Zagraj obraz</translation>
+    </message>
+    <message>
+        <source>How should %1 be played?</source>
+        <translation>Jak zagrać %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>&amp;Plansza:</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to the centred square</source>
+        <translation>Przytnij do środkowego &amp;kwadratu</translation>
+    </message>
+    <message>
+        <source>&amp;Stretch the whole picture</source>
+        <translation>&amp;Rozciągnij cały obraz</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Dopasowanie:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>C&amp;ountdown:</source>
+        <translation>&amp;Odliczanie:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Graj</translation>
     </message>
 </context>
 </TS>

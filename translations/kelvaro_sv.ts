@@ -63,6 +63,14 @@
         <source>Loading...</source>
         <translation>Laddar...</translation>
     </message>
+    <message>
+        <source>in place</source>
+        <translation>på sin plats</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <translation>inte på sin plats</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -189,6 +197,117 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Lucka</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Bit %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>%1. Level %2 of %3. Music: %4. Moves %5, time %6.</source>
+        <translation>%1. Nivå %2 av %3. Musik: %4. Drag %5, tid %6.</translation>
+    </message>
+    <message>
+        <source>Countdown %1.</source>
+        <translation>Nedräkning %1.</translation>
+    </message>
+    <message>
+        <source>Paused: press P to play on.</source>
+        <translation>Pausat: tryck P för att fortsätta.</translation>
+    </message>
+    <message>
+        <source>The level can&apos;t be played.</source>
+        <translation>Nivån kan inte spelas.</translation>
+    </message>
+    <message>
+        <source>Game Over: press Space to try this level again.</source>
+        <translation>Spelet slut: tryck mellanslag för att försöka nivån igen.</translation>
+    </message>
+    <message>
+        <source>The picture is complete, a new record: press Space to go on.</source>
+        <translation>Bilden är hel, nytt rekord: tryck mellanslag för att fortsätta.</translation>
+    </message>
+    <message>
+        <source>The picture is complete: press Space to go on.</source>
+        <translation>Bilden är hel: tryck mellanslag för att fortsätta.</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t ask again</source>
+        <translation>&amp;Fråga inte igen</translation>
+    </message>
+    <message>
+        <source>Start a new game from the first level? The moves on this board are lost.</source>
+        <translation>Börja ett nytt spel från första nivån? Dragen på den här brädan går förlorade.</translation>
+    </message>
+    <message>
+        <source>Start this level again? Its moves and time are lost.</source>
+        <translation>Börja om den här nivån? Dess drag och tid går förlorade.</translation>
+    </message>
+    <message>
+        <source>Open a picture</source>
+        <translation>Öppna en bild</translation>
+    </message>
+    <message>
+        <source>Open a gamepack</source>
+        <translation>Öppna ett spelpaket</translation>
+    </message>
+    <message>
+        <source>The tiles of this picture look alike at every size, so it cannot be played.</source>
+        <translation>Bitarna i den här bilden liknar varandra i alla storlekar, så den kan inte spelas.</translation>
+    </message>
+    <message>
+        <source>On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?</source>
+        <translation>På en bräda på %1: %2 Den största brädan där alla bitar skiljer sig är %3. Spela på %3?</translation>
+    </message>
+    <message>
+        <source>Nothing played yet</source>
+        <translation>Inget spelat ännu</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureChoiceDialog</name>
+    <message>
+        <source>Play a picture</source>
+        <translation>Spela en bild</translation>
+    </message>
+    <message>
+        <source>How should %1 be played?</source>
+        <translation>Hur ska %1 spelas?</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>&amp;Bräda:</translation>
+    </message>
+    <message>
+        <source>&amp;Crop to the centred square</source>
+        <translation>Beskär till &amp;mittkvadraten</translation>
+    </message>
+    <message>
+        <source>&amp;Stretch the whole picture</source>
+        <translation>&amp;Sträck ut hela bilden</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Anpassning:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>C&amp;ountdown:</source>
+        <translation>&amp;Nedräkning:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>S&amp;pela</translation>
     </message>
 </context>
 </TS>

@@ -51,7 +51,8 @@ def inner(kelvaro, pack):
 
     subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     time.sleep(1)
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+    # In English, the names this script reads.
+    env = dict(os.environ, LANG="C.UTF-8", LANGUAGE="", LC_ALL="", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                SDL_AUDIODRIVER="dummy", QT_QPA_PLATFORM="xcb")
     game = subprocess.Popen([kelvaro, pack], env=env)
     try:

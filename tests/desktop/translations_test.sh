@@ -9,10 +9,15 @@ trap 'rm -rf "$work"' EXIT
 for ts in "$source"/translations/kelvaro_*.ts; do
   name=$(basename "$ts")
   report=$("$lrelease" "$ts" -qm "$work/${name%.ts}.qm" 2>&1)
-  grep -q " 0 unfinished" <<<"$report" || { echo "FAIL: $name: $report"; status=1; }
+  # lrelease counts an empty translation as "untranslated", not as unfinished: both fail.
+  if ! grep -q " 0 unfinished" <<<"$report" || grep -q "untranslated" <<<"$report"; then
+    echo "FAIL: $name: $report"; status=1
+  fi
   cp "$ts" "$work/$name"
   (cd "$source" && "$lupdate" -silent -locations none game dialogs -ts "$work/$name" >/dev/null 2>&1)
   report=$("$lrelease" "$work/$name" -qm "$work/again.qm" 2>&1)
-  grep -q " 0 unfinished" <<<"$report" || { echo "FAIL: $name lacks texts of the sources: $report"; status=1; }
+  if ! grep -q " 0 unfinished" <<<"$report" || grep -q "untranslated" <<<"$report"; then
+    echo "FAIL: $name lacks texts of the sources: $report"; status=1
+  fi
 done
 exit $status

@@ -2,6 +2,7 @@
 // slides, drawing, settings, level loading and its failures, and a gamepack given at start-up.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -405,6 +406,14 @@ TEST_F(GameWindow, EveryLanguageTranslatesTheMenusAndTheBoardAndFitsThem) {
       EXPECT_NE(shown, QString::fromUtf8(text)) << text;
       EXPECT_LE(QFontMetrics(ArialFont(points)).horizontalAdvance(shown), 295) << shown.toStdString();
     }
+    // And the board as a screen reader reads it.
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form.PaintBox1);
+    ASSERT_NE(board, nullptr);
+    for (int k = 0; k < board->childCount(); ++k) {
+      const QString name = board->child(k)->text(QAccessible::Name);
+      EXPECT_FALSE(name.startsWith("Tile ") || name == "Gap") << name.toStdString();
+    }
+    EXPECT_FALSE(board->text(QAccessible::Description).contains("Level 1 of 1"));
     Form.reset();
     QCoreApplication::removeTranslator(&game);
   }
