@@ -484,7 +484,7 @@ TEST_F(Progress, FollowingHintsCompletesTheBoard) {
       ASSERT_TRUE(QTest::qWaitFor([&] {
         Frames(1);
         return form.Session().HintCell() >= 0;
-      }, 5000));
+      }, 60000));
       ASSERT_TRUE(form.Session().TryMove(form.Session().HintCell()));
       Settle();
       Frames(1);
@@ -627,7 +627,8 @@ TEST_F(Progress, RecordsDialogShowsEveryPackAndForgetsTheShownOne) {
 }
 
 TEST(HintSource, LargerBoardsAreSearchedOnAWorkerAndTheLatestQuestionIsAnswered) {
-  HintSource hints(nullptr);
+  // A small budget: the searches end soon even in a sanitizer build (the fallback still answers).
+  HintSource hints(nullptr, 20'000);
   BoardModel board;
   board.FixGeometry(315, 305);
   board.SetDimension(3);
@@ -641,7 +642,8 @@ TEST(HintSource, LargerBoardsAreSearchedOnAWorkerAndTheLatestQuestionIsAnswered)
   board.Shuffle(random);
   EXPECT_FALSE(hints.Ask(board));  // asked again before the first answer: that one follows
   std::vector<HintSource::Found> answers;
-  for (int wait = 0; wait < 500 && answers.size() < 2; ++wait) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (answers.size() < 2 && std::chrono::steady_clock::now() < end) {
     if (std::optional<HintSource::Found> found = hints.TakeFound()) answers.push_back(*found);
     else std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
