@@ -25,7 +25,7 @@ TLevelsDialog::TLevelsDialog(const QString& packTitle, const std::vector<LevelEn
                              QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("LevelsDialog"));
-  setWindowTitle(QStringLiteral("Levels"));
+  setWindowTitle(tr("Levels"));
   auto* layout = new QVBoxLayout(this);
   auto* title = new QLabel(packTitle, this);
   title->setTextFormat(Qt::PlainText);
@@ -34,7 +34,7 @@ TLevelsDialog::TLevelsDialog(const QString& packTitle, const std::vector<LevelEn
 
   LevelList = new QListWidget(this);
   LevelList->setObjectName(QStringLiteral("LevelList"));
-  LevelList->setAccessibleName(QStringLiteral("Levels"));
+  LevelList->setAccessibleName(tr("Levels"));
   LevelList->setViewMode(QListView::IconMode);
   LevelList->setIconSize(QSize(PictureSide, PictureSide));
   LevelList->setResizeMode(QListView::Adjust);
@@ -49,13 +49,13 @@ TLevelsDialog::TLevelsDialog(const QString& packTitle, const std::vector<LevelEn
     auto* item = new QListWidgetItem(
         QIcon(level.Picture.isNull() ? EmptyPicture() : QPixmap::fromImage(level.Picture)), text, LevelList);
     if (!level.Open) item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-    item->setToolTip(level.Open ? text : text + QStringLiteral("\n(not reached yet)"));
+    item->setToolTip(level.Open ? text : text + QLatin1Char('\n') + tr("(not reached yet)"));
   }
   if (current >= 0 && current < LevelList->count()) LevelList->setCurrentRow(current);
   layout->addWidget(LevelList);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  PlayButton = buttons->addButton(QStringLiteral("&Play this level"), QDialogButtonBox::AcceptRole);
+  PlayButton = buttons->addButton(tr("&Play this level"), QDialogButtonBox::AcceptRole);
   PlayButton->setObjectName(QStringLiteral("PlayButton"));
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &TLevelsDialog::Choose);

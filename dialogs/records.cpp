@@ -26,9 +26,10 @@ QString Cell(const std::optional<RecordValue>& value, bool time) {
   return shown + QStringLiteral("  (") + QString::fromStdString(value->Date) + QLatin1Char(')');
 }
 
-const QStringList Headers = {QStringLiteral("Level"), QStringLiteral("Fewest moves"),
-                             QStringLiteral("Best time"), QStringLiteral("Fewest moves with hints"),
-                             QStringLiteral("Best time with hints")};
+QStringList Headers() {
+  return {TRecordsDialog::tr("Level"), TRecordsDialog::tr("Fewest moves"), TRecordsDialog::tr("Best time"),
+          TRecordsDialog::tr("Fewest moves with hints"), TRecordsDialog::tr("Best time with hints")};
+}
 
 // The table's rows: one per level of the pack.
 void FillTable(QTableWidget& table, const PackRecords& pack) {
@@ -52,35 +53,35 @@ TRecordsDialog::TRecordsDialog(RecordBook& book, const std::optional<PackIdentit
                                QWidget* parent)
     : QDialog(parent), Book(book) {
   setObjectName(QStringLiteral("RecordsDialog"));
-  setWindowTitle(QStringLiteral("Records"));
+  setWindowTitle(tr("Records"));
   auto* layout = new QVBoxLayout(this);
   auto* lists = new QHBoxLayout;
   PackList = new QListWidget(this);
   PackList->setObjectName(QStringLiteral("PackList"));
   PackList->setUniformItemSizes(true);  // thousands of packs are laid out without measuring each
   PackList->setMaximumWidth(220);
-  PackList->setAccessibleName(QStringLiteral("Gamepacks with records"));
+  PackList->setAccessibleName(tr("Gamepacks with records"));
   lists->addWidget(PackList);
-  Table = new QTableWidget(0, int(Headers.size()), this);
+  Table = new QTableWidget(0, int(Headers().size()), this);
   Table->setObjectName(QStringLiteral("RecordsTable"));
-  Table->setHorizontalHeaderLabels(Headers);
+  Table->setHorizontalHeaderLabels(Headers());
   Table->verticalHeader()->hide();
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Table->setAccessibleName(QStringLiteral("Records of the chosen gamepack"));
+  Table->setAccessibleName(tr("Records of the chosen gamepack"));
   // Row by row: the arrow keys move from level to level, and Tab leaves the table.
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
   Table->setTabKeyNavigation(false);
   lists->addWidget(Table, 1);
   layout->addLayout(lists);
-  NoRecords = new QLabel(QStringLiteral("No records yet: finish a level to set one."), this);
+  NoRecords = new QLabel(tr("No records yet: finish a level to set one."), this);
   NoRecords->setObjectName(QStringLiteral("NoRecords"));
   layout->addWidget(NoRecords);
   auto* buttons = new QHBoxLayout;
-  ForgetButton = new QPushButton(QStringLiteral("&Forget this gamepack's records"), this);
+  ForgetButton = new QPushButton(tr("&Forget this gamepack's records"), this);
   ForgetButton->setObjectName(QStringLiteral("ForgetButton"));
   ForgetButton->setAutoDefault(false);
-  CloseButton = new QPushButton(QStringLiteral("Close"), this);
+  CloseButton = new QPushButton(tr("Close"), this);
   CloseButton->setObjectName(QStringLiteral("CloseButton"));
   CloseButton->setDefault(true);
   buttons->addWidget(ForgetButton);
@@ -140,8 +141,8 @@ void TRecordsDialog::ForgetShownPack() {
   const std::optional<PackIdentity> pack = ShownPack();
   if (!pack) return;
   const QString name = QString::fromStdString(pack->FileName);
-  QMessageBox question(QMessageBox::Question, QStringLiteral("Records"),
-                       QStringLiteral("Forget every record of the gamepack %1?").arg(QuotedPath(name)),
+  QMessageBox question(QMessageBox::Question, tr("Records"),
+                       tr("Forget every record of the gamepack %1?").arg(QuotedPath(name)),
                        QMessageBox::Yes | QMessageBox::No, this);
   question.setDefaultButton(QMessageBox::No);
   question.setTextFormat(Qt::PlainText);
@@ -149,8 +150,8 @@ void TRecordsDialog::ForgetShownPack() {
   Book.Forget(*pack);
   std::string error;
   if (!Book.Save(&error)) {
-    QMessageBox warning(QMessageBox::Warning, QStringLiteral("Records"),
-                        QStringLiteral("The records could not be saved: %1").arg(QString::fromStdString(error)),
+    QMessageBox warning(QMessageBox::Warning, tr("Records"),
+                        tr("The records could not be saved: %1").arg(QString::fromStdString(error)),
                         QMessageBox::Ok, this);
     warning.setTextFormat(Qt::PlainText);
     warning.exec();

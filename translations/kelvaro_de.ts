@@ -272,6 +272,21 @@
     </message>
 </context>
 <context>
+    <name>TLevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>(not reached yet)</source>
+        <translation>(noch nicht erreicht)</translation>
+    </message>
+    <message>
+        <source>&amp;Play this level</source>
+        <translation>Dieses Level &amp;spielen</translation>
+    </message>
+</context>
+<context>
     <name>TPictureChoiceDialog</name>
     <message>
         <source>Play a picture</source>
@@ -308,6 +323,61 @@
     <message>
         <source>&amp;Play</source>
         <translation>S&amp;pielen</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Wenigste Züge</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Beste Zeit</translation>
+    </message>
+    <message>
+        <source>Fewest moves with hints</source>
+        <translation>Wenigste Züge mit Tipps</translation>
+    </message>
+    <message>
+        <source>Best time with hints</source>
+        <translation>Beste Zeit mit Tipps</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>Gamepacks with records</source>
+        <translation>Spielpakete mit Rekorden</translation>
+    </message>
+    <message>
+        <source>Records of the chosen gamepack</source>
+        <translation>Rekorde des gewählten Spielpakets</translation>
+    </message>
+    <message>
+        <source>No records yet: finish a level to set one.</source>
+        <translation>Noch keine Rekorde: Schaffe ein Level, um einen aufzustellen.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget this gamepack&apos;s records</source>
+        <translation>Rekorde dieses Spielpakets &amp;vergessen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Forget every record of the gamepack %1?</source>
+        <translation>Alle Rekorde des Spielpakets %1 vergessen?</translation>
+    </message>
+    <message>
+        <source>The records could not be saved: %1</source>
+        <translation>Die Rekorde konnten nicht gespeichert werden: %1</translation>
     </message>
 </context>
 </TS>

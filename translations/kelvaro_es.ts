@@ -272,6 +272,21 @@
     </message>
 </context>
 <context>
+    <name>TLevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Niveles</translation>
+    </message>
+    <message>
+        <source>(not reached yet)</source>
+        <translation>(aún no alcanzado)</translation>
+    </message>
+    <message>
+        <source>&amp;Play this level</source>
+        <translation>&amp;Jugar este nivel</translation>
+    </message>
+</context>
+<context>
     <name>TPictureChoiceDialog</name>
     <message>
         <source>Play a picture</source>
@@ -308,6 +323,61 @@
     <message>
         <source>&amp;Play</source>
         <translation>&amp;Jugar</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Menos jugadas</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Fewest moves with hints</source>
+        <translation>Menos jugadas con pistas</translation>
+    </message>
+    <message>
+        <source>Best time with hints</source>
+        <translation>Mejor tiempo con pistas</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Gamepacks with records</source>
+        <translation>Paquetes con récords</translation>
+    </message>
+    <message>
+        <source>Records of the chosen gamepack</source>
+        <translation>Récords del paquete elegido</translation>
+    </message>
+    <message>
+        <source>No records yet: finish a level to set one.</source>
+        <translation>Aún no hay récords: termina un nivel para conseguir uno.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget this gamepack&apos;s records</source>
+        <translation>&amp;Olvidar los récords de este paquete</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Forget every record of the gamepack %1?</source>
+        <translation>¿Olvidar todos los récords del paquete %1?</translation>
+    </message>
+    <message>
+        <source>The records could not be saved: %1</source>
+        <translation>No se pudieron guardar los récords: %1</translation>
     </message>
 </context>
 </TS>

@@ -272,6 +272,21 @@
     </message>
 </context>
 <context>
+    <name>TLevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>(not reached yet)</source>
+        <translation>(pas encore atteint)</translation>
+    </message>
+    <message>
+        <source>&amp;Play this level</source>
+        <translation>&amp;Jouer ce niveau</translation>
+    </message>
+</context>
+<context>
     <name>TPictureChoiceDialog</name>
     <message>
         <source>Play a picture</source>
@@ -308,6 +323,61 @@
     <message>
         <source>&amp;Play</source>
         <translation>&amp;Jouer</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Moins de coups</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Fewest moves with hints</source>
+        <translation>Moins de coups avec indices</translation>
+    </message>
+    <message>
+        <source>Best time with hints</source>
+        <translation>Meilleur temps avec indices</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Gamepacks with records</source>
+        <translation>Packs de jeu avec des records</translation>
+    </message>
+    <message>
+        <source>Records of the chosen gamepack</source>
+        <translation>Records du pack de jeu choisi</translation>
+    </message>
+    <message>
+        <source>No records yet: finish a level to set one.</source>
+        <translation>Pas encore de record : terminez un niveau pour en établir un.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget this gamepack&apos;s records</source>
+        <translation>&amp;Oublier les records de ce pack de jeu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Forget every record of the gamepack %1?</source>
+        <translation>Oublier tous les records du pack de jeu %1 ?</translation>
+    </message>
+    <message>
+        <source>The records could not be saved: %1</source>
+        <translation>Les records n&apos;ont pas pu être enregistrés : %1</translation>
     </message>
 </context>
 </TS>

@@ -272,6 +272,21 @@
     </message>
 </context>
 <context>
+    <name>TLevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Livelli</translation>
+    </message>
+    <message>
+        <source>(not reached yet)</source>
+        <translation>(non ancora raggiunto)</translation>
+    </message>
+    <message>
+        <source>&amp;Play this level</source>
+        <translation>&amp;Gioca questo livello</translation>
+    </message>
+</context>
+<context>
     <name>TPictureChoiceDialog</name>
     <message>
         <source>Play a picture</source>
@@ -308,6 +323,61 @@
     <message>
         <source>&amp;Play</source>
         <translation>&amp;Gioca</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Meno mosse</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Tempo migliore</translation>
+    </message>
+    <message>
+        <source>Fewest moves with hints</source>
+        <translation>Meno mosse con suggerimenti</translation>
+    </message>
+    <message>
+        <source>Best time with hints</source>
+        <translation>Tempo migliore con suggerimenti</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Gamepacks with records</source>
+        <translation>Pacchetti con record</translation>
+    </message>
+    <message>
+        <source>Records of the chosen gamepack</source>
+        <translation>Record del pacchetto scelto</translation>
+    </message>
+    <message>
+        <source>No records yet: finish a level to set one.</source>
+        <translation>Ancora nessun record: completa un livello per stabilirne uno.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget this gamepack&apos;s records</source>
+        <translation>&amp;Dimentica i record di questo pacchetto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Forget every record of the gamepack %1?</source>
+        <translation>Dimenticare tutti i record del pacchetto %1?</translation>
+    </message>
+    <message>
+        <source>The records could not be saved: %1</source>
+        <translation>Non è stato possibile salvare i record: %1</translation>
     </message>
 </context>
 </TS>

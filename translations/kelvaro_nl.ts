@@ -272,6 +272,21 @@
     </message>
 </context>
 <context>
+    <name>TLevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>(not reached yet)</source>
+        <translation>(nog niet bereikt)</translation>
+    </message>
+    <message>
+        <source>&amp;Play this level</source>
+        <translation>Dit level &amp;spelen</translation>
+    </message>
+</context>
+<context>
     <name>TPictureChoiceDialog</name>
     <message>
         <source>Play a picture</source>
@@ -308,6 +323,61 @@
     <message>
         <source>&amp;Play</source>
         <translation>&amp;Spelen</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Minste zetten</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Beste tijd</translation>
+    </message>
+    <message>
+        <source>Fewest moves with hints</source>
+        <translation>Minste zetten met tips</translation>
+    </message>
+    <message>
+        <source>Best time with hints</source>
+        <translation>Beste tijd met tips</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Gamepacks with records</source>
+        <translation>Spelpakketten met records</translation>
+    </message>
+    <message>
+        <source>Records of the chosen gamepack</source>
+        <translation>Records van het gekozen spelpakket</translation>
+    </message>
+    <message>
+        <source>No records yet: finish a level to set one.</source>
+        <translation>Nog geen records: maak een level af om er een te zetten.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget this gamepack&apos;s records</source>
+        <translation>Records van dit spelpakket &amp;vergeten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Forget every record of the gamepack %1?</source>
+        <translation>Alle records van het spelpakket %1 vergeten?</translation>
+    </message>
+    <message>
+        <source>The records could not be saved: %1</source>
+        <translation>De records konden niet worden opgeslagen: %1</translation>
     </message>
 </context>
 </TS>

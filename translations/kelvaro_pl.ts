@@ -272,6 +272,21 @@
     </message>
 </context>
 <context>
+    <name>TLevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Poziomy</translation>
+    </message>
+    <message>
+        <source>(not reached yet)</source>
+        <translation>(jeszcze nieosiągnięty)</translation>
+    </message>
+    <message>
+        <source>&amp;Play this level</source>
+        <translation>&amp;Graj ten poziom</translation>
+    </message>
+</context>
+<context>
     <name>TPictureChoiceDialog</name>
     <message>
         <source>Play a picture</source>
@@ -308,6 +323,61 @@
     <message>
         <source>&amp;Play</source>
         <translation>&amp;Graj</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Level</source>
+        <translation>Poziom</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Najmniej ruchów</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Najlepszy czas</translation>
+    </message>
+    <message>
+        <source>Fewest moves with hints</source>
+        <translation>Najmniej ruchów z podpowiedziami</translation>
+    </message>
+    <message>
+        <source>Best time with hints</source>
+        <translation>Najlepszy czas z podpowiedziami</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Gamepacks with records</source>
+        <translation>Paczki z rekordami</translation>
+    </message>
+    <message>
+        <source>Records of the chosen gamepack</source>
+        <translation>Rekordy wybranej paczki</translation>
+    </message>
+    <message>
+        <source>No records yet: finish a level to set one.</source>
+        <translation>Jeszcze brak rekordów: ukończ poziom, aby ustanowić rekord.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget this gamepack&apos;s records</source>
+        <translation>&amp;Zapomnij rekordy tej paczki</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Forget every record of the gamepack %1?</source>
+        <translation>Zapomnieć wszystkie rekordy paczki %1?</translation>
+    </message>
+    <message>
+        <source>The records could not be saved: %1</source>
+        <translation>Nie udało się zapisać rekordów: %1</translation>
     </message>
 </context>
 </TS>

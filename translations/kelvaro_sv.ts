@@ -272,6 +272,21 @@
     </message>
 </context>
 <context>
+    <name>TLevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Nivåer</translation>
+    </message>
+    <message>
+        <source>(not reached yet)</source>
+        <translation>(inte nådd än)</translation>
+    </message>
+    <message>
+        <source>&amp;Play this level</source>
+        <translation>&amp;Spela den här nivån</translation>
+    </message>
+</context>
+<context>
     <name>TPictureChoiceDialog</name>
     <message>
         <source>Play a picture</source>
@@ -308,6 +323,61 @@
     <message>
         <source>&amp;Play</source>
         <translation>S&amp;pela</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsDialog</name>
+    <message>
+        <source>Level</source>
+        <translation>Nivå</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Minst drag</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bästa tid</translation>
+    </message>
+    <message>
+        <source>Fewest moves with hints</source>
+        <translation>Minst drag med ledtrådar</translation>
+    </message>
+    <message>
+        <source>Best time with hints</source>
+        <translation>Bästa tid med ledtrådar</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Gamepacks with records</source>
+        <translation>Spelpaket med rekord</translation>
+    </message>
+    <message>
+        <source>Records of the chosen gamepack</source>
+        <translation>Rekord för det valda spelpaketet</translation>
+    </message>
+    <message>
+        <source>No records yet: finish a level to set one.</source>
+        <translation>Inga rekord än: klara en nivå för att sätta ett.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget this gamepack&apos;s records</source>
+        <translation>&amp;Glöm det här spelpaketets rekord</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Forget every record of the gamepack %1?</source>
+        <translation>Glömma alla rekord för spelpaketet %1?</translation>
+    </message>
+    <message>
+        <source>The records could not be saved: %1</source>
+        <translation>Rekorden kunde inte sparas: %1</translation>
     </message>
 </context>
 </TS>
