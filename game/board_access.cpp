@@ -8,12 +8,6 @@
 #include "game/main.h"
 #include "platform/base/time_text.h"
 
-namespace {
-
-QString Text(const auto& field) { return QString::fromStdString(Cp1252ToUtf8(RawText(field))); }
-
-}  // namespace
-
 AccessibleBoard TForm1::AccessibleView() const {
   AccessibleBoard board;
   const SessionView view = Game.View();
@@ -33,10 +27,10 @@ AccessibleBoard TForm1::AccessibleView() const {
     }
   board.Focus = BoardFocus;
   const std::int32_t level = view.Level;
-  const QString music = view.Header.MusicSizes[level] != 0 ? Text(view.Header.MusicNames[level]) : tr("none");
+  const QString music = view.Header.MusicSizes[level] != 0 ? HeaderText(view.Header.MusicNames[level]) : tr("none");
   // Filled in one call: a title may itself hold "%2".
   QString status = tr("%1. Level %2 of %3. Music: %4. Moves %5, time %6.")
-                       .arg(Text(view.Header.ScreenNames[level]), QString::number(level + 1),
+                       .arg(HeaderText(view.Header.ScreenNames[level]), QString::number(level + 1),
                             QString::number(view.Header.LevelCount), music, QString::number(view.Moves),
                             QString::fromStdString(FormatTime(view.Seconds)));
   if (view.TimerOn) status += QLatin1Char(' ') + tr("Countdown %1.").arg(QString::fromStdString(FormatTime(view.TimeLeft)));

@@ -15,8 +15,6 @@
 
 namespace {
 
-QString HeaderText(std::string_view cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
-
 // A level's best result in words: the unaided one, else the one with hints.
 QString RecordText(const LevelRecords* records) {
   if (!records) return QString();
@@ -100,7 +98,7 @@ void TForm1::Levels1Click() {
   std::vector<LevelEntry> levels;
   for (std::int32_t k = 0; k < header->LevelCount; ++k) {
     LevelEntry entry;
-    entry.Title = HeaderText(RawText(header->ScreenNames[k]));
+    entry.Title = HeaderText(header->ScreenNames[k]);
     const LevelRecords* records = PackInPlayIdentity ? Records.Find(*PackInPlayIdentity, k + 1) : nullptr;
     entry.Record = RecordText(records);
     entry.Open = finished || k <= furthest;
@@ -119,7 +117,7 @@ void TForm1::Levels1Click() {
   }
   std::optional<int> chosen;
   RunDialog([&] {
-    TLevelsDialog dialog(HeaderText(RawText(header->Description)), levels, Game.Level(), this);
+    TLevelsDialog dialog(HeaderText(header->Description), levels, Game.Level(), this);
     dialog.exec();
     chosen = dialog.Chosen();
   });

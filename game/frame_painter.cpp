@@ -27,10 +27,6 @@ const QColor Orange(255, 165, 0);
 // The tally's line: under the music line (at 18) and above the board (at 50).
 constexpr int TallyTop = 36;
 
-QString HeaderText(const auto& field) {
-  return QString::fromStdString(Cp1252ToUtf8(RawText(field)));
-}
-
 const QImage& TileOf(const std::array<QImage, TileCapacity>& tiles, std::int32_t tile) {
   static const QImage none;
   return tile >= 0 && tile < TileCapacity ? tiles[tile] : none;

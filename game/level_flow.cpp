@@ -145,10 +145,9 @@ bool TForm1::LoadLevelSteps(QString FileName, std::int32_t LevelIndex) {
 
   StartOrResume(read.Header, LevelIndex);
   // The titles in full, for when the status lines have to shorten them.
-  const auto text = [](const auto& field) { return QString::fromStdString(Cp1252ToUtf8(RawText(field))); };
-  PaintBox1->setToolTip(QStringLiteral("Screen: ") + text(read.Header.ScreenNames[LevelIndex]) +
+  PaintBox1->setToolTip(QStringLiteral("Screen: ") + HeaderText(read.Header.ScreenNames[LevelIndex]) +
                         QStringLiteral("\nMusic: ") +
-                        (read.Header.MusicSizes[LevelIndex] != 0 ? text(read.Header.MusicNames[LevelIndex])
+                        (read.Header.MusicSizes[LevelIndex] != 0 ? HeaderText(read.Header.MusicNames[LevelIndex])
                                                                 : QStringLiteral("none")));
   // Parts with identical pixels at 100 % are interchangeable: the picture is whole either way.
   if (side == PictureSide) {

@@ -119,7 +119,7 @@ void TForm1::OpenGamepackFile(const QString& path) {
   }
   QString title = QFileInfo(absolute).fileName();
   if (const std::optional<GamepackHeader> header = PlayableHeader(absolute)) {
-    const QString description = QString::fromStdString(Cp1252ToUtf8(RawText(header->Description)));
+    const QString description = HeaderText(header->Description);
     if (!description.isEmpty()) title += QStringLiteral(": ") + description;
   }
   PlayPackForThisRun(absolute, title);
