@@ -22,17 +22,17 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "dialogs/picture_choice.h"
 #include "picture/picture.h"
 #include "picture/tiles.h"
 #include "platform/base/fileio.h"
 #include "platform/base/time_text.h"
+#include "platform/desktop/local_path.h"
 
 namespace {
 
 constexpr int PreviewSide = 160;
 constexpr int PairSide = 64;
-
-std::filesystem::path LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QImage ToQImage(const RgbImage& image) {
   return QImage(image.Pixels.data(), image.Width, image.Height, image.Width * 3, QImage::Format_RGB888).copy();
@@ -164,7 +164,7 @@ QGroupBox* TNewPackDialog::BuildPackBox() {
   DescriptionEdit->setMaxLength(MaxDescriptionLength);
   packForm->addRow(QStringLiteral("&Description:"), DescriptionEdit);
   QStringList sizes, countdowns{QStringLiteral("Off")};
-  for (const std::string_view side : Dimensions) sizes << QStringLiteral("%1 x %1").arg(QString::fromLatin1(side.data(), qsizetype(side.size())));
+  for (std::size_t k = 0; k < Dimensions.size(); ++k) sizes << BoardSizeName(std::int32_t(k));
   for (std::size_t k = 1; k < CountdownSeconds.size(); ++k)
     countdowns << QString::fromStdString(FormatTime(CountdownSeconds[k]));
   SizeBox = Choices(pack, "SizeBox", sizes, 1);
@@ -234,7 +234,7 @@ void TNewPackDialog::ShowTiles() {
   const int n = *DimensionOf(SizeBox->currentIndex());
   const TilePair worst = MostAlikeTiles(board, n);
   if (worst.Difference >= LookAlikeThreshold) {
-    TilesVerdict->setText(QStringLiteral("Every tile can be told apart on a %1 x %1 board.").arg(n));
+    TilesVerdict->setText(QStringLiteral("Every tile can be told apart on a %1 board.").arg(BoardSizeName(SizeBox->currentIndex())));
     return;
   }
   TilesVerdict->setText(QString::fromStdString(DescribeLookAlike(worst, n)) + QStringLiteral(": a player can't tell them apart."));

@@ -19,6 +19,7 @@
 #include "dialogs/dialog_fonts.h"
 #include "gamepack/gamepack.h"
 #include "platform/desktop/gamepack_paths.h"
+#include "platform/desktop/local_path.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ void TForm2::InspectSelected() {
   QFile infoFile(ResolveGamepack(SelectedEntry()));
   // Only regular files: opening a pipe or device named like a gamepack would block the dialog.
   std::error_code error;
-  if (!std::filesystem::is_regular_file(QFile::encodeName(infoFile.fileName()).toStdString(),
+  if (!std::filesystem::is_regular_file(LocalPath(infoFile.fileName()),
                                         error) ||
       !infoFile.open(QIODevice::ReadOnly)) {
     ClearInfo();

@@ -14,6 +14,12 @@
 #include "platform/base/time_text.h"
 #include "platform/desktop/quoted_path.h"
 
+QString BoardSizeName(std::int32_t dimensionIndex) {
+  const std::string_view side = Dimensions.at(std::size_t(dimensionIndex));
+  const QString n = QString::fromLatin1(side.data(), qsizetype(side.size()));
+  return n + QStringLiteral(" x ") + n;
+}
+
 TPictureChoiceDialog::TPictureChoiceDialog(const QString& pictureName, const PictureChoice& initial,
                                            QWidget* parent)
     : QDialog(parent) {
@@ -28,10 +34,7 @@ TPictureChoiceDialog::TPictureChoiceDialog(const QString& pictureName, const Pic
   auto* form = new QFormLayout;
   SizeBox = new QComboBox(this);
   SizeBox->setObjectName(QStringLiteral("SizeBox"));
-  for (const std::string_view side : Dimensions) {
-    const QString n = QString::fromLatin1(side.data(), qsizetype(side.size()));
-    SizeBox->addItem(n + QStringLiteral(" x ") + n);
-  }
+  for (std::size_t k = 0; k < Dimensions.size(); ++k) SizeBox->addItem(BoardSizeName(std::int32_t(k)));
   SizeBox->setCurrentIndex(initial.DimensionIndex);
   auto* sizeLabel = new QLabel(tr("&Board:"), this);
   sizeLabel->setBuddy(SizeBox);

@@ -10,6 +10,9 @@
 class QComboBox;
 class QRadioButton;
 
+// A board's size as the game names it: "4 x 4" for the index into Dimensions.
+QString BoardSizeName(std::int32_t dimensionIndex);
+
 class TPictureChoiceDialog : public QDialog {
   Q_OBJECT
  public:

@@ -14,6 +14,7 @@
 #include "platform/base/fileio.h"
 #include "platform/base/visible_text.h"
 #include "platform/desktop/gamepack_paths.h"
+#include "platform/desktop/local_path.h"
 #include "platform/desktop/quoted_path.h"
 
 namespace {
@@ -274,7 +275,7 @@ void TForm1::IdentifyPackInPlay(const QString& name) {
   IdentifiedTime = time;
   std::string error;
   // Hashed as a stream, never read whole, within the size a gamepack may have.
-  PackInPlayIdentity = IdentifyPackFile(QFile::encodeName(path).toStdString(), MaxGamepackFileBytes, error);
+  PackInPlayIdentity = IdentifyPackFile(LocalPath(path), MaxGamepackFileBytes, error);
   // Without the pack's bytes its records can't be told from another's: none are kept.
   if (!PackInPlayIdentity) PrintWarning("kelvaro", "no records for this gamepack: " + error);
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/desktop/gamepack_paths.h"
+#include "platform/desktop/local_path.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ bool OpenGamepack(const QString& name, std::ifstream& file) {
   const QString path = ResolveGamepack(name);
   // Only regular files: opening a pipe or device named like a gamepack would block the game.
   std::error_code error;
-  if (!std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), error)) return false;
-  file.open(QFile::encodeName(path).toStdString(), std::ios::binary);
+  if (!std::filesystem::is_regular_file(LocalPath(path), error)) return false;
+  file.open(LocalPath(path), std::ios::binary);
   return file.is_open();
 }
 
@@ -44,7 +45,7 @@ std::vector<std::int32_t> DamagedLevels(const QString& name) {
   const std::optional<GamepackHeader> header = PlayableHeader(name);
   if (!header) return damaged;
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(QFile::encodeName(ResolveGamepack(name)).toStdString(), error);
+  const std::uintmax_t size = std::filesystem::file_size(LocalPath(ResolveGamepack(name)), error);
   if (error) return damaged;
   const auto fileSize = static_cast<std::int64_t>(size);
   for (std::int32_t level = 0; level < header->LevelCount; ++level) {

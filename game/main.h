@@ -268,7 +268,9 @@ class TForm1 : public QMainWindow {
   // Whether the stored picture's tiles differ on the chosen board, or the player takes the
   // largest board on which they do (then in `choice`); false when it can't be played.
   bool TilesCanBeToldApart(const std::vector<std::uint8_t>& stored, PictureChoice& choice);
-  void OpenGamepackFile(const QString& path);
+  // Plays the pack for this run; `title` is what File > Recent will show (by default its name and
+  // description).
+  void OpenGamepackFile(const QString& path, QString title = {});
   void PlayPackForThisRun(const QString& path, const QString& title);  // and remembered in Recent
   void FillRecentMenu();
 

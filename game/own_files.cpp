@@ -20,22 +20,15 @@
 #include "platform/base/data_file.h"
 #include "platform/base/fileio.h"
 #include "platform/base/visible_text.h"
+#include "platform/desktop/local_path.h"
 #include "platform/desktop/quoted_path.h"
 
 namespace {
-
-std::filesystem::path LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // The one local file a drag carries, or an empty text.
 QString DraggedFile(const QMimeData* data) {
   if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls()[0].isLocalFile()) return {};
   return data->urls()[0].toLocalFile();
-}
-
-QString BoardName(std::int32_t dimensionIndex) {
-  const std::string_view side = Dimensions.at(std::size_t(dimensionIndex));
-  const QString n = QString::fromLatin1(side.data(), qsizetype(side.size()));
-  return n + QStringLiteral(" x ") + n;
 }
 
 }  // namespace
@@ -110,17 +103,19 @@ void TForm1::OpenFile(const QString& path) {
   else OpenGamepackFile(path);
 }
 
-void TForm1::OpenGamepackFile(const QString& path) {
+void TForm1::OpenGamepackFile(const QString& path, QString title) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
   if (const std::string problem = GamepackProblem(absolute); !problem.empty()) {
     ShowError(QStringLiteral("The gamepack %1 can't be played: %2.")
                   .arg(QuotedPath(absolute), QString::fromStdString(problem)));
     return;
   }
-  QString title = QFileInfo(absolute).fileName();
-  if (const std::optional<GamepackHeader> header = PlayableHeader(absolute)) {
-    const QString description = HeaderText(header->Description);
-    if (!description.isEmpty()) title += QStringLiteral(": ") + description;
+  if (title.isEmpty()) {
+    title = QFileInfo(absolute).fileName();
+    if (const std::optional<GamepackHeader> header = PlayableHeader(absolute)) {
+      const QString description = HeaderText(header->Description);
+      if (!description.isEmpty()) title += QStringLiteral(": ") + description;
+    }
   }
   PlayPackForThisRun(absolute, title);
 }
@@ -165,7 +160,7 @@ void TForm1::PlayPictureFile(const QString& path) {
     if (!WriteFileAtomically(file, pack, error)) return refuse(error);
   }
   PlayPackForThisRun(QString::fromStdString(file.string()),
-                     name + QStringLiteral(" (") + BoardName(choice.DimensionIndex) + QLatin1Char(')'));
+                     name + QStringLiteral(" (") + BoardSizeName(choice.DimensionIndex) + QLatin1Char(')'));
 }
 
 bool TForm1::TilesCanBeToldApart(const std::vector<std::uint8_t>& stored, PictureChoice& choice) {
@@ -183,9 +178,9 @@ bool TForm1::TilesCanBeToldApart(const std::vector<std::uint8_t>& stored, Pictur
   RunDialog([&] {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvaro!"),
                     tr("On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?")
-                        .arg(BoardName(choice.DimensionIndex),
+                        .arg(BoardSizeName(choice.DimensionIndex),
                              QString::fromStdString(DescribeLookAlike(alike.front(), side)) + QLatin1Char('.'),
-                             BoardName(*largest)),
+                             BoardSizeName(*largest)),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
@@ -201,7 +196,7 @@ void TForm1::PlayPackForThisRun(const QString& path, const QString& title) {
   StartPack = path;
   OpenPack(false);
   std::string error;
-  if (!Recent.Add({QFile::encodeName(path).toStdString(), title.toStdString()}, &error))
+  if (!Recent.Add({LocalPath(path).string(), title.toStdString()}, &error))
     PrintWarning("kelvaro", "the list of recent files could not be saved: " + error);
 }
 
@@ -217,16 +212,7 @@ void TForm1::FillRecentMenu() {
     action->setToolTip(QString::fromStdString(VisibleText(entry.Path)));
     const QString path = QFile::decodeName(entry.Path.c_str());
     const QString title = QString::fromStdString(entry.Title);
-    connect(action, &QAction::triggered, this, [this, path, title] {
-      Guarded([&] {
-        if (const std::string problem = GamepackProblem(path); !problem.empty()) {
-          ShowError(QStringLiteral("The gamepack %1 can't be played: %2.")
-                        .arg(QuotedPath(path), QString::fromStdString(problem)));
-          return;
-        }
-        PlayPackForThisRun(path, title);
-      });
-    });
+    connect(action, &QAction::triggered, this, [this, path, title] { Guarded([&] { OpenGamepackFile(path, title); }); });
   }
   if (number == 0) Recent1->addAction(tr("Nothing played yet"))->setEnabled(false);
 }

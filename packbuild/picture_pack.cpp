@@ -53,8 +53,12 @@ std::optional<std::vector<std::uint8_t>> PlayerPicture(const std::string& name, 
 }
 
 std::optional<std::int32_t> LargestDistinctDimension(std::span<const std::uint8_t> storedPicture) {
+  // Decoded once at the board's size, then measured for every board.
+  std::string error;
+  const std::optional<RgbImage> picture = DecodePicture(storedPicture, BoardSide, error);
+  if (!picture) return std::nullopt;
   for (std::int32_t index = static_cast<std::int32_t>(Dimensions.size()) - 1; index >= 0; --index)
-    if (LookAlikeTilesOf(storedPicture, *DimensionOf(index)).empty()) return index;
+    if (LookAlikeTiles(*picture, *DimensionOf(index)).empty()) return index;
   return std::nullopt;
 }
 
