@@ -156,13 +156,7 @@ PlaceBook PlaceBook::Load(const std::filesystem::path& file, std::string* warnin
     problem = e.what();
   }
   book.ByKey.clear();
-  const std::string aside = SetAsideDamaged(file);
-  if (warning) {
-    *warning = "The places file " + QuotePath(file.string()) + " is damaged (" + problem + "); ";
-    *warning += aside.empty() ? "it could not be set aside and will not be overwritten."
-                              : "it was kept as " + QuotePath(aside) + " and a new one is started.";
-  }
-  if (aside.empty()) book.Path.clear();
+  if (!SetAsideWithWarning(file, "places file", problem, warning)) book.Path.clear();
   return book;
 }
 

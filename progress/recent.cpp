@@ -67,22 +67,27 @@ RecentList RecentList::Load(const std::filesystem::path& file, std::string* warn
       return list;
     }
   }
-  const std::string aside = SetAsideDamaged(file);
-  if (warning)
-    *warning = "The list of recent files " + QuotePath(file.string()) + " is damaged (" + problem + "); " +
-               (aside.empty() ? "it could not be set aside and will not be overwritten."
-                              : "it was kept as " + QuotePath(aside) + " and a new one is started.");
-  if (aside.empty()) list.Path.clear();
+  if (!SetAsideWithWarning(file, "list of recent files", problem, warning)) list.Path.clear();
   return list;
 }
 
 bool RecentList::Add(const RecentEntry& entry, std::string* error) {
-  const auto put = [&entry](std::vector<RecentEntry>& list) {
-    std::erase_if(list, [&](const RecentEntry& old) { return old.Path == entry.Path; });
-    list.insert(list.begin(), entry);
-    if (list.size() > Capacity) list.resize(Capacity);
-  };
-  put(List);
+  return Change(
+      [&entry](std::vector<RecentEntry>& list) {
+        std::erase_if(list, [&](const RecentEntry& old) { return old.Path == entry.Path; });
+        list.insert(list.begin(), entry);
+        if (list.size() > Capacity) list.resize(Capacity);
+      },
+      error);
+}
+
+void RecentList::DropMissing() {
+  if (std::none_of(List.begin(), List.end(), Gone)) return;
+  Change([](std::vector<RecentEntry>& list) { std::erase_if(list, Gone); }, nullptr);
+}
+
+bool RecentList::Change(const std::function<void(std::vector<RecentEntry>&)>& change, std::string* error) {
+  change(List);
   if (Path.empty()) {
     if (error) *error = "the list of recent files is not writable (a damaged file is in its place)";
     return false;
@@ -93,24 +98,11 @@ bool RecentList::Add(const RecentEntry& entry, std::string* error) {
     if (error) *error = reason;
     return false;
   }
-  // Another game may have added to the list since it was read: its entries stay.
+  // Another game may have changed the list since it was read: the change is made to what is there.
   RecentList onDisk = Load(Path, nullptr);
-  put(onDisk.List);
-  List = onDisk.List;
+  change(onDisk.List);
+  List = std::move(onDisk.List);
   return Save(error);
-}
-
-void RecentList::DropMissing() {
-  if (std::none_of(List.begin(), List.end(), Gone)) return;
-  std::erase_if(List, Gone);
-  if (Path.empty()) return;
-  std::string reason;
-  const std::optional<DataFileLock> lock = DataFileLock::Acquire(Path, reason);
-  if (!lock) return;
-  RecentList onDisk = Load(Path, nullptr);
-  std::erase_if(onDisk.List, Gone);
-  List = onDisk.List;
-  Save(nullptr);
 }
 
 bool RecentList::Save(std::string* error) {

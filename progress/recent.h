@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class RecentList {
   const std::vector<RecentEntry>& Entries() const { return List; }
 
  private:
+  // Makes `change` to the list in memory, then under the lock to the list in the file, and saves.
+  bool Change(const std::function<void(std::vector<RecentEntry>&)>& change, std::string* error);
   bool Save(std::string* error);
 
   std::filesystem::path Path;

@@ -3,12 +3,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <ctime>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "platform/base/data_file.h"
@@ -377,25 +374,13 @@ RecordBook RecordBook::Load(const std::filesystem::path& file, std::string* warn
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return book;
   std::string problem;
-  try {
-    std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(file, problem, MaxRecordsFileBytes);
-    if (!bytes) throw Damaged(problem);
-    book.ByKey = ParseBook(*bytes);
-    return book;
-  } catch (const json::exception& e) {
-    problem = e.what();
-  } catch (const Damaged& e) {
-    problem = e.what();
-  }
-  book.ByKey.clear();
-  const std::string aside = SetAsideDamaged(file);
-  if (warning) {
-    *warning = "The records file " + QuotePath(file.string()) + " is damaged (" + problem + "); ";
-    *warning += aside.empty() ? "it could not be set aside and will not be overwritten."
-                              : "it was kept as " + QuotePath(aside) + " and a new one is started.";
-  }
+  if (std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(file, problem, MaxRecordsFileBytes))
+    if (std::optional<RecordBook> read = FromText(*bytes, problem)) {
+      book.ByKey = std::move(read->ByKey);
+      return book;
+    }
   // When the damaged file could not be moved away, it must not be overwritten by a save.
-  if (aside.empty()) book.Path.clear();
+  if (!SetAsideWithWarning(file, "records file", problem, warning)) book.Path.clear();
   return book;
 }
 

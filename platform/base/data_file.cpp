@@ -1,6 +1,7 @@
 // data_file.cpp: the player's data folder, damaged files set aside, the save lock.
 #include "platform/base/data_file.h"
 
+#include "platform/base/fileio.h"
 #include "platform/base/xdg.h"
 
 #include <fcntl.h>
@@ -48,6 +49,17 @@ void RemoveStaleTemporaries(const std::filesystem::path& file, std::chrono::seco
     const auto changed = entries->last_write_time(problem);
     if (!problem && changed < before) fs::remove(entries->path(), problem);
   }
+}
+
+bool SetAsideWithWarning(const std::filesystem::path& file, std::string_view what, const std::string& problem,
+                         std::string* warning) {
+  const std::string aside = SetAsideDamaged(file);
+  if (warning) {
+    *warning = "The " + std::string(what) + " " + QuotePath(file.string()) + " is damaged (" + problem + "); ";
+    *warning += aside.empty() ? "it could not be set aside and will not be overwritten."
+                              : "it was kept as " + QuotePath(aside) + " and a new one is started.";
+  }
+  return !aside.empty();
 }
 
 std::optional<DataFileLock> DataFileLock::Acquire(const std::filesystem::path& file, std::string& error) {

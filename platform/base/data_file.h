@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // "$XDG_DATA_HOME/Kelvaro", with ~/.local/share when XDG_DATA_HOME is unset or relative.
 std::filesystem::path PlayerDataFolder();
@@ -17,6 +18,10 @@ std::filesystem::path PlayerDataFolder();
 // Renames a damaged file to the first free "<name>.damaged-<n>"; the new name, or an empty text
 // when it could not be moved (it must then never be overwritten).
 std::string SetAsideDamaged(const std::filesystem::path& file);
+// The same, worded for the terminal in `warning`: "The <what> "<file>" is damaged (<problem>);"
+// and where it was kept. False when it could not be moved: it must then never be overwritten.
+bool SetAsideWithWarning(const std::filesystem::path& file, std::string_view what, const std::string& problem,
+                         std::string* warning);
 
 // Removes what saves of `file` left behind when they were killed: temporary files beside it
 // (".kvx-XXXXXX", and ".<name>.partial-..." of earlier versions) last changed more than `age`
