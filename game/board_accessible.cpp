@@ -64,7 +64,7 @@ class BoardInterface : public QAccessibleWidget, public QAccessibleTableInterfac
     const AccessibleBoard board = State();
     if (index < 0 || index >= int(board.Cells.size())) return {};
     const auto* box = static_cast<const TPaintBox*>(widget());
-    const double scale = box->width() / 315.0;
+    const double scale = box->LayoutScale();
     const QRect area = board.Cells[std::size_t(index)].Area;
     const QRect local(int(area.x() * scale), int(area.y() * scale), int(area.width() * scale),
                       int(area.height() * scale));

@@ -19,8 +19,9 @@ HintSource::~HintSource() {
 }
 
 std::optional<std::int32_t> HintSource::NextMove(const BoardModel& board) {
-  if (Search.valid()) Search.wait();  // the solver is the worker's until it is done
-  Search = {};
+  // The solver is the worker's until its search is done; this answer replaces those asked for.
+  EndSearch();
+  Next.reset();
   if (board.BoardCols >= 4) StartLoading();
   TakeDatabaseWhenReady(false);
   const Hint hint = Solver.NextMove(HintPositionOf(board.BoardCols, board.Grid));
@@ -48,15 +49,19 @@ void HintSource::StartSearch(Question question) {
 std::optional<HintSource::Found> HintSource::TakeFound() {
   if (!Search.valid() || Search.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
   Found found = Search.get();
-  if (ForgetAfterSearch) {
-    Solver.Forget();
-    ForgetAfterSearch = false;
-  }
+  EndSearch();
   if (Next) {
     StartSearch(std::move(*Next));
     Next.reset();
   }
   return found;
+}
+
+void HintSource::EndSearch() {
+  if (Search.valid()) Search.wait();
+  Search = {};
+  if (ForgetAfterSearch) Solver.Forget();  // a new level came while the search ran
+  ForgetAfterSearch = false;
 }
 
 void HintSource::Forget() {

@@ -62,6 +62,7 @@ class HintSource {
     HintPosition Position;
   };
   void StartSearch(Question question);
+  void EndSearch();  // waits for the search in progress, then drops a plan forgotten meanwhile
 
   DatabaseLoader Loader;
   HintSolver Solver;  // used by the search's worker while one runs, else by the GUI thread

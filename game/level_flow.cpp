@@ -95,12 +95,14 @@ bool TForm1::LoadLevelSteps(QString FileName, std::int32_t LevelIndex) {
   Game.BeginLoad();
   const std::int32_t side = DeviceSide(Buffer, Game.Board().BoardSize);
   LevelRead read = ReadLevel(FileName, LevelIndex, side);
+  // Why the pack as a whole can't be read, for the read as it stands.
+  const auto packProblem = [&read] { return read.UsedDefault ? std::string("the file can't be opened") : read.GamepackError; };
   if (PackPlayed && (read.Result == LevelRead::NoGamepack || (read.UsedDefault && FileName == StartPack))) {
     // The pack in play was replaced or removed since its last level loaded: the board in play
-    // stays, and the player skips the level or tries it again, as for a damaged level.
+    // stays, and the player tries again or goes on with the next pack.
     cursor.reset();
     Game.LevelFailed();
-    PackCannotBePlayed(FileName, read.UsedDefault ? "the file can't be opened" : read.GamepackError);
+    PackCannotBePlayed(FileName, packProblem());
     return false;
   }
   if (read.UsedDefault && !StartPack.isEmpty() && FileName == StartPack) {
@@ -112,9 +114,8 @@ bool TForm1::LoadLevelSteps(QString FileName, std::int32_t LevelIndex) {
       (read.UsedDefault || read.Result == LevelRead::NoGamepack)) {
     // A saved gamepack that is gone or went bad would otherwise stop every later start the same way.
     cursor.reset();
-    const std::string reason = read.UsedDefault ? "the file can't be opened" : read.GamepackError;
     ShowError(QStringLiteral("The gamepack %1 can't be played: %2. The game goes on with %3.")
-                  .arg(QuotedPath(FileName), QString::fromStdString(reason), QuotedPath(QLatin1String(DefaultGamepack))));
+                  .arg(QuotedPath(FileName), QString::fromStdString(packProblem()), QuotedPath(QLatin1String(DefaultGamepack))));
     Options.GamepackName = QString::fromLatin1(DefaultGamepack);
     OpenPack(false);
     return Game.CurrentPhase() == Phase::Playing;

@@ -334,7 +334,6 @@ void TForm1::GameLoop() {
       Send(Command::HintFoundOf(std::move(found->Layout), found->Cell.value_or(-1)));
     Carry(Game.Advance());
     SyncCommands();
-    AnnounceAccessibleChanges();
     if (EndRequested) return;
     // A frame like the last one is not painted again: a paused game or a finished picture rests.
     MatchBufferScale();
@@ -346,6 +345,8 @@ void TForm1::GameLoop() {
       return;
     }
     Resting = false;
+    // What a screen reader is told changes only with the frame (board, status, focus, state).
+    AnnounceAccessibleChanges();
     DrawFrame();
     LastFrame = std::move(key);
     ++Painted;

@@ -17,6 +17,7 @@ class TPaintBox : public QWidget {
   void ShowFrame(const QImage& frame);  // copies the frame and schedules a repaint
   const QImage& Frame() const { return Shown; }
   void SetScale(double scale) { Scale = scale > 0 ? scale : 1; }
+  double LayoutScale() const { return Scale; }  // widget pixels per layout pixel
   // What assistive technologies read of the board (board_accessible.h), from the window.
   std::function<AccessibleBoard()> AccessibleState;
 
