@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <functional>
 #include <iterator>
-#include <limits>
 #include <system_error>
 
 #include "platform/base/fileio.h"
