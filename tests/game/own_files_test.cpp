@@ -11,8 +11,10 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <random>
 
@@ -293,6 +295,36 @@ TEST_F(OwnFiles, TheNewGamepackDialogMakesWhatKvxCreateMakesOfTheSameFilesAndPla
   EXPECT_EQ(ResolveGamepack("mine.kvx"), saved);
   EXPECT_EQ(form.Session().Board().BoardCols, 5);
   EXPECT_EQ(form.Session().TimeLeft(), 120);
+}
+
+TEST_F(OwnFiles, ANewGamepackThatCannotBeBuiltIsNamedAndTheDialogKeepsWhatWasGathered) {
+  std::vector<std::uint8_t> cut = Png(300, 300);
+  cut.resize(80);
+  WriteFile(PathOf("cut.png"), cut);
+  TForm1& form = Start();
+  ModalWatcher watcher;
+  bool stillOpen = false;
+  QString message;
+  watcher.WhileOpen = [&] {
+    auto* open = qobject_cast<TNewPackDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(open, nullptr);
+    open->AddPictures({PathOf("cut.png")});
+    // The watcher does not run again while it is inside this dialog: the message is answered here.
+    QTimer::singleShot(50, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        message = box->text();
+        box->done(QMessageBox::Ok);
+      }
+    });
+    open->SaveButton->click();
+    stillOpen = open->isVisible() && open->LevelList->count() == 1;
+  };
+  form.NewGamepack1->trigger();
+  EXPECT_TRUE(message.startsWith("The gamepack can't be made:\nlevel 1: \"cut.png\" is not a picture the game can show"))
+      << message.toStdString();
+  EXPECT_TRUE(stillOpen);
+  EXPECT_FALSE(fs::exists(PlayerDataFolder() / "gamepacks" / "my-pictures.kvx"));
+  EXPECT_EQ(form.Session().Board().BoardCols, 4) << "the game in play goes on";
 }
 
 }  // namespace
