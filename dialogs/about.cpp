@@ -16,6 +16,7 @@
 #include <QScreen>
 
 #include "dialogs/dialog_fonts.h"
+#include "dialogs/fit_texts.h"
 #include "kelvaro/version.h"
 #include "platform/desktop/contrast.h"
 #include "platform/desktop/links.h"
@@ -123,7 +124,7 @@ QFont Bold(QFont font, bool underline = false) {
 
 TForm3::TForm3(const QString& versionText, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form3"));
-  setWindowTitle(QStringLiteral("About"));
+  setWindowTitle(tr("About"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(ClientWidth, ClientHeight);
@@ -151,7 +152,7 @@ TForm3::TForm3(const QString& versionText, QWidget* parent) : QDialog(parent) {
                              QColor(0x80, 0x00, 0x80));
   Label2->setObjectName(QStringLiteral("Label2"));
 
-  Label3 = MakeLabel<QLabel>(this, QStringLiteral("Download additional gamepacks"), 16, 58,
+  Label3 = MakeLabel<QLabel>(this, tr("Download additional gamepacks"), 16, 58,
                              Bold(base), Qt::black);
   Label3->setObjectName(QStringLiteral("Label3"));
   Label3->setWordWrap(true);  // wraps only where the box is too narrow for it
@@ -160,7 +161,7 @@ TForm3::TForm3(const QString& versionText, QWidget* parent) : QDialog(parent) {
   Label4 = MakeLabel<TLinkLabel>(this, MakerWebPage, 16, 70, Bold(base, true), Qt::blue, Ink::Link);
   Label4->setObjectName(QStringLiteral("Label4"));
 
-  Label5 = MakeLabel<QLabel>(this, QStringLiteral("Send comments"), 16, 94, Bold(base),
+  Label5 = MakeLabel<QLabel>(this, tr("Send comments"), 16, 94, Bold(base),
                              Qt::black);
   Label5->setObjectName(QStringLiteral("Label5"));
 
@@ -171,19 +172,19 @@ TForm3::TForm3(const QString& versionText, QWidget* parent) : QDialog(parent) {
   Label7->setObjectName(QStringLiteral("Label7"));
   Label7->resize(145, 29);
 
-  Label8 = MakeLabel<QLabel>(this, QStringLiteral("by Dornhall"), 152, 34, TitleFont(9),
+  Label8 = MakeLabel<QLabel>(this, tr("by Dornhall"), 152, 34, TitleFont(9),
                              QColor(0x00, 0x00, 0x80));
   Label8->setObjectName(QStringLiteral("Label8"));
 
   // The licence in the free strip below the links, left of the OK button.
-  Label9 = MakeLabel<QLabel>(this, QStringLiteral("Licence: ") + QLatin1String(KelvaroLicence),
+  Label9 = MakeLabel<QLabel>(this, tr("Licence: ") + QLatin1String(KelvaroLicence),
                              16, 121, base, QColor(0x40, 0x40, 0x40));
   Label9->setObjectName(QStringLiteral("Label9"));
-  Label9->setToolTip(QStringLiteral(
+  Label9->setToolTip(tr(
       "Kelvaro! is free software: you can redistribute it and/or modify it under the terms of "
       "the GNU General Public License, version 3 or (at your option) any later version."));
 
-  Button1 = new QPushButton(QStringLiteral("OK"), this);
+  Button1 = new QPushButton(tr("OK"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(168, 104, 75, 25);
   Button1->setDefault(true);
@@ -203,6 +204,7 @@ TForm3::TForm3(const QString& versionText, QWidget* parent) : QDialog(parent) {
     move(screen->availableGeometry().center() - rect().center());
 
   FormCreate(versionText);
+  GrowToFitTexts(this);
 }
 
 void TForm3::FormCreate(const QString& versionText) {

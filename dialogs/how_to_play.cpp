@@ -1,8 +1,11 @@
 // how_to_play.cpp: the "How to play" text.
 #include "dialogs/how_to_play.h"
 
+#include <QCoreApplication>
+
 QString HowToPlayText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "HowToPlay",
       "Put the picture back together: its parts are shuffled on the board, with one white gap. "
       "Slide the parts into the gap one at a time until each is in its place.\n\n"
       "Mouse: click a part next to the gap to slide it there.\n"

@@ -46,9 +46,9 @@ QComboBox* Choices(QWidget* parent, const char* name, const QStringList& items, 
   return box;
 }
 
-QStringList Texts(auto table) {
+QStringList DifficultyTexts() {
   QStringList texts;
-  for (const std::string_view text : table) texts << QString::fromUtf8(text.data(), qsizetype(text.size()));
+  for (const std::string_view name : DifficultyNames) texts << DifficultyName(name);
   return texts;
 }
 
@@ -57,7 +57,7 @@ QStringList Texts(auto table) {
 TNewPackDialog::TNewPackDialog(std::vector<PictureSong> songs, QWidget* parent)
     : QDialog(parent), Songs(std::move(songs)) {
   setObjectName(QStringLiteral("NewPackDialog"));
-  setWindowTitle(QStringLiteral("New gamepack"));
+  setWindowTitle(tr("New gamepack"));
   setAcceptDrops(true);
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
@@ -68,13 +68,13 @@ TNewPackDialog::TNewPackDialog(std::vector<PictureSong> songs, QWidget* parent)
   layout->addWidget(BuildPackBox());
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  SaveButton = buttons->addButton(QStringLiteral("Sa&ve and play"), QDialogButtonBox::AcceptRole);
+  SaveButton = buttons->addButton(tr("Sa&ve and play"), QDialogButtonBox::AcceptRole);
   SaveButton->setDefault(true);
   layout->addWidget(buttons);
 
   connect(AddButton, &QPushButton::clicked, this, [this] {
-    AddPictures(QFileDialog::getOpenFileNames(this, QStringLiteral("Add pictures"), QString(),
-                                              QStringLiteral("Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)")));
+    AddPictures(QFileDialog::getOpenFileNames(this, tr("Add pictures"), QString(),
+                                              tr("Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)")));
   });
   connect(RemoveButton, &QPushButton::clicked, this, [this] {
     const int row = LevelList->currentRow();
@@ -103,17 +103,17 @@ TNewPackDialog::TNewPackDialog(std::vector<PictureSong> songs, QWidget* parent)
 }
 
 QGroupBox* TNewPackDialog::BuildLevelsBox() {
-  auto* levels = new QGroupBox(QStringLiteral("Levels, in play order"), this);
+  auto* levels = new QGroupBox(tr("Levels, in play order"), this);
   auto* levelsLayout = new QVBoxLayout(levels);
   LevelList = new QListWidget(levels);
   LevelList->setObjectName(QStringLiteral("LevelList"));
-  LevelList->setAccessibleName(QStringLiteral("Levels"));
+  LevelList->setAccessibleName(tr("Levels"));
   levelsLayout->addWidget(LevelList);
   auto* listButtons = new QGridLayout;
-  AddButton = new QPushButton(QStringLiteral("&Add pictures..."), levels);
-  RemoveButton = new QPushButton(QStringLiteral("&Remove"), levels);
-  UpButton = new QPushButton(QStringLiteral("Move &up"), levels);
-  DownButton = new QPushButton(QStringLiteral("Move do&wn"), levels);
+  AddButton = new QPushButton(tr("&Add pictures..."), levels);
+  RemoveButton = new QPushButton(tr("&Remove"), levels);
+  UpButton = new QPushButton(tr("Move &up"), levels);
+  DownButton = new QPushButton(tr("Move do&wn"), levels);
   listButtons->addWidget(AddButton, 0, 0);
   listButtons->addWidget(RemoveButton, 0, 1);
   listButtons->addWidget(UpButton, 1, 0);
@@ -123,25 +123,25 @@ QGroupBox* TNewPackDialog::BuildLevelsBox() {
 }
 
 QGroupBox* TNewPackDialog::BuildLevelBox() {
-  auto* level = new QGroupBox(QStringLiteral("The level chosen"), this);
+  auto* level = new QGroupBox(tr("The level chosen"), this);
   auto* levelForm = new QFormLayout(level);
   TitleEdit = new QLineEdit(level);
   TitleEdit->setObjectName(QStringLiteral("TitleEdit"));
   TitleEdit->setMaxLength(MaxTitleLength);
-  levelForm->addRow(QStringLiteral("&Title:"), TitleEdit);
-  QStringList songNames{QStringLiteral("None")};
+  levelForm->addRow(tr("&Title:"), TitleEdit);
+  QStringList songNames{tr("None")};
   for (const PictureSong& song : Songs) songNames << QString::fromStdString(song.Title);
-  songNames << QStringLiteral("A YM file of my own...");
+  songNames << tr("A YM file of my own...");
   SongBox = Choices(level, "SongBox", songNames, 0);
-  levelForm->addRow(QStringLiteral("&Song:"), SongBox);
+  levelForm->addRow(tr("&Song:"), SongBox);
   Preview = new QLabel(level);
   Preview->setFixedSize(PreviewSide, PreviewSide);
-  levelForm->addRow(QStringLiteral("Board:"), Preview);
+  levelForm->addRow(tr("Board:"), Preview);
   TilesVerdict = new QLabel(level);
   TilesVerdict->setObjectName(QStringLiteral("TilesVerdict"));
   TilesVerdict->setWordWrap(true);
   TilesVerdict->setTextFormat(Qt::PlainText);
-  levelForm->addRow(QStringLiteral("Tiles:"), TilesVerdict);
+  levelForm->addRow(tr("Tiles:"), TilesVerdict);
   auto* pair = new QHBoxLayout;
   for (QLabel*& tile : WorstPair) {
     tile = new QLabel(level);
@@ -154,27 +154,27 @@ QGroupBox* TNewPackDialog::BuildLevelBox() {
 }
 
 QGroupBox* TNewPackDialog::BuildPackBox() {
-  auto* pack = new QGroupBox(QStringLiteral("The gamepack"), this);
+  auto* pack = new QGroupBox(tr("The gamepack"), this);
   auto* packForm = new QFormLayout(pack);
   NameEdit = new QLineEdit(QStringLiteral("my-pictures"), pack);
   NameEdit->setObjectName(QStringLiteral("NameEdit"));
-  packForm->addRow(QStringLiteral("File &name:"), NameEdit);
+  packForm->addRow(tr("File &name:"), NameEdit);
   DescriptionEdit = new QLineEdit(pack);
   DescriptionEdit->setObjectName(QStringLiteral("DescriptionEdit"));
   DescriptionEdit->setMaxLength(MaxDescriptionLength);
-  packForm->addRow(QStringLiteral("&Description:"), DescriptionEdit);
-  QStringList sizes, countdowns{QStringLiteral("Off")};
+  packForm->addRow(tr("&Description:"), DescriptionEdit);
+  QStringList sizes, countdowns{tr("Off")};
   for (std::size_t k = 0; k < Dimensions.size(); ++k) sizes << BoardSizeName(std::int32_t(k));
   for (std::size_t k = 1; k < CountdownSeconds.size(); ++k)
     countdowns << QString::fromStdString(FormatTime(CountdownSeconds[k]));
   SizeBox = Choices(pack, "SizeBox", sizes, 1);
-  packForm->addRow(QStringLiteral("&Board:"), SizeBox);
-  DifficultyBox = Choices(pack, "DifficultyBox", Texts(DifficultyNames), 0);
-  packForm->addRow(QStringLiteral("Di&fficulty:"), DifficultyBox);
+  packForm->addRow(tr("&Board:"), SizeBox);
+  DifficultyBox = Choices(pack, "DifficultyBox", DifficultyTexts(), 0);
+  packForm->addRow(tr("Di&fficulty:"), DifficultyBox);
   CountdownBox = Choices(pack, "CountdownBox", countdowns, 0);
-  packForm->addRow(QStringLiteral("&Countdown:"), CountdownBox);
-  FitBox = Choices(pack, "FitBox", {QStringLiteral("Crop to the centred square"), QStringLiteral("Stretch the whole picture")}, 0);
-  packForm->addRow(QStringLiteral("F&it:"), FitBox);
+  packForm->addRow(tr("&Countdown:"), CountdownBox);
+  FitBox = Choices(pack, "FitBox", {tr("Crop to the centred square"), tr("Stretch the whole picture")}, 0);
+  packForm->addRow(tr("F&it:"), FitBox);
   return pack;
 }
 
@@ -234,10 +234,10 @@ void TNewPackDialog::ShowTiles() {
   const int n = *DimensionOf(SizeBox->currentIndex());
   const TilePair worst = MostAlikeTiles(board, n);
   if (worst.Difference >= LookAlikeThreshold) {
-    TilesVerdict->setText(QStringLiteral("Every tile can be told apart on a %1 board.").arg(BoardSizeName(SizeBox->currentIndex())));
+    TilesVerdict->setText(tr("Every tile can be told apart on a %1 board.").arg(BoardSizeName(SizeBox->currentIndex())));
     return;
   }
-  TilesVerdict->setText(QString::fromStdString(DescribeLookAlike(worst, n)) + QStringLiteral(": a player can't tell them apart."));
+  TilesVerdict->setText(tr("%1: a player can't tell them apart.").arg(LookAlikeText(worst, n)));
   const int side = BoardSide / n;
   const int tiles[2] = {worst.First, worst.Second};
   for (int k = 0; k < 2; ++k) {
@@ -250,8 +250,8 @@ void TNewPackDialog::SongChosen(int index) {
   if (Shown < 0) return;
   Draft& draft = Levels[std::size_t(Shown)];
   if (index == SongBox->count() - 1) {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("A song of your own"), QString(),
-                                                      QStringLiteral("YM songs (*.ym *.lzh *.lha *.YM);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("A song of your own"), QString(),
+                                                      tr("YM songs (*.ym *.lzh *.lha *.YM);;All files (*)"));
     if (path.isEmpty() || !UseOwnSong(path)) SongBox->setCurrentIndex(draft.Song);
     return;
   }
@@ -265,7 +265,7 @@ bool TNewPackDialog::UseOwnSong(const QString& path) {
   const std::string name = QFileInfo(path).fileName().toStdString();
   if (!StoredSong(LocalPath(path), name, findings, false)) {
     QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    QString::fromStdString(findings.empty() ? "The song can't be used." : findings.front().Message),
+                    findings.empty() ? tr("The song can't be used.") : QString::fromStdString(findings.front().Message),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();

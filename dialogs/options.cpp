@@ -1,6 +1,7 @@
 // options.cpp: the settings dialog.
 #include "dialogs/options.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -15,8 +16,11 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "dialogs/dialog_fonts.h"
+#include "dialogs/fit_texts.h"
+#include "dialogs/picture_choice.h"
 #include "gamepack/gamepack.h"
 #include "platform/desktop/gamepack_paths.h"
 #include "platform/desktop/local_path.h"
@@ -58,6 +62,13 @@ QSlider* MakeTrackBar(QWidget* parent, const char* name, int x, int y, int minim
   return bar;
 }
 
+// The widest of the texts in `font`.
+QString Widest(const QFontMetrics& font, const QStringList& texts) {
+  return *std::max_element(texts.begin(), texts.end(), [&font](const QString& a, const QString& b) {
+    return font.horizontalAdvance(a) < font.horizontalAdvance(b);
+  });
+}
+
 void SetCaption(QLabel* label, const QString& caption) {
   label->setText(caption);
   label->adjustSize();
@@ -75,53 +86,63 @@ TForm2::TForm2(const GameSettings& settings, std::uint8_t playerVolume, VolumePr
 
 void TForm2::BuildLayout() {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Game settings"));
+  setWindowTitle(tr("Game settings"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(ClientWidth, ClientHeight);
   setFont(DialogFont(8));
 
-  GroupBox1 = new QGroupBox(QStringLiteral(" Available gamepacks "), this);
+  GroupBox1 = new QGroupBox(tr(" Available gamepacks "), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(4, 4, 325, 165);
 
   ListBox1 = new QListWidget(GroupBox1);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
-  ListBox1->setAccessibleName(QStringLiteral("Available gamepacks"));
+  ListBox1->setAccessibleName(tr("Available gamepacks"));
   ListBox1->setGeometry(8, 16, 193, 81);
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListBox1->setSortingEnabled(false);
   ListBox1->setUniformItemSizes(true);
   ListBox1->setItemDelegate(new FixedHeightDelegate(ListBox1));
 
-  Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("Levels count: "), 208, 16);
-  Label2 = MakeLabel(GroupBox1, "Label2", QStringLiteral("Dimensions: "), 208, 32);
-  Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("Difficulty: "), 208, 48);
-  Label4 = MakeLabel(GroupBox1, "Label4", QStringLiteral("Timer: "), 208, 64);
-  Label6 = MakeLabel(GroupBox1, "Label6", QStringLiteral("Description:"), 208, 80);
+  Label1 = MakeLabel(GroupBox1, "Label1", tr("Levels count: "), 208, 16);
+  Label2 = MakeLabel(GroupBox1, "Label2", tr("Dimensions: "), 208, 32);
+  Label3 = MakeLabel(GroupBox1, "Label3", tr("Difficulty: "), 208, 48);
+  Label4 = MakeLabel(GroupBox1, "Label4", tr("Timer: "), 208, 64);
+  Label6 = MakeLabel(GroupBox1, "Label6", tr("Description:"), 208, 80);
   Label5 = MakeLabel(GroupBox1, "Label5", QString(), 8, 104);
   Label5->setGeometry(8, 104, 310, 49);
   Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label5->setWordWrap(true);  // a description of up to 255 characters needs several lines
 
-  GroupBox2 = new QGroupBox(QStringLiteral(" Other "), this);
+  GroupBox2 = new QGroupBox(tr(" Other "), this);
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   GroupBox2->setGeometry(8, 176, 321, 73);
-  Label7 = MakeLabel(GroupBox2, "Label7", QStringLiteral("Music volume:"), 16, 18);
+  Label7 = MakeLabel(GroupBox2, "Label7", tr("Music volume:"), 16, 18);
   TrackBar1 = MakeTrackBar(GroupBox2, "TrackBar1", 6, 32, 0, 255, 16);
-  Label8 = MakeLabel(GroupBox2, "Label8", QStringLiteral("Animation speed:"), 168, 18);
+  Label8 = MakeLabel(GroupBox2, "Label8", tr("Animation speed:"), 168, 18);
   TrackBar2 = MakeTrackBar(GroupBox2, "TrackBar2", 162, 32, 1, 16, 1);
   // What a screen reader says for each: the labels above them are not tied to them.
-  TrackBar1->setAccessibleName(QStringLiteral("Music volume"));
-  TrackBar2->setAccessibleName(QStringLiteral("Animation speed"));
+  TrackBar1->setAccessibleName(tr("Music volume"));
+  TrackBar2->setAccessibleName(tr("Animation speed"));
 
-  Button2 = new QPushButton(QStringLiteral("OK"), this);
+  Button2 = new QPushButton(tr("OK"), this);
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setGeometry(168, 264, 75, 25);
   Button2->setDefault(true);
-  Button1 = new QPushButton(QStringLiteral("Cancel"), this);
+  Button1 = new QPushButton(tr("Cancel"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(248, 264, 75, 25);
+
+  // Room for the longest captions a gamepack can give, in the player's language.
+  SetCaption(Label1, tr("Levels count: ") + QStringLiteral("255"));
+  QStringList difficulties;
+  for (const std::string_view name : DifficultyNames) difficulties << DifficultyName(name);
+  SetCaption(Label3, tr("Difficulty: ") + Widest(Label3->fontMetrics(), difficulties));
+  SetCaption(Label4, Widest(Label4->fontMetrics(), {tr("Timer: Yes"), tr("Timer: No")}));
+  GrowToFitTexts(this);
+  ClearInfo();
+  SetCaption(Label2, tr("Dimensions: "));
 
   connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TForm2::ListBox1Click);
   connect(TrackBar1, &QSlider::valueChanged, this, &TForm2::TrackBar1Change);
@@ -215,22 +236,18 @@ void TForm2::ShowInfo(QFile& infoFile) {
     return;
   }
   const QString d = QString::number(*DimensionOf(infoHeader->DimensionIndex));
-  const std::string_view difficulty = *DifficultyNameOf(infoHeader->Difficulty);
-  SetCaption(Label1, QStringLiteral("Levels count: ") + QString::number(infoHeader->LevelCount));
-  SetCaption(Label2, QStringLiteral("Size: ") + d + QStringLiteral("x") + d);
-  SetCaption(Label3, QStringLiteral("Difficulty: ") +
-                         QString::fromLatin1(difficulty.data(),
-                                             static_cast<qsizetype>(difficulty.size())));
-  SetCaption(Label4, infoHeader->TimerIndex != 0 ? QStringLiteral("Timer: Yes")
-                                                 : QStringLiteral("Timer: No"));
+  SetCaption(Label1, tr("Levels count: ") + QString::number(infoHeader->LevelCount));
+  SetCaption(Label2, tr("Size: ") + d + QStringLiteral("x") + d);
+  SetCaption(Label3, tr("Difficulty: ") + DifficultyName(*DifficultyNameOf(infoHeader->Difficulty)));
+  SetCaption(Label4, infoHeader->TimerIndex != 0 ? tr("Timer: Yes") : tr("Timer: No"));
   Label5->setText(QString::fromStdString(Cp1252ToUtf8(RawText(infoHeader->Description))));
 }
 
 void TForm2::ClearInfo() {
-  SetCaption(Label1, QStringLiteral("Levels count: "));
-  SetCaption(Label2, QStringLiteral("Size: "));
-  SetCaption(Label3, QStringLiteral("Difficulty: "));
-  SetCaption(Label4, QStringLiteral("Timer: "));
+  SetCaption(Label1, tr("Levels count: "));
+  SetCaption(Label2, tr("Size: "));
+  SetCaption(Label3, tr("Difficulty: "));
+  SetCaption(Label4, tr("Timer: "));
   Label5->clear();
 }
 

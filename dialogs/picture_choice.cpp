@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <string>
 
 #include "platform/base/time_text.h"
 #include "platform/desktop/quoted_path.h"
@@ -18,6 +20,27 @@ QString BoardSizeName(std::int32_t dimensionIndex) {
   const std::string_view side = Dimensions.at(std::size_t(dimensionIndex));
   const QString n = QString::fromLatin1(side.data(), qsizetype(side.size()));
   return n + QStringLiteral(" x ") + n;
+}
+
+namespace {
+// The names of the difficulties, as gamepacks give them, for translation.
+[[maybe_unused]] constexpr const char* DifficultyTexts[] = {
+    QT_TRANSLATE_NOOP("Difficulty", "Very Easy"), QT_TRANSLATE_NOOP("Difficulty", "Easy"),
+    QT_TRANSLATE_NOOP("Difficulty", "Medium"), QT_TRANSLATE_NOOP("Difficulty", "Hard"),
+    QT_TRANSLATE_NOOP("Difficulty", "Impossible")};
+}  // namespace
+
+QString DifficultyName(std::string_view name) {
+  return QCoreApplication::translate("Difficulty", std::string(name).c_str());
+}
+
+QString LookAlikeText(const TilePair& pair, int dimension) {
+  // Tiles are numbered down each column from 0; players count across the rows from 1.
+  const int rows[2] = {pair.First % dimension, pair.Second % dimension};
+  const int columns[2] = {pair.First / dimension, pair.Second / dimension};
+  return QCoreApplication::translate("Tiles", "tile %1 (row %2, column %3) and tile %4 (row %5, column %6) look alike")
+      .arg(rows[0] * dimension + columns[0] + 1).arg(rows[0] + 1).arg(columns[0] + 1)
+      .arg(rows[1] * dimension + columns[1] + 1).arg(rows[1] + 1).arg(columns[1] + 1);
 }
 
 TPictureChoiceDialog::TPictureChoiceDialog(const QString& pictureName, const PictureChoice& initial,

@@ -4,14 +4,20 @@
 
 #include <QDialog>
 #include <QString>
+#include <string_view>
 
 #include "packbuild/picture_pack.h"
+#include "picture/tiles.h"
 
 class QComboBox;
 class QRadioButton;
 
 // A board's size as the game names it: "4 x 4" for the index into Dimensions.
 QString BoardSizeName(std::int32_t dimensionIndex);
+// A difficulty's name (one of DifficultyNames) in the player's language.
+QString DifficultyName(std::string_view name);
+// Two tiles that look alike, numbered as a player reads the board, in the player's language.
+QString LookAlikeText(const TilePair& pair, int dimension);
 
 class TPictureChoiceDialog : public QDialog {
   Q_OBJECT

@@ -21,10 +21,9 @@ QString RecordText(const LevelRecords* records) {
   const bool unaided = records->Unaided.FewestMoves.has_value();
   const RecordPair& pair = unaided ? records->Unaided : records->Hinted;
   if (!pair.FewestMoves || !pair.BestTime) return QString();
-  QString text = QStringLiteral("Best: %1 moves, %2")
-                     .arg(pair.FewestMoves->Value)
-                     .arg(QString::fromStdString(FormatTime(pair.BestTime->Value)));
-  return unaided ? text : text + QStringLiteral(" (with hints)");
+  const QString text = TForm1::tr("Best: %n moves, %1", nullptr, static_cast<int>(pair.FewestMoves->Value))
+                           .arg(QString::fromStdString(FormatTime(pair.BestTime->Value)));
+  return unaided ? text : text + TForm1::tr(" (with hints)");
 }
 
 // The picture of a level not yet solved: so blurred that it gives nothing away.
@@ -111,7 +110,7 @@ void TForm1::Levels1Click() {
                                  .scaled(96, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       entry.Picture = solved ? picture : Blurred(picture);
     } else {
-      entry.Title += QStringLiteral(" (damaged)");
+      entry.Title += tr(" (damaged)");
     }
     levels.push_back(std::move(entry));
   }
@@ -128,7 +127,7 @@ void TForm1::Levels1Click() {
 
 void TForm1::HowToPlay1Click() {
   RunDialog([&] {
-    QMessageBox(QMessageBox::Information, QStringLiteral("How to play"), HowToPlayText(),
+    QMessageBox(QMessageBox::Information, tr("How to play"), HowToPlayText(),
                 QMessageBox::Ok, this)
         .exec();
   });

@@ -32,7 +32,7 @@ class BusyCursor {
 QString ListOfNumbers(const std::vector<std::int32_t>& numbers) {
   QString text;
   for (std::size_t k = 0; k < numbers.size(); ++k) {
-    if (k > 0) text += k + 1 == numbers.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+    if (k > 0) text += k + 1 == numbers.size() ? TForm1::tr(" and ") : TForm1::tr(", ");
     text += QString::number(numbers[k]);
   }
   return text;
@@ -51,7 +51,7 @@ void TForm1::FailurePath() {
   Looping = false;
   EndRequested = true;
   ++ErrorBoxes;
-  QMessageBox::warning(this, QStringLiteral("Kelvaro!"), QStringLiteral("Can't load gamepack!"));
+  QMessageBox::warning(this, QStringLiteral("Kelvaro!"), tr("Can't load gamepack!"));
   --ErrorBoxes;
   QCoreApplication::exit(1);
 }
@@ -81,10 +81,9 @@ void TForm1::OpenPack(bool savedAtStartUp) {
     const std::vector<std::int32_t> damaged = DamagedLevels(name);
     for (const std::int32_t number : damaged) FailedLevels.insert(number - 1);
     if (!damaged.empty() && static_cast<std::int32_t>(damaged.size()) < header->LevelCount)
-      ShowError(QStringLiteral("The gamepack %1 is damaged: %2 %3 can't be played. Play can skip %4 "
-                               "when it gets there.")
-                    .arg(QuotedPath(name), damaged.size() == 1 ? QStringLiteral("level") : QStringLiteral("levels"),
-                         ListOfNumbers(damaged), damaged.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+      ShowError(tr("The gamepack %1 is damaged: levels %2 can't be played. Play can skip them when it gets there.",
+                   nullptr, static_cast<int>(damaged.size()))
+                    .arg(QuotedPath(name), ListOfNumbers(damaged)));
   }
   Send(Command::LevelOf(level));
   OpeningSavedPack = false;
@@ -114,7 +113,7 @@ bool TForm1::LoadLevelSteps(QString FileName, std::int32_t LevelIndex) {
       (read.UsedDefault || read.Result == LevelRead::NoGamepack)) {
     // A saved gamepack that is gone or went bad would otherwise stop every later start the same way.
     cursor.reset();
-    ShowError(QStringLiteral("The gamepack %1 can't be played: %2. The game goes on with %3.")
+    ShowError(tr("The gamepack %1 can't be played: %2. The game goes on with %3.")
                   .arg(QuotedPath(FileName), QString::fromStdString(packProblem()), QuotedPath(QLatin1String(DefaultGamepack))));
     Options.GamepackName = QString::fromLatin1(DefaultGamepack);
     OpenPack(false);
@@ -147,10 +146,11 @@ bool TForm1::LoadLevelSteps(QString FileName, std::int32_t LevelIndex) {
 
   StartOrResume(read.Header, LevelIndex);
   // The titles in full, for when the status lines have to shorten them.
-  PaintBox1->setToolTip(QStringLiteral("Screen: ") + HeaderText(read.Header.ScreenNames[LevelIndex]) +
-                        QStringLiteral("\nMusic: ") +
-                        (read.Header.MusicSizes[LevelIndex] != 0 ? HeaderText(read.Header.MusicNames[LevelIndex])
-                                                                : QStringLiteral("none")));
+  PaintBox1->setToolTip(QCoreApplication::translate("Board", "Screen: ") + HeaderText(read.Header.ScreenNames[LevelIndex]) +
+                        QLatin1Char('\n') +
+                        (read.Header.MusicSizes[LevelIndex] != 0
+                             ? QCoreApplication::translate("Board", "Music: ") + HeaderText(read.Header.MusicNames[LevelIndex])
+                             : QCoreApplication::translate("Board", "Music: none")));
   // Parts with identical pixels at 100 % are interchangeable: the picture is whole either way.
   if (side == PictureSide) {
     Game.Board().Looks = LookAlikeTiles(*read.Picture, PictureSide, Game.Board().BoardCols, Game.Board().TileSize);
@@ -189,26 +189,25 @@ void TForm1::LevelCannotBePlayed(const QString& FileName, std::int32_t LevelInde
       FailurePath();
       return;
     }
-    ShowError(QStringLiteral("The gamepack %1 can't be played: none of its levels can be loaded. "
-                             "The game goes on with %2.")
+    ShowError(tr("The gamepack %1 can't be played: none of its levels can be loaded. The game goes on with %2.")
                   .arg(QuotedPath(FileName), QuotedPath(NextPack())));
     GiveWay();
     return;
   }
-  const QString text = QStringLiteral("Level %1 of the gamepack %2 can't be played: %3.")
+  const QString text = tr("Level %1 of the gamepack %2 can't be played: %3.")
                            .arg(LevelIndex + 1)
                            .arg(QuotedPath(FileName), QString::fromStdString(reason));
-  AskAfterFailedLoad(text, QStringLiteral("&Skip this level"), [this] { Send(Command::Of(Command::SkipLevel)); });
+  AskAfterFailedLoad(text, tr("&Skip this level"), [this] { Send(Command::Of(Command::SkipLevel)); });
 }
 
 void TForm1::PackCannotBePlayed(const QString& FileName, const std::string& reason) {
-  const QString text = QStringLiteral("The gamepack %1 can't be played any more: %2.")
+  const QString text = tr("The gamepack %1 can't be played any more: %2.")
                            .arg(QuotedPath(FileName), QString::fromStdString(reason));
   // Skipping its levels one by one would fail at each: the player goes on with the next pack.
   if (FileName == QLatin1String(DefaultGamepack))
-    AskAfterFailedLoad(text, QStringLiteral("&Quit"), [this] { FailurePath(); });
+    AskAfterFailedLoad(text, tr("&Quit"), [this] { FailurePath(); });
   else
-    AskAfterFailedLoad(text, QStringLiteral("&Go on with %1").arg(QuotedPath(NextPack())), [this] { GiveWay(); });
+    AskAfterFailedLoad(text, tr("&Go on with %1").arg(QuotedPath(NextPack())), [this] { GiveWay(); });
 }
 
 QString TForm1::NextPack() const {
@@ -229,7 +228,7 @@ void TForm1::AskAfterFailedLoad(const QString& text, const QString& leave, std::
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Kelvaro!"), text, QMessageBox::NoButton, this);
     box.setTextFormat(Qt::PlainText);
     QPushButton* away = box.addButton(leave, QMessageBox::AcceptRole);
-    QPushButton* again = box.addButton(QStringLiteral("&Try again"), QMessageBox::RejectRole);
+    QPushButton* again = box.addButton(tr("&Try again"), QMessageBox::RejectRole);
     box.setDefaultButton(away);
     box.setEscapeButton(away);
     ++ErrorBoxes;

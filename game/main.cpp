@@ -166,7 +166,7 @@ void TForm1::FormCreate() {
   if (!StartPack.isEmpty()) {
     if (const std::string problem = GamepackProblem(StartPack); !problem.empty()) {
       // The same message as for a saved gamepack that went bad; the saved one is then played.
-      ShowError(QStringLiteral("The gamepack %1 can't be played: %2. The game goes on with %3.")
+      ShowError(tr("The gamepack %1 can't be played: %2. The game goes on with %3.")
                     .arg(QuotedPath(StartPack), QString::fromStdString(problem), QuotedPath(Options.GamepackName)));
       StartPack.clear();
     }

@@ -37,7 +37,7 @@ void TForm1::OpenPicture1Click() {
   QString path;
   RunDialog([&] {
     path = QFileDialog::getOpenFileName(this, tr("Open a picture"), QDir::homePath(),
-                                        QStringLiteral("Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG);;All files (*)"));
+                                        tr("Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG);;All files (*)"));
   });
   if (!path.isEmpty()) Guarded([&] { PlayPictureFile(path); });
 }
@@ -46,7 +46,7 @@ void TForm1::OpenGamepack1Click() {
   QString path;
   RunDialog([&] {
     path = QFileDialog::getOpenFileName(this, tr("Open a gamepack"), QDir::homePath(),
-                                        QStringLiteral("Gamepacks (*.kvx);;All files (*)"));
+                                        tr("Gamepacks (*.kvx);;All files (*)"));
   });
   if (!path.isEmpty()) Guarded([&] { OpenGamepackFile(path); });
 }
@@ -67,10 +67,10 @@ bool TForm1::SaveNewGamepack(const PackPlan& plan, const QString& fileName) {
   std::vector<LevelFinding> findings;
   const std::optional<GamepackContent> content = BuildPackContent(plan, findings, false);
   if (!content) {
-    QString text = QStringLiteral("The gamepack can't be made:");
+    QString text = tr("The gamepack can't be made:");
     for (const LevelFinding& found : findings)
       if (found.Finding.What != BuildFinding::Warning)
-        text += QStringLiteral("\nlevel %1: %2").arg(found.Level + 1).arg(QString::fromStdString(VisibleText(found.Finding.Message)));
+        text += tr("\nlevel %1: %2").arg(found.Level + 1).arg(QString::fromStdString(VisibleText(found.Finding.Message)));
     ShowError(text);
     return false;
   }
@@ -80,7 +80,7 @@ bool TForm1::SaveNewGamepack(const PackPlan& plan, const QString& fileName) {
   std::error_code ignored;
   if (std::filesystem::exists(file, ignored)) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvaro!"),
-                    QStringLiteral("A gamepack %1 is there already. Replace it?").arg(QuotedPath(fileName)),
+                    tr("A gamepack %1 is there already. Replace it?").arg(QuotedPath(fileName)),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
@@ -89,7 +89,7 @@ bool TForm1::SaveNewGamepack(const PackPlan& plan, const QString& fileName) {
   std::filesystem::create_directories(file.parent_path(), ignored);
   std::string error;
   if (!WriteFileAtomically(file, pack, error)) {
-    ShowError(QStringLiteral("The gamepack can't be saved: %1.").arg(QString::fromStdString(error)));
+    ShowError(tr("The gamepack can't be saved: %1.").arg(QString::fromStdString(error)));
     return false;
   }
   QString title = fileName;
@@ -106,7 +106,7 @@ void TForm1::OpenFile(const QString& path) {
 void TForm1::OpenGamepackFile(const QString& path, QString title) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
   if (const std::string problem = GamepackProblem(absolute); !problem.empty()) {
-    ShowError(QStringLiteral("The gamepack %1 can't be played: %2.")
+    ShowError(tr("The gamepack %1 can't be played: %2.")
                   .arg(QuotedPath(absolute), QString::fromStdString(problem)));
     return;
   }
@@ -123,7 +123,7 @@ void TForm1::OpenGamepackFile(const QString& path, QString title) {
 void TForm1::PlayPictureFile(const QString& path) {
   const QString name = QFileInfo(path).fileName();
   const auto refuse = [&](const std::string& reason) {
-    ShowError(QStringLiteral("The picture %1 can't be played: %2.")
+    ShowError(tr("The picture %1 can't be played: %2.")
                   .arg(QuotedPath(path), QString::fromStdString(reason)));
   };
   std::string error;
@@ -177,9 +177,9 @@ bool TForm1::TilesCanBeToldApart(const std::vector<std::uint8_t>& stored, Pictur
   bool smaller = false;
   RunDialog([&] {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvaro!"),
-                    tr("On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?")
+                    tr("On a %1 board, %2. The largest board on which its tiles all differ is %3. Play it at %3?")
                         .arg(BoardSizeName(choice.DimensionIndex),
-                             QString::fromStdString(DescribeLookAlike(alike.front(), side)) + QLatin1Char('.'),
+                             LookAlikeText(alike.front(), side),
                              BoardSizeName(*largest)),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);

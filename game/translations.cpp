@@ -13,6 +13,11 @@ void InstallTranslations(QCoreApplication& application) {
   if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(qt);
+  // English needs a catalogue only for its plural forms ("1 move", "2 moves"); it is installed
+  // first, under any other, so that a text another language lacks falls back to proper English.
+  auto* english = new QTranslator(&application);
+  if (english->load(QStringLiteral(":/i18n/kelvaro_en.qm"))) QCoreApplication::installTranslator(english);
+  if (locale.language() == QLocale::English) return;
   auto* game = new QTranslator(&application);
   if (game->load(locale, QStringLiteral("kelvaro"), QStringLiteral("_"), QStringLiteral(":/i18n")))
     QCoreApplication::installTranslator(game);

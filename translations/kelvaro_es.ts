@@ -73,6 +73,64 @@
     </message>
 </context>
 <context>
+    <name>Difficulty</name>
+    <message>
+        <source>Very Easy</source>
+        <translation>Muy fácil</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Impossible</source>
+        <translation>Imposible</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>Put the picture back together: its parts are shuffled on the board, with one white gap. Slide the parts into the gap one at a time until each is in its place.
+
+Mouse: click a part next to the gap to slide it there.
+Keys: an arrow key slides the part on that side of the gap towards it (Left moves the part right of the gap to the left). Hold an arrow to keep sliding; a tap or a click made while a part is still moving puts that part in its place at once and slides the next, so every one counts.
+Space, or a click: go on once a picture is complete, or play the level again after &quot;Game Over&quot;.
+P: pause and resume (File &gt; Pause).
+Ctrl+Z: take back the last move, as far back as the start; Ctrl+Shift+Z or Ctrl+Y: make it again. Ctrl+R: start the level over from the same shuffle.
+H: frame the part to move next. Hold Q to see the whole picture.
+Ctrl and an arrow: move a frame over the board&apos;s parts; Enter slides the framed part into the gap (screen readers read the board&apos;s parts as a table).
+Ctrl+L: choose a level you have reached (File &gt; Levels). The game keeps your place in every gamepack: the next start goes on where you stopped.
+Ctrl+O: play a picture of your own (or drop one on the window); File &gt; New gamepack makes a gamepack of your pictures.
+
+Moves and time are counted under the music title (Options &gt; Show moves and time), and each gamepack keeps your fewest moves and best time per level (File &gt; Records); levels finished after a hint keep theirs apart.
+
+Countdown: some gamepacks give each level a time, shown at the top right. When it reaches 0:00 the game is over. It stands still while the game is paused; on these gamepacks the game pauses by itself when you leave it, and the board is hidden while paused.</source>
+        <translation>Recompón la imagen: sus piezas están mezcladas en el tablero, con un hueco blanco. Desliza las piezas al hueco de una en una hasta que cada una esté en su sitio.
+
+Ratón: haz clic en una pieza junto al hueco para deslizarla hasta él.
+Teclas: una flecha desliza hacia el hueco la pieza que está a ese lado (Izquierda mueve a la izquierda la pieza que está a la derecha del hueco). Mantén una flecha para seguir deslizando; una pulsación o un clic mientras una pieza aún se mueve la deja al instante en su sitio y desliza la siguiente, así que todas cuentan.
+Espacio, o un clic: seguir cuando una imagen está completa, o volver a jugar el nivel tras &quot;Game Over&quot;.
+P: pausa y continuar (Archivo &gt; Pausa).
+Ctrl+Z: deshacer la última jugada, hasta el principio; Ctrl+Mayús+Z o Ctrl+Y: rehacerla. Ctrl+R: empezar el nivel de nuevo con la misma mezcla.
+H: enmarcar la pieza que toca mover. Mantén Q para ver la imagen entera.
+Ctrl y una flecha: mover un marco por las piezas del tablero; Intro desliza la pieza enmarcada al hueco (los lectores de pantalla leen las piezas del tablero como una tabla).
+Ctrl+L: elegir un nivel al que ya has llegado (Archivo &gt; Niveles). El juego guarda tu sitio en cada paquete: la próxima vez sigues donde lo dejaste.
+Ctrl+O: jugar una imagen tuya (o soltarla sobre la ventana); Archivo &gt; Crear paquete hace un paquete con tus imágenes.
+
+Las jugadas y el tiempo se cuentan bajo el título de la música (Opciones &gt; Mostrar jugadas y tiempo), y cada paquete guarda por nivel tus menos jugadas y tu mejor tiempo (Archivo &gt; Récords); los niveles terminados tras una pista se guardan aparte.
+
+Cuenta atrás: algunos paquetes dan a cada nivel un tiempo, que se ve arriba a la derecha. Al llegar a 0:00 se acaba la partida. Se detiene durante la pausa; en estos paquetes el juego se pausa solo cuando lo dejas, y el tablero se oculta mientras está en pausa.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;File</source>
@@ -263,12 +321,222 @@
         <translation>Las piezas de esta imagen se parecen en todos los tamaños, así que no se puede jugar.</translation>
     </message>
     <message>
-        <source>On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?</source>
-        <translation>En un tablero de %1, %2 El tablero más grande en el que todas las piezas se distinguen es %3. ¿Jugar en %3?</translation>
-    </message>
-    <message>
         <source>Nothing played yet</source>
         <translation>Aún no se ha jugado nada</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n moves, %1</source>
+        <translation>
+            <numerusform>Mejor: %n jugada, %1</numerusform>
+            <numerusform>Mejor: %n jugadas, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (with hints)</source>
+        <translation> (con pistas)</translation>
+    </message>
+    <message>
+        <source> (damaged)</source>
+        <translation> (dañado)</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Can&apos;t load gamepack!</source>
+        <translation>¡No se puede cargar el paquete!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The gamepack %1 is damaged: levels %2 can&apos;t be played. Play can skip them when it gets there.</source>
+        <translation>
+            <numerusform>El paquete %1 está dañado: el nivel %2 no se puede jugar. El juego puede saltarlo al llegar a él.</numerusform>
+            <numerusform>El paquete %1 está dañado: los niveles %2 no se pueden jugar. El juego puede saltarlos al llegar a ellos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The gamepack %1 can&apos;t be played: %2. The game goes on with %3.</source>
+        <translation>El paquete %1 no se puede jugar: %2. La partida sigue con %3.</translation>
+    </message>
+    <message>
+        <source>The gamepack %1 can&apos;t be played: none of its levels can be loaded. The game goes on with %2.</source>
+        <translation>El paquete %1 no se puede jugar: no se carga ninguno de sus niveles. La partida sigue con %2.</translation>
+    </message>
+    <message>
+        <source>Level %1 of the gamepack %2 can&apos;t be played: %3.</source>
+        <translation>El nivel %1 del paquete %2 no se puede jugar: %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Skip this level</source>
+        <translation>&amp;Saltar este nivel</translation>
+    </message>
+    <message>
+        <source>The gamepack %1 can&apos;t be played any more: %2.</source>
+        <translation>El paquete %1 ya no se puede jugar: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>&amp;Go on with %1</source>
+        <translation>&amp;Seguir con %1</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG);;All files (*)</source>
+        <translation>Imágenes (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Gamepacks (*.kvx);;All files (*)</source>
+        <translation>Paquetes (*.kvx);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The gamepack can&apos;t be made:</source>
+        <translation>No se puede crear el paquete:</translation>
+    </message>
+    <message>
+        <source>
+level %1: %2</source>
+        <translation>
+nivel %1: %2</translation>
+    </message>
+    <message>
+        <source>A gamepack %1 is there already. Replace it?</source>
+        <translation>Ya hay un paquete %1. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The gamepack can&apos;t be saved: %1.</source>
+        <translation>No se puede guardar el paquete: %1.</translation>
+    </message>
+    <message>
+        <source>The gamepack %1 can&apos;t be played: %2.</source>
+        <translation>El paquete %1 no se puede jugar: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 can&apos;t be played: %2.</source>
+        <translation>La imagen %1 no se puede jugar: %2.</translation>
+    </message>
+    <message>
+        <source>On a %1 board, %2. The largest board on which its tiles all differ is %3. Play it at %3?</source>
+        <translation>En un tablero de %1, %2. El tablero más grande en el que todas sus piezas se distinguen es %3. ¿Jugarla en %3?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Game settings</source>
+        <translation>Ajustes del juego</translation>
+    </message>
+    <message>
+        <source> Available gamepacks </source>
+        <translation> Paquetes disponibles </translation>
+    </message>
+    <message>
+        <source>Available gamepacks</source>
+        <translation>Paquetes disponibles</translation>
+    </message>
+    <message>
+        <source>Levels count: </source>
+        <translation>Niveles: </translation>
+    </message>
+    <message>
+        <source>Dimensions: </source>
+        <translation>Dimensiones: </translation>
+    </message>
+    <message>
+        <source>Difficulty: </source>
+        <translation>Dificultad: </translation>
+    </message>
+    <message>
+        <source>Timer: </source>
+        <translation>Cuenta atrás: </translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source> Other </source>
+        <translation> Otros </translation>
+    </message>
+    <message>
+        <source>Music volume:</source>
+        <translation>Volumen de la música:</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Velocidad de animación:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Volumen de la música</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Velocidad de animación</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Timer: Yes</source>
+        <translation>Cuenta atrás: sí</translation>
+    </message>
+    <message>
+        <source>Timer: No</source>
+        <translation>Cuenta atrás: no</translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Tamaño: </translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Download additional gamepacks</source>
+        <translation>Descargar más paquetes</translation>
+    </message>
+    <message>
+        <source>Send comments</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message>
+        <source>by Dornhall</source>
+        <translation>de Dornhall</translation>
+    </message>
+    <message>
+        <source>Licence: </source>
+        <translation>Licencia: </translation>
+    </message>
+    <message>
+        <source>Kelvaro! is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Kelvaro! es software libre: puedes redistribuirlo y/o modificarlo según los términos de la GNU General Public License, versión 3 o (a tu elección) cualquier versión posterior.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -284,6 +552,137 @@
     <message>
         <source>&amp;Play this level</source>
         <translation>&amp;Jugar este nivel</translation>
+    </message>
+</context>
+<context>
+    <name>TNewPackDialog</name>
+    <message>
+        <source>New gamepack</source>
+        <translation>Paquete nuevo</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve and play</source>
+        <translation>&amp;Guardar y jugar</translation>
+    </message>
+    <message>
+        <source>Add pictures</source>
+        <translation>Añadir imágenes</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)</source>
+        <translation>Imágenes (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)</translation>
+    </message>
+    <message>
+        <source>Levels, in play order</source>
+        <translation>Niveles, en orden de juego</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveles</translation>
+    </message>
+    <message>
+        <source>&amp;Add pictures...</source>
+        <translation>&amp;Añadir imágenes...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>S&amp;ubir</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Ba&amp;jar</translation>
+    </message>
+    <message>
+        <source>The level chosen</source>
+        <translation>El nivel elegido</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>A YM file of my own...</source>
+        <translation>Un archivo YM propio...</translation>
+    </message>
+    <message>
+        <source>&amp;Song:</source>
+        <translation>&amp;Canción:</translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation>Tablero:</translation>
+    </message>
+    <message>
+        <source>Tiles:</source>
+        <translation>Piezas:</translation>
+    </message>
+    <message>
+        <source>The gamepack</source>
+        <translation>El paquete</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nombre del archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Descripción:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>Ta&amp;blero:</translation>
+    </message>
+    <message>
+        <source>Di&amp;fficulty:</source>
+        <translation>Di&amp;ficultad:</translation>
+    </message>
+    <message>
+        <source>&amp;Countdown:</source>
+        <translation>Cuenta atrá&amp;s:</translation>
+    </message>
+    <message>
+        <source>Crop to the centred square</source>
+        <translation>Recortar al cuadrado central</translation>
+    </message>
+    <message>
+        <source>Stretch the whole picture</source>
+        <translation>Estirar toda la imagen</translation>
+    </message>
+    <message>
+        <source>F&amp;it:</source>
+        <translation>&amp;Encuadre:</translation>
+    </message>
+    <message>
+        <source>Every tile can be told apart on a %1 board.</source>
+        <translation>En un tablero de %1 todas las piezas se distinguen.</translation>
+    </message>
+    <message>
+        <source>%1: a player can&apos;t tell them apart.</source>
+        <translation>%1: no se pueden distinguir.</translation>
+    </message>
+    <message>
+        <source>A song of your own</source>
+        <translation>Una canción propia</translation>
+    </message>
+    <message>
+        <source>YM songs (*.ym *.lzh *.lha *.YM);;All files (*)</source>
+        <translation>Canciones YM (*.ym *.lzh *.lha *.YM);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The song can&apos;t be used.</source>
+        <translation>Esta canción no se puede usar.</translation>
     </message>
 </context>
 <context>
@@ -378,6 +777,13 @@
     <message>
         <source>The records could not be saved: %1</source>
         <translation>No se pudieron guardar los récords: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tiles</name>
+    <message>
+        <source>tile %1 (row %2, column %3) and tile %4 (row %5, column %6) look alike</source>
+        <translation>la pieza %1 (fila %2, columna %3) y la pieza %4 (fila %5, columna %6) se parecen</translation>
     </message>
 </context>
 </TS>

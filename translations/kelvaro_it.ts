@@ -73,6 +73,64 @@
     </message>
 </context>
 <context>
+    <name>Difficulty</name>
+    <message>
+        <source>Very Easy</source>
+        <translation>Molto facile</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Impossible</source>
+        <translation>Impossibile</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>Put the picture back together: its parts are shuffled on the board, with one white gap. Slide the parts into the gap one at a time until each is in its place.
+
+Mouse: click a part next to the gap to slide it there.
+Keys: an arrow key slides the part on that side of the gap towards it (Left moves the part right of the gap to the left). Hold an arrow to keep sliding; a tap or a click made while a part is still moving puts that part in its place at once and slides the next, so every one counts.
+Space, or a click: go on once a picture is complete, or play the level again after &quot;Game Over&quot;.
+P: pause and resume (File &gt; Pause).
+Ctrl+Z: take back the last move, as far back as the start; Ctrl+Shift+Z or Ctrl+Y: make it again. Ctrl+R: start the level over from the same shuffle.
+H: frame the part to move next. Hold Q to see the whole picture.
+Ctrl and an arrow: move a frame over the board&apos;s parts; Enter slides the framed part into the gap (screen readers read the board&apos;s parts as a table).
+Ctrl+L: choose a level you have reached (File &gt; Levels). The game keeps your place in every gamepack: the next start goes on where you stopped.
+Ctrl+O: play a picture of your own (or drop one on the window); File &gt; New gamepack makes a gamepack of your pictures.
+
+Moves and time are counted under the music title (Options &gt; Show moves and time), and each gamepack keeps your fewest moves and best time per level (File &gt; Records); levels finished after a hint keep theirs apart.
+
+Countdown: some gamepacks give each level a time, shown at the top right. When it reaches 0:00 the game is over. It stands still while the game is paused; on these gamepacks the game pauses by itself when you leave it, and the board is hidden while paused.</source>
+        <translation>Ricomponi l&apos;immagine: le sue tessere sono mescolate sulla tavola, con uno spazio bianco. Fai scorrere le tessere nello spazio una alla volta, finché ognuna è al suo posto.
+
+Mouse: fai clic su una tessera accanto allo spazio per farla scorrere lì.
+Tasti: una freccia fa scorrere verso lo spazio la tessera che sta da quel lato (Sinistra sposta a sinistra la tessera a destra dello spazio). Tieni premuta una freccia per continuare; un tocco o un clic mentre una tessera si muove ancora la mette subito al suo posto e fa scorrere la successiva, così ogni mossa conta.
+Spazio, o un clic: vai avanti quando un&apos;immagine è completa, o rigioca il livello dopo &quot;Game Over&quot;.
+P: pausa e ripresa (File &gt; Pausa).
+Ctrl+Z: annulla l&apos;ultima mossa, fino all&apos;inizio; Ctrl+Maiusc+Z o Ctrl+Y: rifalla. Ctrl+R: ricomincia il livello dallo stesso mescolamento.
+H: incornicia la prossima tessera da muovere. Tieni premuto Q per vedere l&apos;immagine intera.
+Ctrl e una freccia: sposta una cornice sulle tessere della tavola; Invio fa scorrere nello spazio la tessera incorniciata (i lettori di schermo leggono le tessere della tavola come una tabella).
+Ctrl+L: scegli un livello che hai raggiunto (File &gt; Livelli). Il gioco ricorda a che punto sei in ogni pacchetto: alla prossima partenza riprendi da dove avevi lasciato.
+Ctrl+O: gioca un&apos;immagine tua (o trascinala sulla finestra); File &gt; Crea pacchetto fa un pacchetto con le tue immagini.
+
+Mosse e tempo sono contati sotto il titolo della musica (Opzioni &gt; Mostra mosse e tempo), e ogni pacchetto ricorda per ogni livello le tue mosse minime e il tuo tempo migliore (File &gt; Record); i livelli finiti dopo un suggerimento restano a parte.
+
+Conto alla rovescia: alcuni pacchetti danno a ogni livello un tempo, mostrato in alto a destra. Quando arriva a 0:00 la partita è persa. Si ferma durante la pausa; con questi pacchetti il gioco va in pausa da solo quando lo lasci, e la tavola è nascosta durante la pausa.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;File</source>
@@ -263,12 +321,222 @@
         <translation>Le tessere di questa immagine si somigliano a ogni dimensione, quindi non si può giocare.</translation>
     </message>
     <message>
-        <source>On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?</source>
-        <translation>Su una tavola di %1, %2 La tavola più grande su cui tutte le tessere sono diverse è %3. Giocare a %3?</translation>
-    </message>
-    <message>
         <source>Nothing played yet</source>
         <translation>Ancora niente giocato</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n moves, %1</source>
+        <translation>
+            <numerusform>Migliore: %n mossa, %1</numerusform>
+            <numerusform>Migliore: %n mosse, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (with hints)</source>
+        <translation> (con suggerimenti)</translation>
+    </message>
+    <message>
+        <source> (damaged)</source>
+        <translation> (danneggiato)</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Can&apos;t load gamepack!</source>
+        <translation>Impossibile caricare il pacchetto!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The gamepack %1 is damaged: levels %2 can&apos;t be played. Play can skip them when it gets there.</source>
+        <translation>
+            <numerusform>Il pacchetto %1 è danneggiato: il livello %2 non si può giocare. Il gioco potrà saltarlo quando ci arriva.</numerusform>
+            <numerusform>Il pacchetto %1 è danneggiato: i livelli %2 non si possono giocare. Il gioco potrà saltarli quando ci arriva.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The gamepack %1 can&apos;t be played: %2. The game goes on with %3.</source>
+        <translation>Il pacchetto %1 non si può giocare: %2. Il gioco continua con %3.</translation>
+    </message>
+    <message>
+        <source>The gamepack %1 can&apos;t be played: none of its levels can be loaded. The game goes on with %2.</source>
+        <translation>Il pacchetto %1 non si può giocare: nessuno dei suoi livelli si carica. Il gioco continua con %2.</translation>
+    </message>
+    <message>
+        <source>Level %1 of the gamepack %2 can&apos;t be played: %3.</source>
+        <translation>Il livello %1 del pacchetto %2 non si può giocare: %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Skip this level</source>
+        <translation>&amp;Salta questo livello</translation>
+    </message>
+    <message>
+        <source>The gamepack %1 can&apos;t be played any more: %2.</source>
+        <translation>Il pacchetto %1 non si può più giocare: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Go on with %1</source>
+        <translation>&amp;Continua con %1</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>&amp;Riprova</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG);;All files (*)</source>
+        <translation>Immagini (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Gamepacks (*.kvx);;All files (*)</source>
+        <translation>Pacchetti (*.kvx);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The gamepack can&apos;t be made:</source>
+        <translation>Il pacchetto non si può creare:</translation>
+    </message>
+    <message>
+        <source>
+level %1: %2</source>
+        <translation>
+livello %1: %2</translation>
+    </message>
+    <message>
+        <source>A gamepack %1 is there already. Replace it?</source>
+        <translation>Esiste già un pacchetto %1. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>The gamepack can&apos;t be saved: %1.</source>
+        <translation>Il pacchetto non si può salvare: %1.</translation>
+    </message>
+    <message>
+        <source>The gamepack %1 can&apos;t be played: %2.</source>
+        <translation>Il pacchetto %1 non si può giocare: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 can&apos;t be played: %2.</source>
+        <translation>L&apos;immagine %1 non si può giocare: %2.</translation>
+    </message>
+    <message>
+        <source>On a %1 board, %2. The largest board on which its tiles all differ is %3. Play it at %3?</source>
+        <translation>Su una tavola %1, %2. La tavola più grande su cui tutte le tessere si distinguono è %3. Giocarla a %3?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Game settings</source>
+        <translation>Impostazioni di gioco</translation>
+    </message>
+    <message>
+        <source> Available gamepacks </source>
+        <translation> Pacchetti disponibili </translation>
+    </message>
+    <message>
+        <source>Available gamepacks</source>
+        <translation>Pacchetti disponibili</translation>
+    </message>
+    <message>
+        <source>Levels count: </source>
+        <translation>Livelli: </translation>
+    </message>
+    <message>
+        <source>Dimensions: </source>
+        <translation>Dimensioni: </translation>
+    </message>
+    <message>
+        <source>Difficulty: </source>
+        <translation>Difficoltà: </translation>
+    </message>
+    <message>
+        <source>Timer: </source>
+        <translation>Tempo: </translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrizione:</translation>
+    </message>
+    <message>
+        <source> Other </source>
+        <translation> Altro </translation>
+    </message>
+    <message>
+        <source>Music volume:</source>
+        <translation>Volume della musica:</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Velocità animazione:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Volume della musica</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Velocità animazione</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Timer: Yes</source>
+        <translation>Tempo: sì</translation>
+    </message>
+    <message>
+        <source>Timer: No</source>
+        <translation>Tempo: no</translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Dimensione: </translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Download additional gamepacks</source>
+        <translation>Scarica altri pacchetti</translation>
+    </message>
+    <message>
+        <source>Send comments</source>
+        <translation>Invia commenti</translation>
+    </message>
+    <message>
+        <source>by Dornhall</source>
+        <translation>di Dornhall</translation>
+    </message>
+    <message>
+        <source>Licence: </source>
+        <translation>Licenza: </translation>
+    </message>
+    <message>
+        <source>Kelvaro! is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Kelvaro! è software libero: puoi ridistribuirlo e/o modificarlo secondo i termini della GNU General Public License, versione 3 o (a tua scelta) qualsiasi versione successiva.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -284,6 +552,137 @@
     <message>
         <source>&amp;Play this level</source>
         <translation>&amp;Gioca questo livello</translation>
+    </message>
+</context>
+<context>
+    <name>TNewPackDialog</name>
+    <message>
+        <source>New gamepack</source>
+        <translation>Nuovo pacchetto</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve and play</source>
+        <translation>&amp;Salva e gioca</translation>
+    </message>
+    <message>
+        <source>Add pictures</source>
+        <translation>Aggiungi immagini</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)</source>
+        <translation>Immagini (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)</translation>
+    </message>
+    <message>
+        <source>Levels, in play order</source>
+        <translation>Livelli, in ordine di gioco</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Livelli</translation>
+    </message>
+    <message>
+        <source>&amp;Add pictures...</source>
+        <translation>&amp;Aggiungi immagini...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Sposta s&amp;u</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Sposta &amp;giù</translation>
+    </message>
+    <message>
+        <source>The level chosen</source>
+        <translation>Il livello scelto</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titolo:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>A YM file of my own...</source>
+        <translation>Un mio file YM...</translation>
+    </message>
+    <message>
+        <source>&amp;Song:</source>
+        <translation>&amp;Brano:</translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation>Tavola:</translation>
+    </message>
+    <message>
+        <source>Tiles:</source>
+        <translation>Tessere:</translation>
+    </message>
+    <message>
+        <source>The gamepack</source>
+        <translation>Il pacchetto</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nome del file:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Descrizione:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>Ta&amp;vola:</translation>
+    </message>
+    <message>
+        <source>Di&amp;fficulty:</source>
+        <translation>Di&amp;fficoltà:</translation>
+    </message>
+    <message>
+        <source>&amp;Countdown:</source>
+        <translation>&amp;Conto alla rovescia:</translation>
+    </message>
+    <message>
+        <source>Crop to the centred square</source>
+        <translation>Ritaglia il quadrato centrale</translation>
+    </message>
+    <message>
+        <source>Stretch the whole picture</source>
+        <translation>Allunga tutta l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>F&amp;it:</source>
+        <translation>Adatta&amp;mento:</translation>
+    </message>
+    <message>
+        <source>Every tile can be told apart on a %1 board.</source>
+        <translation>Su una tavola %1 tutte le tessere si distinguono.</translation>
+    </message>
+    <message>
+        <source>%1: a player can&apos;t tell them apart.</source>
+        <translation>%1: non si possono distinguere.</translation>
+    </message>
+    <message>
+        <source>A song of your own</source>
+        <translation>Un brano tuo</translation>
+    </message>
+    <message>
+        <source>YM songs (*.ym *.lzh *.lha *.YM);;All files (*)</source>
+        <translation>Brani YM (*.ym *.lzh *.lha *.YM);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The song can&apos;t be used.</source>
+        <translation>Questo brano non si può usare.</translation>
     </message>
 </context>
 <context>
@@ -378,6 +777,13 @@
     <message>
         <source>The records could not be saved: %1</source>
         <translation>Non è stato possibile salvare i record: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tiles</name>
+    <message>
+        <source>tile %1 (row %2, column %3) and tile %4 (row %5, column %6) look alike</source>
+        <translation>la tessera %1 (riga %2, colonna %3) e la tessera %4 (riga %5, colonna %6) si somigliano</translation>
     </message>
 </context>
 </TS>

@@ -73,6 +73,64 @@
     </message>
 </context>
 <context>
+    <name>Difficulty</name>
+    <message>
+        <source>Very Easy</source>
+        <translation>Heel makkelijk</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Makkelijk</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Moeilijk</translation>
+    </message>
+    <message>
+        <source>Impossible</source>
+        <translation>Onmogelijk</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>Put the picture back together: its parts are shuffled on the board, with one white gap. Slide the parts into the gap one at a time until each is in its place.
+
+Mouse: click a part next to the gap to slide it there.
+Keys: an arrow key slides the part on that side of the gap towards it (Left moves the part right of the gap to the left). Hold an arrow to keep sliding; a tap or a click made while a part is still moving puts that part in its place at once and slides the next, so every one counts.
+Space, or a click: go on once a picture is complete, or play the level again after &quot;Game Over&quot;.
+P: pause and resume (File &gt; Pause).
+Ctrl+Z: take back the last move, as far back as the start; Ctrl+Shift+Z or Ctrl+Y: make it again. Ctrl+R: start the level over from the same shuffle.
+H: frame the part to move next. Hold Q to see the whole picture.
+Ctrl and an arrow: move a frame over the board&apos;s parts; Enter slides the framed part into the gap (screen readers read the board&apos;s parts as a table).
+Ctrl+L: choose a level you have reached (File &gt; Levels). The game keeps your place in every gamepack: the next start goes on where you stopped.
+Ctrl+O: play a picture of your own (or drop one on the window); File &gt; New gamepack makes a gamepack of your pictures.
+
+Moves and time are counted under the music title (Options &gt; Show moves and time), and each gamepack keeps your fewest moves and best time per level (File &gt; Records); levels finished after a hint keep theirs apart.
+
+Countdown: some gamepacks give each level a time, shown at the top right. When it reaches 0:00 the game is over. It stands still while the game is paused; on these gamepacks the game pauses by itself when you leave it, and the board is hidden while paused.</source>
+        <translation>Zet de afbeelding weer in elkaar: de stukjes liggen door elkaar op het bord, met één wit gat. Schuif de stukjes een voor een in het gat tot elk op zijn plaats ligt.
+
+Muis: klik op een stukje naast het gat om het erin te schuiven.
+Toetsen: een pijltoets schuift het stukje aan die kant van het gat ernaartoe (Links schuift het stukje rechts van het gat naar links). Houd een pijl ingedrukt om door te schuiven; een tik of klik terwijl een stukje nog beweegt, zet dat stukje meteen op zijn plaats en schuift het volgende, dus elke telt.
+Spatie, of een klik: verder als een afbeelding af is, of het level opnieuw spelen na &quot;Game Over&quot;.
+P: pauzeren en verder spelen (Bestand &gt; Pauze).
+Ctrl+Z: de laatste zet terugnemen, tot aan het begin; Ctrl+Shift+Z of Ctrl+Y: opnieuw doen. Ctrl+R: het level opnieuw beginnen met dezelfde schudding.
+H: het stukje omlijsten dat als volgende moet. Houd Q ingedrukt om de hele afbeelding te zien.
+Ctrl en een pijl: een kader over de stukjes van het bord bewegen; Enter schuift het omlijste stukje in het gat (schermlezers lezen de stukjes van het bord als een tabel).
+Ctrl+L: een bereikt level kiezen (Bestand &gt; Levels). Het spel onthoudt in elk spelpakket waar je was: de volgende keer ga je verder waar je stopte.
+Ctrl+O: een eigen afbeelding spelen (of er een op het venster slepen); Bestand &gt; Spelpakket maken maakt een spelpakket van je afbeeldingen.
+
+Zetten en tijd worden geteld onder de muziektitel (Opties &gt; Zetten en tijd tonen), en elk spelpakket onthoudt per level je minste zetten en beste tijd (Bestand &gt; Records); levels die na een hint af zijn, tellen apart.
+
+Aftellen: sommige spelpakketten geven elk level een tijd, rechtsboven getoond. Bij 0:00 is het spel voorbij. Tijdens de pauze staat de tijd stil; bij deze spelpakketten pauzeert het spel vanzelf als je het verlaat, en tijdens de pauze is het bord verborgen.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;File</source>
@@ -263,12 +321,222 @@
         <translation>De stukjes van deze afbeelding lijken op elke grootte op elkaar, dus kan ze niet gespeeld worden.</translation>
     </message>
     <message>
-        <source>On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?</source>
-        <translation>Op een bord van %1: %2 Het grootste bord waarop alle stukjes verschillen is %3. Spelen op %3?</translation>
-    </message>
-    <message>
         <source>Nothing played yet</source>
         <translation>Nog niets gespeeld</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n moves, %1</source>
+        <translation>
+            <numerusform>Beste: %n zet, %1</numerusform>
+            <numerusform>Beste: %n zetten, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (with hints)</source>
+        <translation> (met hints)</translation>
+    </message>
+    <message>
+        <source> (damaged)</source>
+        <translation> (beschadigd)</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Zo speel je</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> en </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Can&apos;t load gamepack!</source>
+        <translation>Spelpakket kan niet worden geladen!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The gamepack %1 is damaged: levels %2 can&apos;t be played. Play can skip them when it gets there.</source>
+        <translation>
+            <numerusform>Het spelpakket %1 is beschadigd: level %2 kan niet gespeeld worden. Het spel kan het overslaan als het zover is.</numerusform>
+            <numerusform>Het spelpakket %1 is beschadigd: de levels %2 kunnen niet gespeeld worden. Het spel kan ze overslaan als het zover is.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The gamepack %1 can&apos;t be played: %2. The game goes on with %3.</source>
+        <translation>Het spelpakket %1 kan niet gespeeld worden: %2. Het spel gaat verder met %3.</translation>
+    </message>
+    <message>
+        <source>The gamepack %1 can&apos;t be played: none of its levels can be loaded. The game goes on with %2.</source>
+        <translation>Het spelpakket %1 kan niet gespeeld worden: geen van zijn levels laadt. Het spel gaat verder met %2.</translation>
+    </message>
+    <message>
+        <source>Level %1 of the gamepack %2 can&apos;t be played: %3.</source>
+        <translation>Level %1 van het spelpakket %2 kan niet gespeeld worden: %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Skip this level</source>
+        <translation>Dit level over&amp;slaan</translation>
+    </message>
+    <message>
+        <source>The gamepack %1 can&apos;t be played any more: %2.</source>
+        <translation>Het spelpakket %1 kan niet meer gespeeld worden: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Go on with %1</source>
+        <translation>&amp;Verder met %1</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>&amp;Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG);;All files (*)</source>
+        <translation>Afbeeldingen (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Gamepacks (*.kvx);;All files (*)</source>
+        <translation>Spelpakketten (*.kvx);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The gamepack can&apos;t be made:</source>
+        <translation>Het spelpakket kan niet gemaakt worden:</translation>
+    </message>
+    <message>
+        <source>
+level %1: %2</source>
+        <translation>
+level %1: %2</translation>
+    </message>
+    <message>
+        <source>A gamepack %1 is there already. Replace it?</source>
+        <translation>Er is al een spelpakket %1. Vervangen?</translation>
+    </message>
+    <message>
+        <source>The gamepack can&apos;t be saved: %1.</source>
+        <translation>Het spelpakket kan niet opgeslagen worden: %1.</translation>
+    </message>
+    <message>
+        <source>The gamepack %1 can&apos;t be played: %2.</source>
+        <translation>Het spelpakket %1 kan niet gespeeld worden: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 can&apos;t be played: %2.</source>
+        <translation>De afbeelding %1 kan niet gespeeld worden: %2.</translation>
+    </message>
+    <message>
+        <source>On a %1 board, %2. The largest board on which its tiles all differ is %3. Play it at %3?</source>
+        <translation>Op een bord van %1: %2. Het grootste bord waarop alle stukjes verschillen is %3. Op %3 spelen?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Game settings</source>
+        <translation>Spelinstellingen</translation>
+    </message>
+    <message>
+        <source> Available gamepacks </source>
+        <translation> Beschikbare spelpakketten </translation>
+    </message>
+    <message>
+        <source>Available gamepacks</source>
+        <translation>Beschikbare spelpakketten</translation>
+    </message>
+    <message>
+        <source>Levels count: </source>
+        <translation>Aantal levels: </translation>
+    </message>
+    <message>
+        <source>Dimensions: </source>
+        <translation>Afmetingen: </translation>
+    </message>
+    <message>
+        <source>Difficulty: </source>
+        <translation>Moeilijkheid: </translation>
+    </message>
+    <message>
+        <source>Timer: </source>
+        <translation>Aftellen: </translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschrijving:</translation>
+    </message>
+    <message>
+        <source> Other </source>
+        <translation> Overig </translation>
+    </message>
+    <message>
+        <source>Music volume:</source>
+        <translation>Muziekvolume:</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Animatiesnelheid:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Muziekvolume</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Animatiesnelheid</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Timer: Yes</source>
+        <translation>Aftellen: ja</translation>
+    </message>
+    <message>
+        <source>Timer: No</source>
+        <translation>Aftellen: nee</translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Grootte: </translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Download additional gamepacks</source>
+        <translation>Meer spelpakketten downloaden</translation>
+    </message>
+    <message>
+        <source>Send comments</source>
+        <translation>Opmerkingen sturen</translation>
+    </message>
+    <message>
+        <source>by Dornhall</source>
+        <translation>door Dornhall</translation>
+    </message>
+    <message>
+        <source>Licence: </source>
+        <translation>Licentie: </translation>
+    </message>
+    <message>
+        <source>Kelvaro! is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Kelvaro! is vrije software: je mag het verspreiden en/of wijzigen onder de voorwaarden van de GNU General Public License, versie 3 of (naar keuze) elke latere versie.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -284,6 +552,137 @@
     <message>
         <source>&amp;Play this level</source>
         <translation>Dit level &amp;spelen</translation>
+    </message>
+</context>
+<context>
+    <name>TNewPackDialog</name>
+    <message>
+        <source>New gamepack</source>
+        <translation>Nieuw spelpakket</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve and play</source>
+        <translation>Op&amp;slaan en spelen</translation>
+    </message>
+    <message>
+        <source>Add pictures</source>
+        <translation>Afbeeldingen toevoegen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)</source>
+        <translation>Afbeeldingen (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)</translation>
+    </message>
+    <message>
+        <source>Levels, in play order</source>
+        <translation>Levels, in speelvolgorde</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>&amp;Add pictures...</source>
+        <translation>Afbeeldingen &amp;toevoegen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Om&amp;hoog</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Om&amp;laag</translation>
+    </message>
+    <message>
+        <source>The level chosen</source>
+        <translation>Het gekozen level</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>T&amp;itel:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>A YM file of my own...</source>
+        <translation>Een eigen YM-bestand...</translation>
+    </message>
+    <message>
+        <source>&amp;Song:</source>
+        <translation>&amp;Muziek:</translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation>Bord:</translation>
+    </message>
+    <message>
+        <source>Tiles:</source>
+        <translation>Stukjes:</translation>
+    </message>
+    <message>
+        <source>The gamepack</source>
+        <translation>Het spelpakket</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Bestands&amp;naam:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Beschrijving:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>B&amp;ord:</translation>
+    </message>
+    <message>
+        <source>Di&amp;fficulty:</source>
+        <translation>Moeilijkh&amp;eid:</translation>
+    </message>
+    <message>
+        <source>&amp;Countdown:</source>
+        <translation>&amp;Aftellen:</translation>
+    </message>
+    <message>
+        <source>Crop to the centred square</source>
+        <translation>Bijsnijden tot het middelste vierkant</translation>
+    </message>
+    <message>
+        <source>Stretch the whole picture</source>
+        <translation>De hele afbeelding uitrekken</translation>
+    </message>
+    <message>
+        <source>F&amp;it:</source>
+        <translation>&amp;Uitsnede:</translation>
+    </message>
+    <message>
+        <source>Every tile can be told apart on a %1 board.</source>
+        <translation>Op een bord van %1 zijn alle stukjes te onderscheiden.</translation>
+    </message>
+    <message>
+        <source>%1: a player can&apos;t tell them apart.</source>
+        <translation>%1: niemand kan ze uit elkaar houden.</translation>
+    </message>
+    <message>
+        <source>A song of your own</source>
+        <translation>Een eigen muziekstuk</translation>
+    </message>
+    <message>
+        <source>YM songs (*.ym *.lzh *.lha *.YM);;All files (*)</source>
+        <translation>YM-muziek (*.ym *.lzh *.lha *.YM);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The song can&apos;t be used.</source>
+        <translation>Dit muziekstuk kan niet gebruikt worden.</translation>
     </message>
 </context>
 <context>
@@ -378,6 +777,13 @@
     <message>
         <source>The records could not be saved: %1</source>
         <translation>De records konden niet worden opgeslagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tiles</name>
+    <message>
+        <source>tile %1 (row %2, column %3) and tile %4 (row %5, column %6) look alike</source>
+        <translation>stukje %1 (rij %2, kolom %3) en stukje %4 (rij %5, kolom %6) lijken op elkaar</translation>
     </message>
 </context>
 </TS>

@@ -73,6 +73,64 @@
     </message>
 </context>
 <context>
+    <name>Difficulty</name>
+    <message>
+        <source>Very Easy</source>
+        <translation>Bardzo łatwy</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Łatwy</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średni</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Trudny</translation>
+    </message>
+    <message>
+        <source>Impossible</source>
+        <translation>Niemożliwy</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>Put the picture back together: its parts are shuffled on the board, with one white gap. Slide the parts into the gap one at a time until each is in its place.
+
+Mouse: click a part next to the gap to slide it there.
+Keys: an arrow key slides the part on that side of the gap towards it (Left moves the part right of the gap to the left). Hold an arrow to keep sliding; a tap or a click made while a part is still moving puts that part in its place at once and slides the next, so every one counts.
+Space, or a click: go on once a picture is complete, or play the level again after &quot;Game Over&quot;.
+P: pause and resume (File &gt; Pause).
+Ctrl+Z: take back the last move, as far back as the start; Ctrl+Shift+Z or Ctrl+Y: make it again. Ctrl+R: start the level over from the same shuffle.
+H: frame the part to move next. Hold Q to see the whole picture.
+Ctrl and an arrow: move a frame over the board&apos;s parts; Enter slides the framed part into the gap (screen readers read the board&apos;s parts as a table).
+Ctrl+L: choose a level you have reached (File &gt; Levels). The game keeps your place in every gamepack: the next start goes on where you stopped.
+Ctrl+O: play a picture of your own (or drop one on the window); File &gt; New gamepack makes a gamepack of your pictures.
+
+Moves and time are counted under the music title (Options &gt; Show moves and time), and each gamepack keeps your fewest moves and best time per level (File &gt; Records); levels finished after a hint keep theirs apart.
+
+Countdown: some gamepacks give each level a time, shown at the top right. When it reaches 0:00 the game is over. It stands still while the game is paused; on these gamepacks the game pauses by itself when you leave it, and the board is hidden while paused.</source>
+        <translation>Złóż obraz z powrotem: jego kafelki są wymieszane na planszy, z jedną białą luką. Przesuwaj kafelki do luki po jednym, aż każdy znajdzie się na swoim miejscu.
+
+Mysz: kliknij kafelek obok luki, aby go do niej przesunąć.
+Klawisze: strzałka przesuwa do luki kafelek leżący po tej stronie (Lewo przesuwa w lewo kafelek na prawo od luki). Przytrzymaj strzałkę, aby przesuwać dalej; naciśnięcie lub kliknięcie, gdy kafelek jeszcze się przesuwa, od razu stawia go na miejscu i przesuwa następny, więc liczy się każde.
+Spacja lub kliknięcie: dalej, gdy obraz jest cały, albo jeszcze raz ten poziom po &quot;Game Over&quot;.
+P: pauza i wznowienie (Plik &gt; Pauza).
+Ctrl+Z: cofnij ostatni ruch, aż do początku; Ctrl+Shift+Z lub Ctrl+Y: powtórz go. Ctrl+R: zacznij poziom od nowa z tym samym pomieszaniem.
+H: zaznacz ramką kafelek do przesunięcia. Przytrzymaj Q, aby zobaczyć cały obraz.
+Ctrl i strzałka: przesuwaj ramkę po kafelkach planszy; Enter przesuwa kafelek w ramce do luki (czytniki ekranu czytają kafelki planszy jako tabelę).
+Ctrl+L: wybierz osiągnięty poziom (Plik &gt; Poziomy). Gra pamięta, gdzie jesteś w każdej paczce: przy następnym uruchomieniu grasz dalej od tego miejsca.
+Ctrl+O: zagraj własny obraz (albo upuść go na okno); Plik &gt; Utwórz paczkę robi paczkę z twoich obrazów.
+
+Ruchy i czas są liczone pod tytułem muzyki (Opcje &gt; Pokaż ruchy i czas), a każda paczka pamięta dla każdego poziomu twoją najmniejszą liczbę ruchów i najlepszy czas (Plik &gt; Rekordy); poziomy ukończone po podpowiedzi liczą się osobno.
+
+Odliczanie: niektóre paczki dają każdemu poziomowi czas, widoczny w prawym górnym rogu. Gdy dojdzie do 0:00, gra się kończy. Stoi w czasie pauzy; w tych paczkach gra sama się zatrzymuje, gdy ją opuszczasz, a plansza jest w czasie pauzy zakryta.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;File</source>
@@ -263,12 +321,224 @@
         <translation>Kafelki tego obrazu wyglądają podobnie w każdym rozmiarze, więc nie da się go zagrać.</translation>
     </message>
     <message>
-        <source>On a %1 board, %2 The largest board on which its tiles all differ is %3. Play it at %3?</source>
-        <translation>Na planszy %1: %2 Największa plansza, na której wszystkie kafelki się różnią, to %3. Grać na %3?</translation>
-    </message>
-    <message>
         <source>Nothing played yet</source>
         <translation>Jeszcze nic nie grano</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n moves, %1</source>
+        <translation>
+            <numerusform>Najlepiej: %n ruch, %1</numerusform>
+            <numerusform>Najlepiej: %n ruchy, %1</numerusform>
+            <numerusform>Najlepiej: %n ruchów, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (with hints)</source>
+        <translation> (z podpowiedziami)</translation>
+    </message>
+    <message>
+        <source> (damaged)</source>
+        <translation> (uszkodzony)</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Jak grać</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Can&apos;t load gamepack!</source>
+        <translation>Nie można wczytać paczki!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The gamepack %1 is damaged: levels %2 can&apos;t be played. Play can skip them when it gets there.</source>
+        <translation>
+            <numerusform>Paczka %1 jest uszkodzona: poziomu %2 nie da się zagrać. Gra może go pominąć, gdy do niego dojdzie.</numerusform>
+            <numerusform>Paczka %1 jest uszkodzona: poziomów %2 nie da się zagrać. Gra może je pominąć, gdy do nich dojdzie.</numerusform>
+            <numerusform>Paczka %1 jest uszkodzona: poziomów %2 nie da się zagrać. Gra może je pominąć, gdy do nich dojdzie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The gamepack %1 can&apos;t be played: %2. The game goes on with %3.</source>
+        <translation>Paczki %1 nie da się zagrać: %2. Gra toczy się dalej z %3.</translation>
+    </message>
+    <message>
+        <source>The gamepack %1 can&apos;t be played: none of its levels can be loaded. The game goes on with %2.</source>
+        <translation>Paczki %1 nie da się zagrać: nie wczytuje się żaden jej poziom. Gra toczy się dalej z %2.</translation>
+    </message>
+    <message>
+        <source>Level %1 of the gamepack %2 can&apos;t be played: %3.</source>
+        <translation>Poziomu %1 paczki %2 nie da się zagrać: %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Skip this level</source>
+        <translation>&amp;Pomiń ten poziom</translation>
+    </message>
+    <message>
+        <source>The gamepack %1 can&apos;t be played any more: %2.</source>
+        <translation>Paczki %1 nie da się już zagrać: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Go on with %1</source>
+        <translation>&amp;Przejdź do %1</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>&amp;Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG);;All files (*)</source>
+        <translation>Obrazy (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Gamepacks (*.kvx);;All files (*)</source>
+        <translation>Paczki (*.kvx);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The gamepack can&apos;t be made:</source>
+        <translation>Nie można utworzyć paczki:</translation>
+    </message>
+    <message>
+        <source>
+level %1: %2</source>
+        <translation>
+poziom %1: %2</translation>
+    </message>
+    <message>
+        <source>A gamepack %1 is there already. Replace it?</source>
+        <translation>Paczka %1 już istnieje. Zastąpić ją?</translation>
+    </message>
+    <message>
+        <source>The gamepack can&apos;t be saved: %1.</source>
+        <translation>Nie można zapisać paczki: %1.</translation>
+    </message>
+    <message>
+        <source>The gamepack %1 can&apos;t be played: %2.</source>
+        <translation>Paczki %1 nie da się zagrać: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 can&apos;t be played: %2.</source>
+        <translation>Obrazu %1 nie da się zagrać: %2.</translation>
+    </message>
+    <message>
+        <source>On a %1 board, %2. The largest board on which its tiles all differ is %3. Play it at %3?</source>
+        <translation>Na planszy %1: %2. Największa plansza, na której wszystkie kafelki się różnią, to %3. Zagrać na %3?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Game settings</source>
+        <translation>Ustawienia gry</translation>
+    </message>
+    <message>
+        <source> Available gamepacks </source>
+        <translation> Dostępne paczki </translation>
+    </message>
+    <message>
+        <source>Available gamepacks</source>
+        <translation>Dostępne paczki</translation>
+    </message>
+    <message>
+        <source>Levels count: </source>
+        <translation>Liczba poziomów: </translation>
+    </message>
+    <message>
+        <source>Dimensions: </source>
+        <translation>Wymiary: </translation>
+    </message>
+    <message>
+        <source>Difficulty: </source>
+        <translation>Trudność: </translation>
+    </message>
+    <message>
+        <source>Timer: </source>
+        <translation>Odliczanie: </translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Opis:</translation>
+    </message>
+    <message>
+        <source> Other </source>
+        <translation> Inne </translation>
+    </message>
+    <message>
+        <source>Music volume:</source>
+        <translation>Głośność muzyki:</translation>
+    </message>
+    <message>
+        <source>Animation speed:</source>
+        <translation>Szybkość animacji:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Głośność muzyki</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Szybkość animacji</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Timer: Yes</source>
+        <translation>Odliczanie: tak</translation>
+    </message>
+    <message>
+        <source>Timer: No</source>
+        <translation>Odliczanie: nie</translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Rozmiar: </translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>About</source>
+        <translation>O grze</translation>
+    </message>
+    <message>
+        <source>Download additional gamepacks</source>
+        <translation>Pobierz więcej paczek</translation>
+    </message>
+    <message>
+        <source>Send comments</source>
+        <translation>Wyślij uwagi</translation>
+    </message>
+    <message>
+        <source>by Dornhall</source>
+        <translation>autor: Dornhall</translation>
+    </message>
+    <message>
+        <source>Licence: </source>
+        <translation>Licencja: </translation>
+    </message>
+    <message>
+        <source>Kelvaro! is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Kelvaro! jest wolnym oprogramowaniem: możesz je rozpowszechniać i/lub zmieniać na warunkach GNU General Public License w wersji 3 lub (według twojego wyboru) dowolnej późniejszej.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -284,6 +554,137 @@
     <message>
         <source>&amp;Play this level</source>
         <translation>&amp;Graj ten poziom</translation>
+    </message>
+</context>
+<context>
+    <name>TNewPackDialog</name>
+    <message>
+        <source>New gamepack</source>
+        <translation>Nowa paczka</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve and play</source>
+        <translation>&amp;Zapisz i graj</translation>
+    </message>
+    <message>
+        <source>Add pictures</source>
+        <translation>Dodaj obrazy</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)</source>
+        <translation>Obrazy (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)</translation>
+    </message>
+    <message>
+        <source>Levels, in play order</source>
+        <translation>Poziomy, w kolejności gry</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Poziomy</translation>
+    </message>
+    <message>
+        <source>&amp;Add pictures...</source>
+        <translation>&amp;Dodaj obrazy...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>W gó&amp;rę</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>&amp;W dół</translation>
+    </message>
+    <message>
+        <source>The level chosen</source>
+        <translation>Wybrany poziom</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Tytuł:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>A YM file of my own...</source>
+        <translation>Własny plik YM...</translation>
+    </message>
+    <message>
+        <source>&amp;Song:</source>
+        <translation>&amp;Muzyka:</translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation>Plansza:</translation>
+    </message>
+    <message>
+        <source>Tiles:</source>
+        <translation>Kafelki:</translation>
+    </message>
+    <message>
+        <source>The gamepack</source>
+        <translation>Paczka</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nazwa pliku:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Opis:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation>&amp;Plansza:</translation>
+    </message>
+    <message>
+        <source>Di&amp;fficulty:</source>
+        <translation>Poziom trudnośc&amp;i:</translation>
+    </message>
+    <message>
+        <source>&amp;Countdown:</source>
+        <translation>Odli&amp;czanie:</translation>
+    </message>
+    <message>
+        <source>Crop to the centred square</source>
+        <translation>Przytnij do środkowego kwadratu</translation>
+    </message>
+    <message>
+        <source>Stretch the whole picture</source>
+        <translation>Rozciągnij cały obraz</translation>
+    </message>
+    <message>
+        <source>F&amp;it:</source>
+        <translation>&amp;Kadrowanie:</translation>
+    </message>
+    <message>
+        <source>Every tile can be told apart on a %1 board.</source>
+        <translation>Na planszy %1 wszystkie kafelki da się odróżnić.</translation>
+    </message>
+    <message>
+        <source>%1: a player can&apos;t tell them apart.</source>
+        <translation>%1: nie da się ich odróżnić.</translation>
+    </message>
+    <message>
+        <source>A song of your own</source>
+        <translation>Własna muzyka</translation>
+    </message>
+    <message>
+        <source>YM songs (*.ym *.lzh *.lha *.YM);;All files (*)</source>
+        <translation>Muzyka YM (*.ym *.lzh *.lha *.YM);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The song can&apos;t be used.</source>
+        <translation>Tej muzyki nie można użyć.</translation>
     </message>
 </context>
 <context>
@@ -378,6 +779,13 @@
     <message>
         <source>The records could not be saved: %1</source>
         <translation>Nie udało się zapisać rekordów: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tiles</name>
+    <message>
+        <source>tile %1 (row %2, column %3) and tile %4 (row %5, column %6) look alike</source>
+        <translation>kafelek %1 (wiersz %2, kolumna %3) i kafelek %4 (wiersz %5, kolumna %6) wyglądają podobnie</translation>
     </message>
 </context>
 </TS>

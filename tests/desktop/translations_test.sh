@@ -14,7 +14,10 @@ for ts in "$source"/translations/kelvaro_*.ts; do
     echo "FAIL: $name: $report"; status=1
   fi
   cp "$ts" "$work/$name"
-  (cd "$source" && "$lupdate" -silent -locations none game dialogs -ts "$work/$name" >/dev/null 2>&1)
+  # English is the sources' language: its catalogue holds the plural forms only.
+  only=()
+  [[ $name == kelvaro_en.ts ]] && only=(-pluralonly)
+  (cd "$source" && "$lupdate" -silent -locations none "${only[@]}" game dialogs -ts "$work/$name" >/dev/null 2>&1)
   report=$("$lrelease" "$work/$name" -qm "$work/again.qm" 2>&1)
   if ! grep -q " 0 unfinished" <<<"$report" || grep -q "untranslated" <<<"$report"; then
     echo "FAIL: $name lacks texts of the sources: $report"; status=1

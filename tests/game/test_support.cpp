@@ -2,6 +2,7 @@
 #include "progress/places.h"
 #include "tests/game/test_support.h"
 #include "tests/support/board_setup.h"
+#include "game/translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -262,6 +263,10 @@ int RunGuiTests(int argc, char** argv, const char* name, QSize screenSize, doubl
   SetInstalledGamepackFolders({root.path() + QStringLiteral("/installed")});
   ::testing::InitGoogleTest(&argc, argv);
   if (beforeApplication) beforeApplication();
+  // In English whatever the machine's language, with the catalogues the game itself installs.
+  setenv("LC_ALL", "C.UTF-8", 1);
+  unsetenv("LANGUAGE");
   QApplication application(argc, argv);
+  InstallTranslations(application);
   return RUN_ALL_TESTS();
 }
