@@ -41,7 +41,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageDate.cmake.in ${CMAKE_BINARY_DIR}/PackageDate.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/PackageDate.cmake)
 # Qt finds the Wayland platform in its own package; X11 comes with Qt's GUI library.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-droid-fallback")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "sliding-tile picture puzzle with chip music
 Kelvaro! shows a picture cut into a grid of 3 x 3 up to 7 x 7 tiles with one
 tile missing; slide the tiles back into place with the mouse or the arrow keys,

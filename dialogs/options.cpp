@@ -224,7 +224,6 @@ void TForm2::InspectSelected() {
 
 void TForm2::ShowInfo(QFile& infoFile) {
   const QByteArray bytes = infoFile.read(static_cast<qint64>(GamepackHeaderSize));
-  infoFile.close();
   // The dialog reads a header of its own and never touches the main window's Header, so
   // browsing leaves the level in play alone.
   const auto infoHeader = ParseHeader(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
@@ -235,12 +234,20 @@ void TForm2::ShowInfo(QFile& infoFile) {
     ClearInfo();
     return;
   }
+  // The description from the pack's text section when it has one (texts beyond Windows-1252).
+  std::optional<GamepackTexts> texts;
+  if (const std::optional<std::int64_t> end = ContentEnd(*infoHeader); end && infoFile.seek(*end)) {
+    const QByteArray section = infoFile.read(static_cast<qint64>(MaxTextSectionSize));
+    texts = ParseTextSection(std::span(reinterpret_cast<const std::uint8_t*>(section.data()),
+                                       static_cast<std::size_t>(section.size())));
+  }
+  infoFile.close();
   const QString d = QString::number(*DimensionOf(infoHeader->DimensionIndex));
   SetCaption(Label1, tr("Levels count: ") + QString::number(infoHeader->LevelCount));
   SetCaption(Label2, tr("Size: ") + d + QStringLiteral("x") + d);
   SetCaption(Label3, tr("Difficulty: ") + DifficultyName(*DifficultyNameOf(infoHeader->Difficulty)));
   SetCaption(Label4, infoHeader->TimerIndex != 0 ? tr("Timer: Yes") : tr("Timer: No"));
-  Label5->setText(QString::fromStdString(Cp1252ToUtf8(RawText(infoHeader->Description))));
+  Label5->setText(QString::fromStdString(texts ? texts->Description : TextsOf(*infoHeader).Description));
 }
 
 void TForm2::ClearInfo() {

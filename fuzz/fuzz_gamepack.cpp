@@ -1,4 +1,5 @@
-// fuzz_gamepack.cpp: the gamepack header, its validation, its texts and the level blob reader.
+// fuzz_gamepack.cpp: the gamepack header, its validation, its texts (the header's and the text
+// section's) and the level blob reader.
 //
 // The input is a whole gamepack file. Every level index the game or the dialog could ask for is
 // read, in and out of range; the reader must stay within the file and never hold more than the
@@ -6,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -58,6 +60,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto song = SongOffset(*header, level);
     auto picture = PictureOffset(*header, level);
     Check(song.has_value() && picture.has_value());
+  }
+  // The text section after the last blob, and one at the very start of the input; whatever it
+  // holds, texts come out within their fields (the header's may hold NUL characters, a section's
+  // never does).
+  const GamepackTexts texts = ReadGamepackTexts(file, *header);
+  const auto within = [](const std::string& text, std::size_t limit) { Check(text.size() <= 4 * limit); };
+  within(texts.Description, MaxDescriptionLength);
+  for (int k = 0; k < MaxLevels; ++k) {
+    within(texts.ScreenNames[std::size_t(k)], MaxTitleLength);
+    within(texts.MusicNames[std::size_t(k)], MaxTitleLength);
+  }
+  if (const std::optional<GamepackTexts> section = ParseTextSection({data, size})) {
+    const std::optional<std::size_t> characters = Utf8Length(section->Description);
+    Check(characters && *characters <= MaxDescriptionLength);
+    Check(ParseTextSection(TextSection(*section)) == section);
   }
   return 0;
 }

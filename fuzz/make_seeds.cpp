@@ -220,6 +220,13 @@ int main(int argc, char** argv) {
                             pictures[k % 3].Jpeg, k % 2 ? song : Bytes{}});
     Write(root / "gamepack", "ten-levels", WriteGamepack(ten));
 
+    // Texts beyond Windows-1252: a text section after the last picture.
+    GamepackContent utf8 = three;
+    utf8.Description = "\u6771\u4eac \u2014 three levels";
+    utf8.Levels[1].ScreenName = "\u30bf\u30ef\u30fc";
+    utf8.Levels[2].MusicName = "\u3055\u304f\u3089";
+    Write(root / "gamepack", "utf8-texts", WriteGamepack(utf8));
+
     // A damaged one: sizes that run past the end of the file.
     GamepackHeader damaged = BuildHeader(three);
     damaged.PictureSizes[2] = 1 << 30;

@@ -27,10 +27,10 @@ AccessibleBoard TForm1::AccessibleView() const {
     }
   board.Focus = BoardFocus;
   const std::int32_t level = view.Level;
-  const QString music = view.Header.MusicSizes[level] != 0 ? HeaderText(view.Header.MusicNames[level]) : tr("none");
+  const QString music = view.Header.MusicSizes[level] != 0 ? QString::fromStdString(view.Texts.MusicNames[std::size_t(level)]) : tr("none");
   // Filled in one call: a title may itself hold "%2".
   QString status = tr("%1. Level %2 of %3. Music: %4. Moves %5, time %6.")
-                       .arg(HeaderText(view.Header.ScreenNames[level]), QString::number(level + 1),
+                       .arg(QString::fromStdString(view.Texts.ScreenNames[std::size_t(level)]), QString::number(level + 1),
                             QString::number(view.Header.LevelCount), music, QString::number(view.Moves),
                             QString::fromStdString(FormatTime(view.Seconds)));
   if (view.TimerOn) status += QLatin1Char(' ') + tr("Countdown %1.").arg(QString::fromStdString(FormatTime(view.TimeLeft)));

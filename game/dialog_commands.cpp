@@ -90,14 +90,15 @@ void TForm1::Records1Click() {
 void TForm1::Levels1Click() {
   const QString pack = PackInPlay();
   const std::optional<GamepackHeader> header = PlayableHeader(pack);
-  if (!header) return;
+  const std::optional<GamepackTexts> texts = PlayableTexts(pack);
+  if (!header || !texts) return;
   const PackPlace* place = PackInPlayIdentity ? Places.Find(PackInPlayIdentity->Key()) : nullptr;
   const bool finished = place && place->Finished;
   const std::int32_t furthest = std::max(place ? place->Furthest : 0, Game.Level());
   std::vector<LevelEntry> levels;
   for (std::int32_t k = 0; k < header->LevelCount; ++k) {
     LevelEntry entry;
-    entry.Title = HeaderText(header->ScreenNames[k]);
+    entry.Title = QString::fromStdString(texts->ScreenNames[std::size_t(k)]);
     const LevelRecords* records = PackInPlayIdentity ? Records.Find(*PackInPlayIdentity, k + 1) : nullptr;
     entry.Record = RecordText(records);
     entry.Open = finished || k <= furthest;
@@ -116,7 +117,7 @@ void TForm1::Levels1Click() {
   }
   std::optional<int> chosen;
   RunDialog([&] {
-    TLevelsDialog dialog(HeaderText(header->Description), levels, Game.Level(), this);
+    TLevelsDialog dialog(QString::fromStdString(texts->Description), levels, Game.Level(), this);
     dialog.exec();
     chosen = dialog.Chosen();
   });

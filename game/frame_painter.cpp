@@ -422,7 +422,7 @@ void PaintStatus(const FrameView& view, QImage& target) {
   painter.setFont(ArialFont(8));
   painter.setPen(Aqua);
   const bool levelKnown = view.Level >= 0 && view.Level < MaxLevels;
-  const QString screenName = levelKnown ? HeaderText(header.ScreenNames[view.Level]) : QString();
+  const QString screenName = levelKnown ? QString::fromStdString(view.Texts.ScreenNames[std::size_t(view.Level)]) : QString();
   // Joined piece by piece: a title may itself hold "%2" or "%3".
   const QString prefix = QCoreApplication::translate("Board", "Screen: ");
   const QString suffix = QStringLiteral(" [") + QString::number(view.Level + 1) + QLatin1Char('/') +
@@ -435,7 +435,7 @@ void PaintStatus(const FrameView& view, QImage& target) {
   if (levelKnown && header.MusicSizes[view.Level] != 0) {
     const QString music = QCoreApplication::translate("Board", "Music: ");
     WriteText(painter, 10, 18,
-              music + Fitted(painter, HeaderText(header.MusicNames[view.Level]), room - TextWidth(painter, music)));
+              music + Fitted(painter, QString::fromStdString(view.Texts.MusicNames[std::size_t(view.Level)]), room - TextWidth(painter, music)));
   } else {
     WriteText(painter, 10, 18, QCoreApplication::translate("Board", "Music: none"));
   }
@@ -507,7 +507,7 @@ void PaintPackComplete(const FrameView& view, QImage& target) {
   const int width = b.BoardSize - 2 * margin;
   painter.setFont(textFont);
   const QStringList description =
-      WrapText(painter.fontMetrics(), HeaderText(view.Header.Description), width, 4);
+      WrapText(painter.fontMetrics(), QString::fromStdString(view.Texts.Description), width, 4);
   const int titleHeight = QFontMetrics(titleFont).height();
   const int lineHeight = painter.fontMetrics().height();
   const int textLines = static_cast<int>(description.size()) + 1;  // the description and the hint

@@ -57,12 +57,6 @@ struct FrameKey {
 };
 FrameKey KeyOf(const FrameView& view, double scale, std::uint64_t tilesCut);
 
-// A text field of the pack's header as the game shows it (stored as Windows-1252).
-template <std::size_t FieldSize>
-QString HeaderText(const ShortText<FieldSize>& field) {
-  return QString::fromStdString(Cp1252ToUtf8(RawText(field)));
-}
-
 // Black or white, whichever stands out more from a text of `colour`: always 4.5:1 or more.
 QColor OutlineFor(const QColor& colour);
 

@@ -145,11 +145,12 @@ bool TForm1::LoadLevelSteps(QString FileName, std::int32_t LevelIndex) {
   Guarded([&] { Player->LoadSong(LevelStream); });
 
   StartOrResume(read.Header, LevelIndex);
+  Game.UseTexts(read.Texts);
   // The titles in full, for when the status lines have to shorten them.
-  PaintBox1->setToolTip(QCoreApplication::translate("Board", "Screen: ") + HeaderText(read.Header.ScreenNames[LevelIndex]) +
+  PaintBox1->setToolTip(QCoreApplication::translate("Board", "Screen: ") + QString::fromStdString(read.Texts.ScreenNames[std::size_t(LevelIndex)]) +
                         QLatin1Char('\n') +
                         (read.Header.MusicSizes[LevelIndex] != 0
-                             ? QCoreApplication::translate("Board", "Music: ") + HeaderText(read.Header.MusicNames[LevelIndex])
+                             ? QCoreApplication::translate("Board", "Music: ") + QString::fromStdString(read.Texts.MusicNames[std::size_t(LevelIndex)])
                              : QCoreApplication::translate("Board", "Music: none")));
   // Parts with identical pixels at 100 % are interchangeable: the picture is whole either way.
   if (side == PictureSide) {

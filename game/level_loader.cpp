@@ -40,6 +40,14 @@ std::optional<GamepackHeader> PlayableHeader(const QString& name) {
   return header;
 }
 
+std::optional<GamepackTexts> PlayableTexts(const QString& name) {
+  std::ifstream file;
+  if (!OpenGamepack(name, file)) return std::nullopt;
+  std::optional<GamepackHeader> header = ReadHeader(file);
+  if (!header || !HeaderUsable(*header, HeaderUse::Play, 0)) return std::nullopt;
+  return ReadGamepackTexts(file, *header);
+}
+
 std::vector<std::int32_t> DamagedLevels(const QString& name) {
   std::vector<std::int32_t> damaged;
   const std::optional<GamepackHeader> header = PlayableHeader(name);
@@ -84,6 +92,7 @@ LevelRead ReadLevel(const QString& name, std::int32_t level, std::int32_t pictur
     return read;
   }
   read.Header = *header;
+  read.Texts = ReadGamepackTexts(file, *header);
   if (!HeaderUsable(*header, HeaderUse::Play, level)) {
     read.Result = LevelRead::LevelUnusable;
     read.LevelError = level >= 0 && level < header->LevelCount
@@ -120,13 +129,14 @@ std::vector<PictureSong> ShippedSongs() {
       if (!OpenGamepack(QDir(folder).filePath(name), file)) continue;
       const std::optional<GamepackHeader> header = ReadHeader(file);
       if (!header || !HeaderUsable(*header, HeaderUse::Play, 0)) continue;
+      const GamepackTexts texts = ReadGamepackTexts(file, *header);
       for (std::int32_t level = 0; level < header->LevelCount; ++level) {
         const std::int32_t size = header->MusicSizes[level];
         if (size <= 0 || !HeaderUsable(*header, HeaderUse::Play, level)) continue;
         std::optional<LevelBlobs> blobs = ReadLevelBlobs(file, *header, level);
         if (!blobs || blobs->SongCut || blobs->Song.size() < std::size_t(size)) continue;
         blobs->Song.resize(std::size_t(size));  // without the rest of its last block
-        songs.push_back({std::move(blobs->Song), Cp1252ToUtf8(RawText(header->MusicNames[level]))});
+        songs.push_back({std::move(blobs->Song), texts.MusicNames[std::size_t(level)]});
       }
     }
     if (!songs.empty()) break;  // the first folder that has the game's packs

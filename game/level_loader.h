@@ -26,6 +26,7 @@ struct LevelRead {
   Outcome Result = NoGamepack;
   bool UsedDefault = false;           // the named gamepack did not open; the default was tried
   GamepackHeader Header{};
+  GamepackTexts Texts;                // the pack's texts, in UTF-8, once Header is read
   std::optional<RgbImage> Picture;
   std::vector<std::uint8_t> PictureData;  // the picture's bytes, unscrambled, when Loaded: kept
                                           // to decode the picture again for another size
@@ -39,6 +40,9 @@ struct LevelRead {
 std::string GamepackProblem(const QString& name);
 // The header of a gamepack that can be played, without reading any level.
 std::optional<GamepackHeader> PlayableHeader(const QString& name);
+// The texts of a gamepack that can be played (its text section's, or its header's); nothing
+// when it can't be played.
+std::optional<GamepackTexts> PlayableTexts(const QString& name);
 // The levels (counted from 1) whose entries in the header's tables or whose blobs' places in the
 // file are damaged, found without decoding a picture or a song.
 std::vector<std::int32_t> DamagedLevels(const QString& name);

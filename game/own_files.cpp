@@ -112,8 +112,8 @@ void TForm1::OpenGamepackFile(const QString& path, QString title) {
   }
   if (title.isEmpty()) {
     title = QFileInfo(absolute).fileName();
-    if (const std::optional<GamepackHeader> header = PlayableHeader(absolute)) {
-      const QString description = HeaderText(header->Description);
+    if (const std::optional<GamepackTexts> texts = PlayableTexts(absolute)) {
+      const QString description = QString::fromStdString(texts->Description);
       if (!description.isEmpty()) title += QStringLiteral(": ") + description;
     }
   }

@@ -95,18 +95,47 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
   return out;
 }
 
+std::optional<std::size_t> Utf8Length(std::string_view utf8) {
+  std::size_t pos = 0, count = 0;
+  while (pos < utf8.size()) {
+    const auto c = NextUtf8(utf8, pos);
+    if (!c || *c == 0) return std::nullopt;
+    ++count;
+  }
+  return count;
+}
+
+bool FitsCp1252(std::string_view utf8) { return Utf8ToCp1252(utf8).has_value(); }
+
+namespace {
+
+// The text as a header field holds it: Windows-1252, with '?' for each character it lacks.
+std::string Cp1252StandIn(std::string_view utf8) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const std::size_t start = pos;
+    if (!NextUtf8(utf8, pos)) break;
+    const std::optional<std::string> one = Utf8ToCp1252(utf8.substr(start, pos - start));
+    out += one ? *one : std::string("?");
+  }
+  return out;
+}
+
+}  // namespace
+
 void SetTextBytes(std::uint8_t& length, char* chars, std::size_t capacity, std::string_view utf8,
                   std::string_view what) {
-  auto encoded = Utf8ToCp1252(utf8);
-  if (!encoded)
-    throw GamepackError(std::string(what) +
-                        " holds a character that a gamepack cannot store (Windows-1252 only)");
-  if (encoded->size() > capacity)
-    throw GamepackError(std::string(what) + " is " + std::to_string(encoded->size()) +
+  const std::optional<std::size_t> characters = Utf8Length(utf8);
+  if (!characters)
+    throw GamepackError(std::string(what) + " is not a valid text (bad UTF-8 or a NUL character)");
+  if (*characters > capacity)
+    throw GamepackError(std::string(what) + " is " + std::to_string(*characters) +
                         " characters long; at most " + std::to_string(capacity) + " fit");
+  const std::string encoded = Cp1252StandIn(utf8);
   std::memset(chars, 0, capacity);
-  std::memcpy(chars, encoded->data(), encoded->size());
-  length = static_cast<std::uint8_t>(encoded->size());
+  std::memcpy(chars, encoded.data(), encoded.size());
+  length = static_cast<std::uint8_t>(encoded.size());
 }
 
 std::optional<GamepackHeader> ParseHeader(std::span<const std::uint8_t> fileStart) {
@@ -317,5 +346,126 @@ std::vector<std::uint8_t> WriteGamepack(const GamepackContent& content) {
   std::vector<std::vector<std::uint8_t>> songs, pictures;
   for (std::int32_t k = 0; k < header.MusicCount; ++k) songs.push_back(content.Levels[k].Song);
   for (const auto& level : content.Levels) pictures.push_back(level.Picture);
-  return WriteGamepackLayout(header, songs, pictures);
+  std::vector<std::uint8_t> file = WriteGamepackLayout(header, songs, pictures);
+  GamepackTexts texts;
+  texts.Description = content.Description;
+  bool beyond = !FitsCp1252(content.Description);
+  for (std::size_t k = 0; k < content.Levels.size(); ++k) {
+    texts.ScreenNames[k] = content.Levels[k].ScreenName;
+    if (!content.Levels[k].Song.empty()) texts.MusicNames[k] = content.Levels[k].MusicName;
+    beyond = beyond || !FitsCp1252(texts.ScreenNames[k]) || !FitsCp1252(texts.MusicNames[k]);
+  }
+  if (beyond) {
+    const std::vector<std::uint8_t> section = TextSection(texts);
+    file.insert(file.end(), section.begin(), section.end());
+  }
+  return file;
+}
+
+// ---- Texts ----
+
+GamepackTexts TextsOf(const GamepackHeader& header) {
+  GamepackTexts texts;
+  texts.Description = Cp1252ToUtf8(RawText(header.Description));
+  for (int k = 0; k < MaxLevels; ++k) {
+    texts.ScreenNames[std::size_t(k)] = Cp1252ToUtf8(RawText(header.ScreenNames[k]));
+    texts.MusicNames[std::size_t(k)] = Cp1252ToUtf8(RawText(header.MusicNames[k]));
+  }
+  return texts;
+}
+
+std::optional<std::int64_t> ContentEnd(const GamepackHeader& header) {
+  if (header.LevelCount < 1 || header.LevelCount > MaxLevels) return std::nullopt;
+  const std::optional<std::int64_t> last = PictureOffset(header, header.LevelCount - 1);
+  if (!last) return std::nullopt;
+  return *last + header.PictureSizes[header.LevelCount - 1];
+}
+
+namespace {
+
+std::uint32_t Fnv1a32(std::span<const std::uint8_t> bytes) {
+  std::uint32_t hash = 2166136261u;
+  for (const std::uint8_t b : bytes) hash = (hash ^ b) * 16777619u;
+  return hash;
+}
+
+void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
+}
+
+std::uint32_t GetU32(const std::uint8_t* in) {
+  return std::uint32_t(in[0]) | std::uint32_t(in[1]) << 8 | std::uint32_t(in[2]) << 16 | std::uint32_t(in[3]) << 24;
+}
+
+// The texts in section order, each with the number of characters its field holds.
+template <typename Texts, typename Visit>
+void EachText(Texts& texts, Visit visit) {
+  visit(texts.Description, std::size_t(MaxDescriptionLength));
+  for (int k = 0; k < MaxLevels; ++k) {
+    visit(texts.ScreenNames[std::size_t(k)], std::size_t(MaxTitleLength));
+    visit(texts.MusicNames[std::size_t(k)], std::size_t(MaxTitleLength));
+  }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> TextSection(const GamepackTexts& texts) {
+  std::vector<std::uint8_t> body;
+  EachText(texts, [&body](const std::string& text, std::size_t) {
+    body.push_back(std::uint8_t(text.size()));
+    body.push_back(std::uint8_t(text.size() >> 8));
+    body.insert(body.end(), text.begin(), text.end());
+  });
+  std::vector<std::uint8_t> section(std::begin(TextSectionMagic), std::end(TextSectionMagic));
+  PutU32(section, std::uint32_t(body.size()));
+  section.insert(section.end(), body.begin(), body.end());
+  PutU32(section, Fnv1a32(body));
+  return section;
+}
+
+std::optional<GamepackTexts> ParseTextSection(std::span<const std::uint8_t> bytes) {
+  constexpr std::size_t Head = sizeof TextSectionMagic + 4;
+  if (bytes.size() < Head + 4 || !std::equal(std::begin(TextSectionMagic), std::end(TextSectionMagic), bytes.begin()))
+    return std::nullopt;
+  const std::size_t size = GetU32(bytes.data() + sizeof TextSectionMagic);
+  if (size > MaxTextSectionSize || bytes.size() - Head - 4 < size) return std::nullopt;
+  const std::span<const std::uint8_t> body = bytes.subspan(Head, size);
+  if (GetU32(body.data() + size) != Fnv1a32(body)) return std::nullopt;
+  GamepackTexts texts;
+  std::size_t at = 0;
+  bool intact = true;
+  EachText(texts, [&](std::string& text, std::size_t limit) {
+    if (!intact || body.size() - at < 2) {
+      intact = false;
+      return;
+    }
+    const std::size_t length = body[at] | std::size_t(body[at + 1]) << 8;
+    at += 2;
+    if (body.size() - at < length) {
+      intact = false;
+      return;
+    }
+    text.assign(reinterpret_cast<const char*>(body.data() + at), length);
+    at += length;
+    const std::optional<std::size_t> characters = Utf8Length(text);
+    intact = characters && *characters <= limit;
+  });
+  if (!intact || at != body.size()) return std::nullopt;
+  return texts;
+}
+
+GamepackTexts ReadGamepackTexts(std::istream& file, const GamepackHeader& header) {
+  if (const std::optional<std::int64_t> end = ContentEnd(header)) {
+    std::vector<std::uint8_t> bytes(MaxTextSectionSize);
+    file.clear();
+    file.seekg(*end);
+    if (file) {
+      file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+      file.clear();
+      if (std::optional<GamepackTexts> texts = ParseTextSection(bytes)) return *texts;
+    }
+    file.clear();
+  }
+  return TextsOf(header);
 }

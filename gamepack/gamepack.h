@@ -2,8 +2,11 @@
 //
 // A gamepack is a 1,383-byte scrambled header, then the song blobs of the levels, then their
 // scrambled picture blobs, with no gaps. Integers are signed 32-bit little-endian; texts are
-// one length byte followed by Windows-1252 characters. Nothing in the file is trusted: every
-// offset is computed in 64 bits, every table index is checked before use.
+// one length byte followed by Windows-1252 characters. A pack whose texts go beyond
+// Windows-1252 carries them all again as UTF-8 in a text section after its last picture, where
+// readers that know nothing of it never look; its header then holds stand-ins ('?' for every
+// character Windows-1252 lacks). Nothing in the file is trusted: every offset is computed in 64
+// bits, every table index is checked before use.
 #pragma once
 
 #include <array>
@@ -167,6 +170,37 @@ bool HeaderUsable(const GamepackHeader& header, HeaderUse use, std::int32_t leve
 // past the end of the file (or has a negative size), one message each.
 std::vector<std::string> ValidateGamepack(const GamepackHeader& header, std::int64_t fileSize);
 
+// A gamepack's texts in UTF-8.
+struct GamepackTexts {
+  std::string Description;
+  std::array<std::string, MaxLevels> ScreenNames;
+  std::array<std::string, MaxLevels> MusicNames;
+  bool operator==(const GamepackTexts&) const = default;
+};
+// The texts of the header's own fields.
+GamepackTexts TextsOf(const GamepackHeader& header);
+// Where the last blob ends, and so where a text section starts; nothing for a header whose
+// counts lie outside their ranges.
+std::optional<std::int64_t> ContentEnd(const GamepackHeader& header);
+
+// The text section: "KVXTEXT1", the body's size (32 bits), the body (for the description, then
+// each level's picture title and song title: a 16-bit length and that many bytes of UTF-8) and
+// the body's FNV-1a checksum (32 bits). Each text holds at most as many characters as its field.
+inline constexpr char TextSectionMagic[8] = {'K', 'V', 'X', 'T', 'E', 'X', 'T', '1'};
+inline constexpr std::size_t MaxTextSectionSize =
+    8 + 4 + 2 * (1 + 2 * MaxLevels) + 4 * (MaxDescriptionLength + 2 * MaxLevels * MaxTitleLength) + 4;
+std::vector<std::uint8_t> TextSection(const GamepackTexts& texts);
+// The texts of a section that starts at the first byte of `bytes` (trailing bytes are ignored);
+// nothing when it is not a whole, intact section of valid texts.
+std::optional<GamepackTexts> ParseTextSection(std::span<const std::uint8_t> bytes);
+// Whether a text can be stored in a Windows-1252 field as it is.
+bool FitsCp1252(std::string_view utf8);
+// The number of characters of a UTF-8 text; nothing when it is not valid UTF-8 or holds a NUL.
+std::optional<std::size_t> Utf8Length(std::string_view utf8);
+
+// The pack's texts: those of its text section when it has an intact one, else the header's.
+GamepackTexts ReadGamepackTexts(std::istream& file, const GamepackHeader& header);
+
 // Writing whole gamepacks.
 struct GamepackLevel {
   std::string ScreenName;               // UTF-8
@@ -189,8 +223,10 @@ class GamepackError : public std::runtime_error {
 
 // The header for `content`, unscrambled. MusicCount covers every song slot up to the last level
 // that has a song, so that the picture area starts after all stored songs even when a level
-// without a song comes first. Throws GamepackError for content the format cannot hold.
+// without a song comes first. Texts beyond Windows-1252 get stand-ins in the header (see
+// above). Throws GamepackError for content the format cannot hold.
 GamepackHeader BuildHeader(const GamepackContent& content);
+// The whole file; with a text section only when a text goes beyond Windows-1252.
 std::vector<std::uint8_t> WriteGamepack(const GamepackContent& content);
 // The raw layout: the header as given (scrambled on the way out), the songs, the pictures
 // (each scrambled). Used by tests to build damaged packs; no field is checked.

@@ -70,7 +70,7 @@ std::string PictureTitle(std::string_view utf8Name) {
     const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     const std::string_view one = utf8Name.substr(k, length);
     const bool control = lead < 0x20 || lead == 0x7F;
-    title += !control && Utf8ToCp1252(one) ? std::string(one) : std::string("?");
+    title += !control && Utf8Length(one) == 1u ? std::string(one) : std::string("?");
     k += length;
     ++characters;
   }

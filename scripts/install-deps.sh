@@ -12,8 +12,9 @@ packages=(
   qt6-l10n-tools qt6-translations-l10n
   libtomlplusplus-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  # fonts: Liberation Sans is what "Arial" resolves to
-  fonts-liberation2 fontconfig
+  # fonts: Liberation Sans is what "Arial" resolves to; Droid Sans Fallback draws the Chinese,
+  # Japanese and Korean characters a gamepack's texts may hold
+  fonts-liberation2 fontconfig fonts-droid-fallback
   # test tools: X server for window tests, LHA archivers as black-box references
   xvfb xauth xdotool imagemagick lhasa jlha-utils default-jre-headless
   # a headless Wayland compositor and Qt's Wayland platform, for the window test under Wayland

@@ -204,6 +204,7 @@ void GameSession::BeginLoad() { Enter(Phase::Loading); }
 
 void GameSession::StartLevel(const GamepackHeader& header) {
   LevelHeader = header;
+  LevelTexts = TextsOf(header);
   CountdownOn = header.TimerIndex != 0;
   if (CountdownOn) SecondsLeft = CountdownSecondsOf(header.TimerIndex).value_or(0);
   TheBoard.SetDimension(DimensionOf(header.DimensionIndex).value_or(TheBoard.BoardCols));
@@ -387,7 +388,7 @@ void GameSession::ShowHint() {
 }
 
 SessionView GameSession::View() const {
-  return SessionView{GameState(),        TheBoard,          LevelHeader,     LevelIndex,
+  return SessionView{GameState(),        TheBoard,          LevelHeader,     LevelTexts,      LevelIndex,
                      CountdownOn,        SecondsLeft,       Current == Phase::GameOver,
                      Current == Phase::LevelUnplayable,
                      Progress.Moves,     Progress.Time.ElapsedSeconds(),    NewRecord,

@@ -116,6 +116,7 @@ struct SessionView {
   TGameState State;
   const BoardModel& Board;
   const GamepackHeader& Header;
+  const GamepackTexts& Texts;  // the level's texts in UTF-8
   std::int32_t Level;  // index of the level in play
   bool TimerOn;        // a countdown runs; its pause hides the board
   std::int32_t TimeLeft;
@@ -179,6 +180,10 @@ class GameSession {
   TGameState GameState() const;
   std::int32_t Level() const { return LevelIndex; }
   const GamepackHeader& Header() const { return LevelHeader; }
+  // The texts of the pack in play, as its file holds them (beyond Windows-1252 when it has a
+  // text section); StartLevel and ResumeLevel take them from the header, and the owner sets the
+  // file's own after either.
+  void UseTexts(GamepackTexts texts) { LevelTexts = std::move(texts); }
   bool TimerOn() const { return CountdownOn; }
   std::int32_t TimeLeft() const { return SecondsLeft; }
   bool PauseMarked() const { return PauseMark; }  // the Pause command's check mark
@@ -245,6 +250,7 @@ class GameSession {
 
   BoardModel TheBoard;
   GamepackHeader LevelHeader{};
+  GamepackTexts LevelTexts;
   std::mt19937 Random;
   Clock Now;
   HintProvider Hints;

@@ -44,7 +44,7 @@ bool RoundTrips(const ShortText<FieldSize>& text) {
 // What a manifest cannot carry over from `header` (and a file of `fileSize` bytes) into the pack
 // that kvx create would make from `content`.
 std::vector<std::string> LostDetails(const GamepackHeader& header, std::int64_t fileSize,
-                                     const GamepackContent& content) {
+                                     std::int64_t textSectionSize, const GamepackContent& content) {
   std::vector<std::string> lost;
   GamepackHeader rebuilt;
   try {
@@ -95,7 +95,8 @@ std::vector<std::string> LostDetails(const GamepackHeader& header, std::int64_t 
                  " song-area bytes that belong to no level are not kept";
     lost.push_back(message);
   }
-  std::int64_t end = *PictureOffset(header, levels - 1) + header.PictureSizes[levels - 1];
+  // A text section is carried over as the manifest's texts, and written again where needed.
+  const std::int64_t end = *ContentEnd(header) + textSectionSize;
   if (fileSize > end)
     lost.push_back(std::to_string(fileSize - end) +
                    " bytes after the last picture are not kept");
@@ -228,7 +229,14 @@ void RunExtract(const ExtractOptions& options) {
   std::vector<OutputFile> outputs;
   std::vector<std::string> warnings;
   Manifest manifest;
-  manifest.Description = Cp1252ToUtf8(RawText(header->Description));
+  // The texts in UTF-8: from the pack's text section when it has one.
+  const std::int64_t contentEnd = *ContentEnd(*header);
+  const std::optional<GamepackTexts> section =
+      ParseTextSection(std::span(*file).subspan(static_cast<std::size_t>(contentEnd)));
+  const GamepackTexts texts = section ? *section : TextsOf(*header);
+  const std::int64_t sectionSize =
+      section ? static_cast<std::int64_t>(TextSection(*section).size()) : 0;
+  manifest.Description = texts.Description;
   manifest.Difficulty = header->Difficulty;
   manifest.TimerIndex = header->TimerIndex;
   manifest.DimensionIndex = header->DimensionIndex;
@@ -243,7 +251,7 @@ void RunExtract(const ExtractOptions& options) {
     std::string stem = "level-" + std::to_string(k);
     ManifestLevel level;
     GamepackLevel packLevel;
-    level.Title = packLevel.ScreenName = Cp1252ToUtf8(RawText(header->ScreenNames[k]));
+    level.Title = packLevel.ScreenName = texts.ScreenNames[std::size_t(k)];
     level.Picture = stem + ".jpg";
     auto pictureAt = file->begin() + *PictureOffset(*header, k);
     std::vector<std::uint8_t> picture(pictureAt, pictureAt + header->PictureSizes[k]);
@@ -258,7 +266,7 @@ void RunExtract(const ExtractOptions& options) {
     packLevel.Picture = picture;
     outputs.push_back({level.Picture, std::move(picture)});
     if (header->MusicSizes[k] > 0) {
-      level.SongTitle = packLevel.MusicName = Cp1252ToUtf8(RawText(header->MusicNames[k]));
+      level.SongTitle = packLevel.MusicName = texts.MusicNames[std::size_t(k)];
       level.Song = stem + ".lzh";
       auto songAt = file->begin() + *SongOffset(*header, k);
       std::vector<std::uint8_t> song(songAt, songAt + header->MusicSizes[k]);
@@ -278,7 +286,7 @@ void RunExtract(const ExtractOptions& options) {
   std::string manifestText = FormatManifest(manifest);
   outputs.push_back({ManifestFileName, std::vector<std::uint8_t>(manifestText.begin(),
                                                                  manifestText.end())});
-  for (const std::string& lost : LostDetails(*header, fileSize, content))
+  for (const std::string& lost : LostDetails(*header, fileSize, sectionSize, content))
     warnings.push_back(lost);
 
   WriteFolderInPlace(options.Directory, outputs, options.Force, options.Pack);

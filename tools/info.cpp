@@ -18,9 +18,8 @@
 
 namespace {
 
-nlohmann::json Describe(const GamepackHeader& header, std::int64_t fileSize) {
+nlohmann::json Describe(const GamepackHeader& header, const GamepackTexts& texts, std::int64_t fileSize) {
   using nlohmann::json;
-  auto text = [](const auto& field) { return Cp1252ToUtf8(RawText(field)); };
   auto orNull = [](const auto& value) { return value ? json(*value) : json(nullptr); };
 
   json pack;
@@ -34,15 +33,15 @@ nlohmann::json Describe(const GamepackHeader& header, std::int64_t fileSize) {
   pack["dimension_index"] = header.DimensionIndex.Value();
   pack["dimension"] = orNull(DimensionOf(header.DimensionIndex));
   pack["music_count"] = header.MusicCount.Value();
-  pack["description"] = text(header.Description);
+  pack["description"] = texts.Description;
 
   json levels = json::array();
   for (int k = 0; k < MaxLevels; ++k) {
     json level;
     level["index"] = k;
     level["in_use"] = k < header.LevelCount;
-    level["picture_title"] = text(header.ScreenNames[k]);
-    level["song_title"] = text(header.MusicNames[k]);
+    level["picture_title"] = texts.ScreenNames[std::size_t(k)];
+    level["song_title"] = texts.MusicNames[std::size_t(k)];
     level["picture_offset"] = orNull(PictureOffset(header, k));
     level["picture_size"] = header.PictureSizes[k].Value();
     level["song_offset"] = orNull(SongOffset(header, k));
@@ -173,7 +172,7 @@ void RegisterInfoCommand(CLI::App& app) {
       throw CommandFailed(2, QuotePath(*path) + " is " + std::to_string(fileSize) +
                                  " bytes, more than a gamepack may have (" +
                                  std::to_string(MaxGamepackFileBytes) + ")");
-    nlohmann::json pack = Describe(*header, fileSize);
+    nlohmann::json pack = Describe(*header, ReadGamepackTexts(file, *header), fileSize);
     ContentFindings findings = ContentProblems(file, *header);
     for (auto& problem : findings.Problems) pack["problems"].push_back(problem);
     pack["warnings"] = findings.Warnings;

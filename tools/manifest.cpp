@@ -47,7 +47,8 @@ class ManifestReader {
 
   void Problem(int line, std::string message) { problems_.push_back({line, std::move(message)}); }
 
-  // A text of at most `limit` Windows-1252 characters.
+  // A text of at most `limit` characters (texts beyond Windows-1252 go to the pack's text
+  // section as well).
   bool Text(const toml::node& node, std::string_view what, std::size_t limit, std::string& out) {
     int line = LineOf(node.source());
     std::optional<std::string> value = node.value_exact<std::string>();
@@ -55,13 +56,13 @@ class ManifestReader {
       Problem(line, std::string(what) + " must be a text in double quotes");
       return false;
     }
-    std::optional<std::string> encoded = Utf8ToCp1252(*value);
-    if (!encoded) {
-      Problem(line, std::string(what) + " holds a character that Windows-1252 cannot encode");
+    const std::optional<std::size_t> characters = Utf8Length(*value);
+    if (!characters) {
+      Problem(line, std::string(what) + " holds a NUL character");
       return false;
     }
-    if (encoded->size() > limit) {
-      Problem(line, std::string(what) + " is " + std::to_string(encoded->size()) +
+    if (*characters > limit) {
+      Problem(line, std::string(what) + " is " + std::to_string(*characters) +
                         " characters long; at most " + std::to_string(limit) + " fit");
       return false;
     }
@@ -309,7 +310,7 @@ void WarnAboutLongTitles(const Manifest& manifest, std::vector<ManifestProblem>&
     const ManifestLevel& level = manifest.Levels[static_cast<std::size_t>(k)];
     const auto warn = [&](const std::string& what, const std::string& title, const std::string& line) {
       const std::optional<std::string> cp1252 = Utf8ToCp1252(line);
-      if (!cp1252) return;  // refused as a title already
+      if (!cp1252) return;  // beyond Windows-1252, drawn from fallback fonts this table does not know
       const int width = StatusTextWidth(*cp1252);
       if (width <= room) return;
       problems.push_back({level.Line,

@@ -16,6 +16,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTranslator>
 #include <QWindow>
 #include <cstdlib>
@@ -689,6 +692,35 @@ TEST_F(GameWindow, LongTitlesAreShortenedClearOfTheCountdownAndShownWholeInTheTo
   EXPECT_TRUE(form.PaintBox1->toolTip().contains(QString(50, u'M')));
   // The "[1/1]" stays whole at the end of the shortened title: its closing bracket is there.
   EXPECT_GT(title.right(), countdown.left() - 20);
+}
+
+TEST_F(GameWindow, TitlesBeyondWindows1252AreShownAndReadAsThePackHoldsThem) {
+  const std::vector<std::uint8_t> song(100, 0x5A);
+  GamepackContent content = BlockPack(1, 1, 0, song);
+  const QString title = QStringLiteral("東京タワー at night"), music = QStringLiteral("さくら");
+  content.Levels[0].ScreenName = title.toStdString();
+  content.Levels[0].MusicName = music.toStdString();
+  WritePack("default.kvx", content);
+  TForm1& form = Start();
+  EXPECT_TRUE(form.PaintBox1->toolTip().contains(title));
+  EXPECT_TRUE(form.PaintBox1->toolTip().contains(music));
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form.PaintBox1);
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->text(QAccessible::Description).contains(title));
+  // The status line draws them from the system's fallback fonts: no character is left without a
+  // glyph (glyph 0 is the empty box of a font that lacks one).
+  for (const QString& text : {title, music}) {
+    QTextLayout layout(text, ArialFont(8));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      const QList<quint32> glyphs = run.glyphIndexes();
+      EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), 0u), 0) << run.rawFont().familyName().toStdString();
+    }
+  }
+  const QImage frame = Frame();
+  EXPECT_GT(InkBox(frame, QRect(0, 0, 315, 18), Shade(0, 255, 255)).width(), 100);
 }
 
 TEST_F(GameWindow, SongsAreLoadedForEveryLevelAndPlayedOnlyWhenThereIsOne) {

@@ -103,8 +103,67 @@ TEST(Texts, Windows1252BothWays) {
   EXPECT_EQ(Utf8ToCp1252("café € ™"), std::string("caf\xE9 \x80 \x99"));
   EXPECT_FALSE(Utf8ToCp1252("日本"));          // not in the code page
   EXPECT_FALSE(Utf8ToCp1252("\xC3"));          // cut-off UTF-8
+  // A header field holds a stand-in for characters beyond the code page (see the text section).
   GamepackHeader header = ZeroHeader();
-  EXPECT_THROW(SetText(header.Description, "→", "description"), GamepackError);
+  SetText(header.Description, "→ 日本", "description");
+  EXPECT_EQ(RawText(header.Description), "? ??");
+  EXPECT_THROW(SetText(header.Description, std::string("a\0b", 3), "description"), GamepackError);
+}
+
+TEST(Texts, BeyondWindows1252TheyGoToATextSectionThatReadersOfTheOldFormatNeverReach) {
+  GamepackContent content;
+  content.Description = "東京の夜";
+  content.Levels = {{"Tokyo tower 東京タワー", "さくら", Bytes(900, 1), Bytes(300, 2)}, {"plain", "", Bytes(100, 3), {}}};
+  const std::vector<std::uint8_t> file = WriteGamepack(content);
+  auto stream = StreamOf(file);
+  const std::optional<GamepackHeader> header = ReadHeader(stream);
+  ASSERT_TRUE(header);
+  // The header and the blobs are those of a pack without texts beyond the code page.
+  EXPECT_EQ(RawText(header->ScreenNames[0]), "Tokyo tower ?????");
+  EXPECT_TRUE(ValidateGamepack(*header, std::int64_t(file.size())).empty());
+  const auto level1 = ReadLevelBlobs(stream, *header, 1);
+  ASSERT_TRUE(level1);
+  EXPECT_TRUE(std::equal(content.Levels[1].Picture.begin(), content.Levels[1].Picture.end(), level1->Picture.begin()));
+  const GamepackTexts texts = ReadGamepackTexts(stream, *header);
+  EXPECT_EQ(texts.Description, content.Description);
+  EXPECT_EQ(texts.ScreenNames[0], content.Levels[0].ScreenName);
+  EXPECT_EQ(texts.MusicNames[0], "さくら");
+  EXPECT_EQ(texts.ScreenNames[1], "plain");
+  // Only a pack that needs it has a section.
+  content.Description = "Tōkyō";  // not in the code page either
+  content.Levels[0].ScreenName = "caf\u00e9";
+  content.Levels[0].MusicName = "song";
+  EXPECT_GT(WriteGamepack(content).size(), std::size_t(*ContentEnd(*header)));
+  content.Description = "caf\u00e9 €";
+  EXPECT_EQ(WriteGamepack(content).size(), std::size_t(*ContentEnd(*header)));
+}
+
+TEST(Texts, ADamagedTextSectionLeavesTheHeadersTexts) {
+  GamepackTexts texts;
+  texts.Description = "説明";
+  texts.ScreenNames[0] = "一";
+  const std::vector<std::uint8_t> section = TextSection(texts);
+  ASSERT_TRUE(ParseTextSection(section));
+  EXPECT_EQ(*ParseTextSection(section), texts);
+  const auto damaged = [&section](std::size_t at, std::uint8_t value) {
+    std::vector<std::uint8_t> bytes = section;
+    bytes[at] = value;
+    return bytes;
+  };
+  const std::vector<std::uint8_t> broken[] = {
+      damaged(0, 'k'),                                  // magic
+      damaged(8, 0xFF),                                 // size beyond the bytes
+      damaged(14, 0x81),                                // a text byte: the checksum fails
+      std::vector<std::uint8_t>(section.begin(), section.end() - 1),  // cut short
+      {}};
+  for (const auto& bytes : broken) EXPECT_FALSE(ParseTextSection(bytes));
+  // A checksum that matches does not make a text of too many characters or bad UTF-8 valid.
+  GamepackTexts tooLong;
+  tooLong.ScreenNames[3] = std::string(51, 'x');
+  EXPECT_FALSE(ParseTextSection(TextSection(tooLong)));
+  GamepackTexts badUtf8;
+  badUtf8.MusicNames[9] = "\xC3";
+  EXPECT_FALSE(ParseTextSection(TextSection(badUtf8)));
 }
 
 TEST(Blobs, ReadInWholeBlocksWithTheTrailingBytes) {

@@ -177,8 +177,8 @@ TEST(Manifest, EveryBadValueIsReportedWithItsLine) {
       {"song title of 51 characters",
        Header() + Level + "song = \"s.ym\"\nsong_title = \"" + std::string(51, 's') + "\"\n",
        {{9, "the song title of level 1 is 51 characters long; at most 50 fit"}}},
-      {"title outside Windows-1252", Header() + "[[level]]\ntitle = \"\u2713 done\"\npicture = \"a.jpg\"\n",
-       {{6, "the title of level 1 holds a character that Windows-1252 cannot encode"}}},
+      {"title with a NUL", Header() + "[[level]]\ntitle = \"a\\u0000b\"\npicture = \"a.jpg\"\n",
+       {{6, "the title of level 1 holds a NUL character"}}},
       {"more than ten levels", Header() + elevenLevels,
        {{35, "more than 10 levels; a gamepack holds 10"}}},
       {"no levels", Header(), {{1, "the manifest has no [[level]]"}}},
@@ -254,8 +254,8 @@ TEST(Manifest, CharactersBeyondAsciiWhereTheParserTestsForWhitespace) {
   };
   ExpectRefusals(cases);
   // In strings and comments they are text; after a line-ending backslash (and the whitespace the
-  // parser skips there, U+FEFF among it) the first one keeps its place (here U+1F600, which
-  // Windows-1252 lacks), and the lines after it keep their numbers.
+  // parser skips there, U+FEFF among it) the first one keeps its place, and the lines after it
+  // keep their numbers.
   std::vector<ManifestProblem> problems;
   std::optional<Manifest> manifest = ParseManifest(
       "# \u00e9t\u00e9\n" +
@@ -266,7 +266,6 @@ TEST(Manifest, CharactersBeyondAsciiWhereTheParserTestsForWhitespace) {
   std::vector<std::pair<int, std::string>> got;
   for (const ManifestProblem& problem : problems) got.emplace_back(problem.Line, problem.Message);
   const std::vector<std::pair<int, std::string>> expected = {
-      {2, "the description holds a character that Windows-1252 cannot encode"},
       {12, "unknown key \"bad\" in level 1 (known: title, picture, song_title, song, fit, jpeg_quality)"}};
   EXPECT_EQ(got, expected);
   problems.clear();
@@ -599,6 +598,29 @@ TEST(CreateExtract, RoundTripGivesIdenticalBytes) {
   KvxRun forced = RunKvx("extract --force " + Quote(dir / "first.kvx") + " " + Quote(dir / "out"));
   EXPECT_EQ(forced.Status, 0) << forced.Err;
   EXPECT_EQ(ReadBytes(dir / "out/level-2.jpg"), ReadBytes(dir / "src/c.jpg"));
+}
+
+TEST(CreateExtract, TextsBeyondWindows1252SurviveInfoExtractAndARebuild) {
+  TempFolder dir;
+  fs::create_directories(dir / "src");
+  WriteBytes(dir / "src/a.jpg", SmallJpeg(32, 32));
+  WriteBytes(dir / "src/tune.ym", TinySong());
+  WriteText(dir / "src/pack.toml",
+            "description = \"東京 — night\"\ndifficulty = \"Easy\"\ncountdown = \"none\"\ndimension = 4\nfit = \"stretch\"\n"
+            "[[level]]\ntitle = \"東京タワー\"\npicture = \"a.jpg\"\n"
+            "song_title = \"さくら\"\nsong = \"tune.ym\"\n");
+  KvxRun first = RunKvx("create " + Quote(dir / "src/pack.toml") + " -o " + Quote(dir / "first.kvx"));
+  ASSERT_EQ(first.Status, 0) << first.Err;
+  KvxRun info = RunKvx("info --json " + Quote(dir / "first.kvx"));
+  ASSERT_EQ(info.Status, 0) << info.Err;
+  EXPECT_NE(info.Out.find("\"description\": \"東京 — night\""), std::string::npos) << info.Out;
+  EXPECT_NE(info.Out.find("\"picture_title\": \"東京タワー\""), std::string::npos);
+  KvxRun extract = RunKvx("extract " + Quote(dir / "first.kvx") + " " + Quote(dir / "out"));
+  ASSERT_EQ(extract.Status, 0) << extract.Err;
+  EXPECT_EQ(extract.Err.find("warning"), std::string::npos) << extract.Err;
+  KvxRun second = RunKvx("create " + Quote(dir / "out/manifest.toml") + " -o " + Quote(dir / "second.kvx"));
+  ASSERT_EQ(second.Status, 0) << second.Err;
+  EXPECT_EQ(ReadBytes(dir / "first.kvx"), ReadBytes(dir / "second.kvx"));
 }
 
 TEST(CreateExtract, ForeignPackKeepsItsContentAndWarnsAboutTheRest) {
