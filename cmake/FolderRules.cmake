@@ -5,7 +5,7 @@
 set(kelvaro_folder_rules
   "board:"
   "gamepack:"
-  "lha:"
+  "lha:platform/base"
   "picture:"
   "platform/base:"
   "platform/audio:"

@@ -21,10 +21,9 @@
 #include <system_error>
 #include <thread>
 
-#include <sched.h>
-
 #include "lha/lh5_format.h"
 #include "lha/lha.h"
+#include "platform/base/cpus.h"
 
 namespace {
 
@@ -717,15 +716,6 @@ std::vector<std::vector<Symbol>> PackPiece(std::span<const std::uint8_t> data, s
                            best.begin() + static_cast<std::ptrdiff_t>(std::min(best.size(), s + MaxBlockSymbols)));
   }
   return written;
-}
-
-// The CPUs this process may run on (taskset, a container's cpuset), which can be far fewer than
-// the machine has; at least one.
-std::size_t UsableCpus() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
-  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 }  // namespace

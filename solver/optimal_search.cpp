@@ -59,6 +59,27 @@ class ConflictHeuristic {
   }
   int Value() const { return Distance + ConflictSum; }
 
+  // The search's view of a move: what the bound is after it, then the move made and taken back.
+  // Here the bound after a move is found by making it on the board and taking it back.
+  struct Step {
+    int Tile, From, To;
+  };
+  Step Preview(PuzzleBoard& board, int tile, int from, int to) const {
+    (void)board;
+    return {tile, from, to};
+  }
+  int ValueAfter(PuzzleBoard& board, const Step& step) {
+    const int blank = step.To;
+    ApplyMove(board, blank, step.From);
+    Move(step.Tile, step.From, step.To);
+    const int value = Value();
+    ApplyMove(board, step.From, blank);
+    Move(step.Tile, step.To, step.From);
+    return value;
+  }
+  void Apply(const Step& step) { Move(step.Tile, step.From, step.To); }
+  void Undo(const Step& step) { Move(step.Tile, step.To, step.From); }
+
  private:
   int DistanceOf(int tile, int cell) const {
     if (tile == Board.BlankTile()) return 0;
@@ -73,10 +94,10 @@ class ConflictHeuristic {
   int ConflictSum = 0;
 };
 
-// The pattern database's bound, kept up to date as tiles move: each group's table index is the
-// sum of its tiles' cells shifted into place, so a move changes one term of one index and one
-// table value. The mirrored board (cell (a, b) to (b, a), tile likewise) is tracked in a second
-// set of indices.
+// The pattern database's bound, kept up to date as tiles move: a move changes the cell of one
+// tile of one group, so one group's placement, table index and value. The mirrored board (cell
+// (a, b) to (b, a), tile likewise) is tracked in a second set of placements. The tables are far
+// larger than any cache: most of a node's cost is waiting for their entries.
 class PatternHeuristic {
  public:
   PatternHeuristic(const PatternDatabase& database, const PuzzleBoard& board) {
@@ -86,50 +107,102 @@ class PatternHeuristic {
     for (int cell = 0; cell < 16; ++cell) {
       const int tile = board.Cells[std::size_t(cell)];
       if (tile == 15) continue;
-      Index[Map->Group[tile]] += cell << Map->Shift[tile];
+      Cells[Map->Group[tile]][Map->Slot[tile]] = cell;
       const int mirrored = Mirror(tile);
-      Mirrored[Map->Group[mirrored]] += Mirror(cell) << Map->Shift[mirrored];
+      MirroredCells[Map->Group[mirrored]][Map->Slot[mirrored]] = Mirror(cell);
     }
     for (int g = 0; g < PatternDatabase::GroupCount; ++g) {
-      Plain[g] = Tables[g][Index[g]];
-      MirroredPart[g] = Tables[g][Mirrored[g]];
+      Plain[g] = Lookup(g, Cells[g]);
+      MirroredPart[g] = Lookup(g, MirroredCells[g]);
       PlainSum += Plain[g];
       MirroredSum += MirroredPart[g];
     }
   }
-  void Move(int tile, int from, int to) {
-    const int g = Map->Group[tile];
-    Index[g] += (to - from) * (1 << Map->Shift[tile]);
-    PlainSum += Tables[g][Index[g]] - Plain[g];
-    Plain[g] = Tables[g][Index[g]];
-    const int mirrored = Mirror(tile);
-    const int m = Map->Group[mirrored];
-    Mirrored[m] += (Mirror(to) - Mirror(from)) * (1 << Map->Shift[mirrored]);
-    MirroredSum += Tables[m][Mirrored[m]] - MirroredPart[m];
-    MirroredPart[m] = Tables[m][Mirrored[m]];
+  // A move previewed: the table entries of the two groups it changes (the plain reading's and
+  // the mirrored one's), asked for from memory at once, so that the children of a node are
+  // looked up together rather than one after the other.
+  struct Step {
+    int Group, Slot, To, Index;
+    int MirroredGroup, MirroredSlot, MirroredTo, MirroredIndex;
+    int From, MirroredFrom;
+  };
+  Step Preview(const PuzzleBoard&, int tile, int from, int to) const {
+    Step step;
+    step.Group = Map->Group[tile];
+    step.Slot = Map->Slot[tile];
+    step.To = to;
+    step.From = from;
+    step.Index = IndexWith(Cells[step.Group], step.Group, step.Slot, to);
+    const int mirroredTile = Mirror(tile);
+    step.MirroredGroup = Map->Group[mirroredTile];
+    step.MirroredSlot = Map->Slot[mirroredTile];
+    step.MirroredTo = Mirror(to);
+    step.MirroredFrom = Mirror(from);
+    step.MirroredIndex = IndexWith(MirroredCells[step.MirroredGroup], step.MirroredGroup, step.MirroredSlot, step.MirroredTo);
+    __builtin_prefetch(Tables[step.Group] + step.Index);
+    __builtin_prefetch(Tables[step.MirroredGroup] + step.MirroredIndex);
+    return step;
+  }
+  int ValueAfter(const PuzzleBoard&, const Step& step) const {
+    const int plain = PlainSum - Plain[step.Group] + Tables[step.Group][step.Index];
+    const int mirrored = MirroredSum - MirroredPart[step.MirroredGroup] +
+                         Tables[step.MirroredGroup][step.MirroredIndex];
+    return std::max(plain, mirrored);
+  }
+  void Apply(Step& step) {
+    Cells[step.Group][step.Slot] = step.To;
+    const int plain = Tables[step.Group][step.Index];
+    PlainSum += plain - Plain[step.Group];
+    std::swap(Plain[step.Group], step.Index);  // the step keeps the value it replaced
+    Plain[step.Group] = plain;
+    MirroredCells[step.MirroredGroup][step.MirroredSlot] = step.MirroredTo;
+    const int mirrored = Tables[step.MirroredGroup][step.MirroredIndex];
+    MirroredSum += mirrored - MirroredPart[step.MirroredGroup];
+    std::swap(MirroredPart[step.MirroredGroup], step.MirroredIndex);
+    MirroredPart[step.MirroredGroup] = mirrored;
+  }
+  // Takes back a step that Apply made (which left the replaced values in it).
+  void Undo(const Step& step) {
+    Cells[step.Group][step.Slot] = step.From;
+    PlainSum += step.Index - Plain[step.Group];
+    Plain[step.Group] = step.Index;
+    MirroredCells[step.MirroredGroup][step.MirroredSlot] = step.MirroredFrom;
+    MirroredSum += step.MirroredIndex - MirroredPart[step.MirroredGroup];
+    MirroredPart[step.MirroredGroup] = step.MirroredIndex;
   }
   int Value() const { return std::max(PlainSum, MirroredSum); }
 
  private:
+  static constexpr int MaxGroupTiles = 7;
   struct Layout {
     int Group[15];
-    int Shift[15];
+    int Slot[15];
+    int Size[PatternDatabase::GroupCount];
     Layout() {
       for (int g = 0; g < PatternDatabase::GroupCount; ++g) {
         const auto tiles = PatternGroupTiles(g);
+        Size[g] = int(tiles.size());
         for (std::size_t j = 0; j < tiles.size(); ++j) {
           Group[tiles[j]] = g;
-          Shift[tiles[j]] = int(4 * j);
+          Slot[tiles[j]] = int(j);
         }
       }
     }
   };
   static int Mirror(int cell) { return (cell & 3) * 4 + (cell >> 2); }
+  int Lookup(int g, const int* cells) const { return Tables[g][PlacementIndex(cells, Map->Size[g])]; }
+  // The table index of group g's cells with the tile in `slot` moved to `to`.
+  int IndexWith(const int* cells, int g, int slot, int to) const {
+    int moved[MaxGroupTiles];
+    for (int j = 0; j < Map->Size[g]; ++j) moved[j] = cells[j];
+    moved[slot] = to;
+    return int(PlacementIndex(moved, Map->Size[g]));
+  }
 
   const Layout* Map = nullptr;
   const std::uint8_t* Tables[PatternDatabase::GroupCount] = {};
-  int Index[PatternDatabase::GroupCount] = {};
-  int Mirrored[PatternDatabase::GroupCount] = {};
+  int Cells[PatternDatabase::GroupCount][MaxGroupTiles] = {};
+  int MirroredCells[PatternDatabase::GroupCount][MaxGroupTiles] = {};
   // Each group's table value for both readings, and their sums.
   int Plain[PatternDatabase::GroupCount] = {};
   int MirroredPart[PatternDatabase::GroupCount] = {};
@@ -150,7 +223,7 @@ class IdaStar {
     OptimalSearchResult result;
     const int blank = Board.BlankCell();
     for (int bound = HalfWeight * Bound.Value();;) {
-      const int next = Search(blank, -1, 0, bound);
+      const int next = Search(blank, -1, 0, Bound.Value(), bound);
       if (Solved) {
         result.Found = true;
         result.Moves = Path;
@@ -164,9 +237,9 @@ class IdaStar {
   }
 
  private:
-  // The smallest total over the bound seen below this node (INT_MAX when none).
-  int Search(int blank, int previousBlank, int depth, int bound) {
-    const int h = Bound.Value();
+  // The smallest total over the bound seen below this node (INT_MAX when none). Each child is
+  // scored before it is entered, so that one over the bound is never entered at all.
+  int Search(int blank, int previousBlank, int depth, int h, int bound) {
     const int total = 2 * depth + HalfWeight * h;
     if (total > bound) return total;
     if (h == 0) {
@@ -179,19 +252,31 @@ class IdaStar {
     }
     int around[4];
     const int count = NeighbourCells(Board.N, blank, around);
-    int smallest = INT_MAX;
+    typename Heuristic::Step steps[4];
+    int cells[4], children = 0;
     for (int i = 0; i < count; ++i) {
       const int cell = around[i];
       if (cell == previousBlank) continue;
-      const int tile = Board.Cells[std::size_t(cell)];
+      steps[children] = Bound.Preview(Board, Board.Cells[std::size_t(cell)], cell, blank);
+      cells[children++] = cell;
+    }
+    int smallest = INT_MAX;
+    for (int i = 0; i < children; ++i) {
+      const int cell = cells[i];
+      const int childH = Bound.ValueAfter(Board, steps[i]);
+      const int childTotal = 2 * (depth + 1) + HalfWeight * childH;
+      if (childTotal > bound) {
+        smallest = std::min(smallest, childTotal);
+        continue;
+      }
       ApplyMove(Board, blank, cell);
-      Bound.Move(tile, cell, blank);
+      Bound.Apply(steps[i]);
       Path.push_back(std::uint8_t(cell));
-      const int below = Search(cell, blank, depth + 1, bound);
+      const int below = Search(cell, blank, depth + 1, childH, bound);
       if (Solved) return below;
       Path.pop_back();
       ApplyMove(Board, cell, blank);
-      Bound.Move(tile, blank, cell);
+      Bound.Undo(steps[i]);
       if (OutOfBudget) return INT_MAX;
       smallest = std::min(smallest, below);
     }

@@ -1,12 +1,14 @@
 // pattern_database.cpp: building the 4 x 4 pattern tables, their file image and the cache.
 #include "solver/pattern_database.h"
 
-#include <array>
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
+#include "platform/base/cpus.h"
 #include "platform/base/fileio.h"
 #include "platform/base/xdg.h"
 #include "solver/puzzle.h"
@@ -16,17 +18,22 @@ namespace {
 constexpr int Cells = 16;
 constexpr int BlankCell = 15;
 
-// Cells (a, b) are a * 4 + b. Group 0: the first column and the two cells beside its middle;
-// group 1: the block of six around the blank's home; group 2: the rest of the first line. Of
-// the partitions tried this one pruned best (about a third of the nodes of two 2 x 3 blocks).
-// It is not symmetric about the diagonal, so the mirrored reading adds information.
-constexpr int Group0[] = {0, 4, 5, 8, 9, 12};
-constexpr int Group1[] = {6, 7, 10, 11, 13, 14};
-constexpr int Group2[] = {1, 2, 3};
+// Cells (a, b) are a * 4 + b. Group 0: the first line and the three cells after it; group 1:
+// the next seven; group 2: the tile beside the blank's home. Seven-tile groups bound about ten
+// times as tightly as groups of six and three; the partition is not symmetric about the
+// diagonal, so the mirrored reading (two groups of columns) adds information.
+constexpr int Group0[] = {0, 1, 2, 3, 4, 5, 6};
+constexpr int Group1[] = {7, 8, 9, 10, 11, 12, 13};
+constexpr int Group2[] = {14};
 
-constexpr std::size_t TableSize(std::size_t tiles) { return std::size_t{1} << (4 * tiles); }
-constexpr std::size_t PayloadSize = TableSize(6) * 2 + TableSize(3);
-constexpr char Magic[8] = {'K', 'V', 'H', 'I', 'N', 'T', '4', '1'};
+// Placements of `tiles` distinct tiles on the 16 cells.
+constexpr std::size_t Placements(std::size_t tiles) {
+  std::size_t count = 1;
+  for (std::size_t k = 0; k < tiles; ++k) count *= Cells - k;
+  return count;
+}
+constexpr std::size_t PayloadSize = Placements(7) * 2 + Placements(1);
+constexpr char Magic[8] = {'K', 'V', 'H', 'I', 'N', 'T', '4', '2'};
 constexpr std::size_t HeaderSize = sizeof Magic + 8;
 
 std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
@@ -52,81 +59,175 @@ std::uint64_t GetU64(const std::uint8_t* in) {
   return v;
 }
 
-// A bit per (placement of the group's tiles, blank cell).
-class StateBits {
+// The cells one step from any cell of `cells` (4 x 4, bit i for cell i).
+std::uint32_t Grow(std::uint32_t cells) {
+  return (cells | cells << 4 | cells >> 4 | ((cells << 1) & ~0x1111u) | ((cells >> 1) & ~0x8888u)) & 0xFFFFu;
+}
+
+// The free cells the blank can reach from `start` without moving a group tile.
+std::uint32_t Region(std::uint32_t start, std::uint32_t free) {
+  std::uint32_t region = start;
+  for (;;) {
+    const std::uint32_t grown = Grow(region) & free;
+    if (grown == region) return region;
+    region = grown;
+  }
+}
+
+// The search's states: a placement of the group's tiles and the region the blank is in, named by
+// the region's lowest cell, as placement x free cells + that cell's rank among the free cells.
+// Each state has two bits: 0 while unseen, 1 or 2 while it waits in an even or an odd level, 3
+// once expanded; one pass over the marks finds the states of a level and closes them.
+class GroupSearch {
  public:
-  explicit StateBits(std::size_t count) : Words((count + 63) / 64) {}
-  bool Test(std::uint32_t key) const { return (Words[key >> 6] >> (key & 63)) & 1; }
-  void Set(std::uint32_t key) { Words[key >> 6] |= std::uint64_t{1} << (key & 63); }
+  GroupSearch(std::span<const int> tiles, std::uint8_t* table)
+      : Tiles(int(tiles.size())), FreeCells(std::uint32_t(Cells - int(tiles.size()))),
+        Table(table), Count(Placements(tiles.size())), Marks((Count * FreeCells + 31) / 32) {
+    std::memset(table, 0xFF, Count);
+    int home[Cells];
+    std::uint32_t occupied = 0;
+    for (int j = 0; j < Tiles; ++j) {
+      home[j] = tiles[std::size_t(j)];
+      occupied |= 1u << home[j];
+    }
+    const std::uint32_t free = ~occupied & 0xFFFFu;
+    const std::uint64_t start = State(PlacementIndex(home, Tiles), free, Region(1u << BlankCell, free));
+    Mark(start, 0);
+  }
+
+  void Run(std::size_t threads) {
+    for (std::uint8_t distance = 0;; ++distance) {
+      std::atomic<std::uint64_t> added{0};
+      // The states of a level crowd in some stretches of the marks: the workers take small
+      // stretches in turn rather than one share each.
+      std::atomic<std::size_t> taken{0};
+      const std::size_t words = Marks.size();
+      std::vector<std::thread> workers;
+      for (std::size_t t = 0; t < threads; ++t)
+        workers.emplace_back([&] {
+          std::uint64_t found = 0;
+          for (;;) {
+            const std::size_t begin = taken.fetch_add(Stretch, std::memory_order_relaxed);
+            if (begin >= words) break;
+            found += Expand(begin, std::min(words, begin + Stretch), distance);
+          }
+          added.fetch_add(found, std::memory_order_relaxed);
+        });
+      for (std::thread& worker : workers) worker.join();
+      if (added.load() == 0) return;
+    }
+  }
 
  private:
-  std::vector<std::uint64_t> Words;
-};
+  std::uint64_t State(std::uint32_t placement, std::uint32_t free, std::uint32_t region) const {
+    const std::uint32_t lowest = region & (~region + 1);
+    return std::uint64_t(placement) * FreeCells + CellCount(free & (lowest - 1));
+  }
 
-// Breadth-first search backwards from the solved placement over (placement, blank cell), where
-// a move of the blank onto a cell without a group tile costs nothing and a move of a group tile
-// costs one. Each level expands whole regions the blank can reach for free, so a table entry is
-// the fewest group-tile moves over every blank cell.
-void BuildGroupTable(std::span<const int> tiles, std::uint8_t* table) {
-  const int k = int(tiles.size());
-  const std::size_t placements = TableSize(std::size_t(k));
-  std::memset(table, 0xFF, placements);
-  // Key: placement << 4 | blank cell. `queued` stops duplicates in the levels, `expanded`
-  // marks the states whose free region has been visited.
-  StateBits queued(placements * Cells), expanded(placements * Cells);
-  std::uint32_t solved = 0;
-  for (int j = 0; j < k; ++j) solved |= std::uint32_t(tiles[std::size_t(j)]) << (4 * j);
-  std::vector<std::uint32_t> level{solved << 4 | BlankCell}, next;
-  queued.Set(level[0]);
-  for (std::uint8_t distance = 0; !level.empty(); ++distance) {
-    next.clear();
-    for (const std::uint32_t key : level) {
-      if (expanded.Test(key)) continue;
-      const std::uint32_t placement = key >> 4;
-      std::array<int, Cells> slotAt;
-      slotAt.fill(-1);
-      std::uint32_t occupied = 0;
-      for (int j = 0; j < k; ++j) {
-        const int cell = int(placement >> (4 * j)) & 15;
-        slotAt[std::size_t(cell)] = j;
-        occupied |= 1u << cell;
-      }
-      // The blank's free region.
-      std::uint32_t region = 1u << (key & 15), frontier = region;
-      while (frontier) {
-        const int cell = std::countr_zero(frontier);
-        frontier &= frontier - 1;
-        int around[4];
-        const int count = NeighbourCells(4, cell, around);
-        for (int i = 0; i < count; ++i) {
-          const std::uint32_t bit = 1u << around[i];
-          if (!(occupied & bit) && !(region & bit)) {
-            region |= bit;
-            frontier |= bit;
-          }
-        }
-      }
-      if (table[placement] > distance) table[placement] = distance;
-      for (std::uint32_t cells = region; cells; cells &= cells - 1) {
-        const int cell = std::countr_zero(cells);
-        expanded.Set(placement << 4 | std::uint32_t(cell));
-        int around[4];
-        const int count = NeighbourCells(4, cell, around);
-        for (int i = 0; i < count; ++i) {
-          const int slot = slotAt[std::size_t(around[i])];
-          if (slot < 0) continue;
-          // The group tile beside the region slides into `cell`; the blank takes its place.
-          const std::uint32_t moved =
-              (placement & ~(15u << (4 * slot))) | std::uint32_t(cell) << (4 * slot);
-          const std::uint32_t successor = moved << 4 | std::uint32_t(around[i]);
-          if (queued.Test(successor)) continue;
-          queued.Set(successor);
-          next.push_back(successor);
-        }
+  std::uint32_t MarkOf(std::uint64_t state) const {
+    const std::uint64_t word = std::atomic_ref<const std::uint64_t>(Marks[state >> 5]).load(std::memory_order_relaxed);
+    return std::uint32_t(word >> (2 * (state & 31))) & 3;
+  }
+  // Marks an unseen state (every thread that marks it in one level marks it alike).
+  void Mark(std::uint64_t state, std::uint8_t distance) {
+    const std::uint64_t bits = std::uint64_t(1 + distance % 2) << (2 * (state & 31));
+    std::atomic_ref<std::uint64_t>(Marks[state >> 5]).fetch_or(bits, std::memory_order_relaxed);
+  }
+
+  // The states of level `distance` among the marks of words [begin, end): each is closed, gives
+  // its placement its distance if it has none, and marks its successors not yet seen for the
+  // next level. The number of states marked.
+  std::uint64_t Expand(std::size_t begin, std::size_t end, std::uint8_t distance) {
+    const std::uint64_t pattern = (1 + distance % 2) * 0x5555555555555555ull;
+    // Setting the other bit of a waiting state's pair closes it.
+    const int closing = distance % 2 == 0 ? 1 : 0;
+    const std::uint8_t next = std::uint8_t(distance + 1);
+    std::uint64_t added = 0;
+    for (std::size_t w = begin; w < end; ++w) {
+      const std::uint64_t word = std::atomic_ref<std::uint64_t>(Marks[w]).load(std::memory_order_relaxed);
+      const std::uint64_t differs = word ^ pattern;
+      std::uint64_t match = ~(differs | differs >> 1) & 0x5555555555555555ull;
+      if (match) std::atomic_ref<std::uint64_t>(Marks[w]).fetch_or(match << closing, std::memory_order_relaxed);
+      while (match) {
+        const int bit = std::countr_zero(match);
+        match &= match - 1;
+        const std::uint64_t state = std::uint64_t(w) * 32 + std::uint64_t(bit / 2);
+        // The states come in the order of their placements: the first one of a placement to
+        // be expanded gives it its distance, which is the lowest of its regions'. Two threads
+        // may share a placement's states at the edge of their words.
+        std::atomic_ref<std::uint8_t> entry(Table[state / FreeCells]);
+        if (entry.load(std::memory_order_relaxed) > distance) entry.store(distance, std::memory_order_relaxed);
+        added += ExpandState(state, next);
       }
     }
-    level.swap(next);
+    return added;
   }
+
+  std::uint64_t ExpandState(std::uint64_t state, std::uint8_t next) {
+    int cells[Cells];
+    std::uint32_t occupied = Unrank(std::uint32_t(state / FreeCells), cells);
+    const std::uint32_t free = ~occupied & 0xFFFFu;
+    std::uint32_t blank = free;
+    for (std::uint64_t r = state % FreeCells; r > 0; --r) blank &= blank - 1;
+    const std::uint32_t region = Region(blank & (~blank + 1), free);
+    // Every successor first, each one's marks asked for from memory at once (they lie far apart,
+    // and waiting for them one by one is most of the build), then marked.
+    std::uint64_t successors[4 * Cells];
+    int count = 0;
+    for (int j = 0; j < Tiles; ++j) {
+      const int from = cells[j];
+      // Tile j slides into any cell of the region beside it; the blank takes its cell.
+      std::uint32_t into = Grow(1u << from) & region;
+      const std::uint32_t afterFree = free | 1u << from;
+      while (into) {
+        const int to = std::countr_zero(into);
+        into &= into - 1;
+        cells[j] = to;
+        const std::uint32_t moveFree = afterFree & ~(1u << to);
+        const std::uint64_t successor = State(PlacementIndex(cells, Tiles), moveFree, Region(1u << from, moveFree));
+        __builtin_prefetch(&Marks[successor >> 5], 1);
+        successors[count++] = successor;
+      }
+      cells[j] = from;
+    }
+    std::uint64_t added = 0;
+    for (int k = 0; k < count; ++k)
+      if (MarkOf(successors[k]) == 0) {
+        Mark(successors[k], next);
+        ++added;
+      }
+    return added;
+  }
+
+  // The cells of the placement with index `placement`; their set.
+  std::uint32_t Unrank(std::uint32_t placement, int* cells) const {
+    std::uint32_t digits[Cells];
+    for (int j = Tiles - 1; j >= 0; --j) {
+      const std::uint32_t radix = std::uint32_t(Cells - j);
+      digits[j] = placement % radix;
+      placement /= radix;
+    }
+    std::uint32_t used = 0;
+    for (int j = 0; j < Tiles; ++j) {
+      std::uint32_t free = ~used & 0xFFFFu;
+      for (std::uint32_t d = digits[j]; d > 0; --d) free &= free - 1;
+      cells[j] = std::countr_zero(free);
+      used |= 1u << cells[j];
+    }
+    return used;
+  }
+
+  static constexpr std::size_t Stretch = 4096;  // words of marks a worker takes at a time
+
+  int Tiles;
+  std::uint32_t FreeCells;
+  std::uint8_t* Table;
+  std::size_t Count;
+  std::vector<std::uint64_t> Marks;
+};
+
+void BuildGroupTable(std::span<const int> tiles, std::uint8_t* table) {
+  GroupSearch(tiles, table).Run(UsableCpus());
 }
 
 }  // namespace
@@ -158,22 +259,21 @@ std::optional<PatternDatabase> PatternDatabase::Parse(std::span<const std::uint8
   if (GetU64(file.data() + HeaderSize + PayloadSize) != Checksum(payload)) return std::nullopt;
   PatternDatabase database;
   database.Tables.assign(payload.begin(), payload.end());
-  database.Offsets[1] = TableSize(6);
-  database.Offsets[2] = TableSize(6) * 2;
+  database.Offsets[1] = Placements(7);
+  database.Offsets[2] = Placements(7) * 2;
   return database;
 }
 
 PatternDatabase BuildPatternDatabase() {
   PatternDatabase database;
   database.Tables.resize(PayloadSize);
-  database.Offsets[1] = TableSize(6);
-  database.Offsets[2] = TableSize(6) * 2;
+  database.Offsets[1] = Placements(7);
+  database.Offsets[2] = Placements(7) * 2;
+  // One table after the other, each on every CPU, so that only one table's marks are held.
   std::uint8_t* tables = database.Tables.data();
-  // The two large tables are independent: one of them on a second thread halves the wait.
-  std::thread second([&] { BuildGroupTable(Group1, tables + database.Offsets[1]); });
   BuildGroupTable(Group0, tables);
+  BuildGroupTable(Group1, tables + database.Offsets[1]);
   BuildGroupTable(Group2, tables + database.Offsets[2]);
-  second.join();
   return database;
 }
 
