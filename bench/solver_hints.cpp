@@ -1,7 +1,7 @@
 // solver_hints.cpp: hint times on boards made by the game's shuffle, and the pattern database.
 //
 // BM_PatternDatabaseBuild builds the 4 x 4 database from scratch (counter: its size in MB).
-// BM_FirstHint4x4 (also without the database) and BM_FirstHint7x7 ask a fresh solver for the
+// BM_FirstHint4x4 (also without the database) and BM_FirstHint5x5 to 7x7 ask a fresh solver for the
 // first hint of each of a set of shuffled boards (seeds 1, 2, ...), which makes a whole plan;
 // the counters give the median, the 99th percentile and the largest of those times in
 // milliseconds, the share of plans whose search ran out of node budget, and the median number of
@@ -20,8 +20,10 @@
 
 namespace {
 
+// The database from the user's cache, as the game loads it (built and saved there when missing,
+// so that a run pinned to one core does not first build it on that core).
 std::shared_ptr<const PatternDatabase> SharedDatabase() {
-  static const auto database = std::make_shared<const PatternDatabase>(BuildPatternDatabase());
+  static const auto database = LoadOrBuildPatternDatabase(DefaultHintCacheDirectory()).Database;
   return database;
 }
 
@@ -74,6 +76,12 @@ BENCHMARK(BM_FirstHint4x4)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations
 // While the database is being built: the weaker bound, mostly the fallbacks.
 void BM_FirstHint4x4WithoutDatabase(benchmark::State& state) { FirstHints(state, 4, false); }
 BENCHMARK(BM_FirstHint4x4WithoutDatabase)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_FirstHint5x5(benchmark::State& state) { FirstHints(state, 5); }
+BENCHMARK(BM_FirstHint5x5)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_FirstHint6x6(benchmark::State& state) { FirstHints(state, 6); }
+BENCHMARK(BM_FirstHint6x6)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_FirstHint7x7(benchmark::State& state) { FirstHints(state, 7); }
 BENCHMARK(BM_FirstHint7x7)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -112,65 +112,73 @@ class PatternHeuristic {
       MirroredCells[Map->Group[mirrored]][Map->Slot[mirrored]] = Mirror(cell);
     }
     for (int g = 0; g < PatternDatabase::GroupCount; ++g) {
-      Plain[g] = Lookup(g, Cells[g]);
-      MirroredPart[g] = Lookup(g, MirroredCells[g]);
+      Index[g] = int(PlacementIndex(Cells[g], Map->Size[g]));
+      MirroredIndex[g] = int(PlacementIndex(MirroredCells[g], Map->Size[g]));
+      Plain[g] = Tables[g][Index[g]];
+      MirroredPart[g] = Tables[g][MirroredIndex[g]];
       PlainSum += Plain[g];
       MirroredSum += MirroredPart[g];
     }
   }
+  int Value() const { return std::max(PlainSum, MirroredSum); }
+
   // A move previewed: the table entries of the two groups it changes (the plain reading's and
   // the mirrored one's), asked for from memory at once, so that the children of a node are
   // looked up together rather than one after the other.
   struct Step {
-    int Group, Slot, To, Index;
-    int MirroredGroup, MirroredSlot, MirroredTo, MirroredIndex;
-    int From, MirroredFrom;
+    int Group, Slot, From, To, NewIndex;
+    int MirroredGroup, MirroredSlot, MirroredFrom, MirroredTo, NewMirroredIndex;
+    int OldValue, OldMirroredValue;  // set by Apply, for Undo
   };
   Step Preview(const PuzzleBoard&, int tile, int from, int to) const {
     Step step;
     step.Group = Map->Group[tile];
     step.Slot = Map->Slot[tile];
-    step.To = to;
     step.From = from;
-    step.Index = IndexWith(Cells[step.Group], step.Group, step.Slot, to);
+    step.To = to;
+    step.NewIndex = IndexAfter(step.Group, Cells[step.Group], Index[step.Group], step.Slot, to);
     const int mirroredTile = Mirror(tile);
     step.MirroredGroup = Map->Group[mirroredTile];
     step.MirroredSlot = Map->Slot[mirroredTile];
-    step.MirroredTo = Mirror(to);
     step.MirroredFrom = Mirror(from);
-    step.MirroredIndex = IndexWith(MirroredCells[step.MirroredGroup], step.MirroredGroup, step.MirroredSlot, step.MirroredTo);
-    __builtin_prefetch(Tables[step.Group] + step.Index);
-    __builtin_prefetch(Tables[step.MirroredGroup] + step.MirroredIndex);
+    step.MirroredTo = Mirror(to);
+    step.NewMirroredIndex = IndexAfter(step.MirroredGroup, MirroredCells[step.MirroredGroup],
+                                       MirroredIndex[step.MirroredGroup], step.MirroredSlot, step.MirroredTo);
+    __builtin_prefetch(Tables[step.Group] + step.NewIndex);
+    __builtin_prefetch(Tables[step.MirroredGroup] + step.NewMirroredIndex);
     return step;
   }
   int ValueAfter(const PuzzleBoard&, const Step& step) const {
-    const int plain = PlainSum - Plain[step.Group] + Tables[step.Group][step.Index];
+    const int plain = PlainSum - Plain[step.Group] + Tables[step.Group][step.NewIndex];
     const int mirrored = MirroredSum - MirroredPart[step.MirroredGroup] +
-                         Tables[step.MirroredGroup][step.MirroredIndex];
+                         Tables[step.MirroredGroup][step.NewMirroredIndex];
     return std::max(plain, mirrored);
   }
   void Apply(Step& step) {
-    Cells[step.Group][step.Slot] = step.To;
-    const int plain = Tables[step.Group][step.Index];
-    PlainSum += plain - Plain[step.Group];
-    std::swap(Plain[step.Group], step.Index);  // the step keeps the value it replaced
-    Plain[step.Group] = plain;
-    MirroredCells[step.MirroredGroup][step.MirroredSlot] = step.MirroredTo;
-    const int mirrored = Tables[step.MirroredGroup][step.MirroredIndex];
-    MirroredSum += mirrored - MirroredPart[step.MirroredGroup];
-    std::swap(MirroredPart[step.MirroredGroup], step.MirroredIndex);
-    MirroredPart[step.MirroredGroup] = mirrored;
+    const int g = step.Group, m = step.MirroredGroup;
+    Cells[g][step.Slot] = step.To;
+    std::swap(Index[g], step.NewIndex);  // the step keeps the index it replaced, for Undo
+    step.OldValue = Plain[g];
+    Plain[g] = Tables[g][Index[g]];
+    PlainSum += Plain[g] - step.OldValue;
+    MirroredCells[m][step.MirroredSlot] = step.MirroredTo;
+    std::swap(MirroredIndex[m], step.NewMirroredIndex);
+    step.OldMirroredValue = MirroredPart[m];
+    MirroredPart[m] = Tables[m][MirroredIndex[m]];
+    MirroredSum += MirroredPart[m] - step.OldMirroredValue;
   }
-  // Takes back a step that Apply made (which left the replaced values in it).
+  // Takes back a step that Apply made.
   void Undo(const Step& step) {
-    Cells[step.Group][step.Slot] = step.From;
-    PlainSum += step.Index - Plain[step.Group];
-    Plain[step.Group] = step.Index;
-    MirroredCells[step.MirroredGroup][step.MirroredSlot] = step.MirroredFrom;
-    MirroredSum += step.MirroredIndex - MirroredPart[step.MirroredGroup];
-    MirroredPart[step.MirroredGroup] = step.MirroredIndex;
+    const int g = step.Group, m = step.MirroredGroup;
+    Cells[g][step.Slot] = step.From;
+    Index[g] = step.NewIndex;
+    PlainSum += step.OldValue - Plain[g];
+    Plain[g] = step.OldValue;
+    MirroredCells[m][step.MirroredSlot] = step.MirroredFrom;
+    MirroredIndex[m] = step.NewMirroredIndex;
+    MirroredSum += step.OldMirroredValue - MirroredPart[m];
+    MirroredPart[m] = step.OldMirroredValue;
   }
-  int Value() const { return std::max(PlainSum, MirroredSum); }
 
  private:
   static constexpr int MaxGroupTiles = 7;
@@ -178,6 +186,8 @@ class PatternHeuristic {
     int Group[15];
     int Slot[15];
     int Size[PatternDatabase::GroupCount];
+    // What a unit of slot j's digit weighs in a group's table index.
+    int Weight[PatternDatabase::GroupCount][MaxGroupTiles];
     Layout() {
       for (int g = 0; g < PatternDatabase::GroupCount; ++g) {
         const auto tiles = PatternGroupTiles(g);
@@ -186,23 +196,37 @@ class PatternHeuristic {
           Group[tiles[j]] = g;
           Slot[tiles[j]] = int(j);
         }
+        int weight = 1;
+        for (int j = Size[g] - 1; j >= 0; --j) {
+          Weight[g][j] = weight;
+          weight *= 16 - j;
+        }
       }
     }
   };
   static int Mirror(int cell) { return (cell & 3) * 4 + (cell >> 2); }
-  int Lookup(int g, const int* cells) const { return Tables[g][PlacementIndex(cells, Map->Size[g])]; }
-  // The table index of group g's cells with the tile in `slot` moved to `to`.
-  int IndexWith(const int* cells, int g, int slot, int to) const {
-    int moved[MaxGroupTiles];
-    for (int j = 0; j < Map->Size[g]; ++j) moved[j] = cells[j];
-    moved[slot] = to;
-    return int(PlacementIndex(moved, Map->Size[g]));
+
+  // Group g's table index after the tile in `slot` moves from its cell to `to`, from the index
+  // before: slot j's digit counts the cells below its own that earlier slots hold, so the
+  // moved tile's digit changes with its cell and with the earlier slots it passes, and each
+  // later slot's digit by one when the tile passes its cell.
+  int IndexAfter(int g, const int* cells, int index, int slot, int to) const {
+    const int from = cells[slot];
+    const int* weight = Map->Weight[g];
+    int passed = 0;  // earlier slots below `to` less those below `from`
+    for (int m = 0; m < slot; ++m) passed += int(cells[m] < to) - int(cells[m] < from);
+    index += (to - from - passed) * weight[slot];
+    for (int m = slot + 1; m < Map->Size[g]; ++m)
+      index += (int(from < cells[m]) - int(to < cells[m])) * weight[m];
+    return index;
   }
 
   const Layout* Map = nullptr;
   const std::uint8_t* Tables[PatternDatabase::GroupCount] = {};
   int Cells[PatternDatabase::GroupCount][MaxGroupTiles] = {};
   int MirroredCells[PatternDatabase::GroupCount][MaxGroupTiles] = {};
+  int Index[PatternDatabase::GroupCount] = {};
+  int MirroredIndex[PatternDatabase::GroupCount] = {};
   // Each group's table value for both readings, and their sums.
   int Plain[PatternDatabase::GroupCount] = {};
   int MirroredPart[PatternDatabase::GroupCount] = {};

@@ -18,13 +18,13 @@ namespace {
 constexpr int Cells = 16;
 constexpr int BlankCell = 15;
 
-// Cells (a, b) are a * 4 + b. Group 0: the first line and the three cells after it; group 1:
-// the next seven; group 2: the tile beside the blank's home. Seven-tile groups bound about ten
-// times as tightly as groups of six and three; the partition is not symmetric about the
-// diagonal, so the mirrored reading (two groups of columns) adds information.
-constexpr int Group0[] = {0, 1, 2, 3, 4, 5, 6};
-constexpr int Group1[] = {7, 8, 9, 10, 11, 12, 13};
-constexpr int Group2[] = {14};
+// Cells (a, b) are a * 4 + b. Group 0: the last two lines but the blank's home; group 1: the
+// first line and three cells of the second; group 2: the last cell of the second line. The
+// partition is not symmetric about the diagonal, so the mirrored reading (groups of columns)
+// adds information.
+constexpr int Group0[] = {8, 9, 10, 11, 12, 13, 14};
+constexpr int Group1[] = {0, 1, 2, 3, 4, 5, 6};
+constexpr int Group2[] = {7};
 
 // Placements of `tiles` distinct tiles on the 16 cells.
 constexpr std::size_t Placements(std::size_t tiles) {
