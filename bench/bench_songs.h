@@ -128,6 +128,23 @@ inline std::vector<std::uint8_t> EnvelopeHeavySong() {
   return MakeYm3(frames);
 }
 
+// All three voices on the envelope at its fastest periods (1 to 4 ticks a step), restarted
+// every frame: every tick of the song moves the envelope.
+inline std::vector<std::uint8_t> EnvelopeRestartsSong() {
+  static const int shapes[] = {8, 10, 12, 14};
+  std::vector<Frame> frames;
+  for (int f = 0; f < LongFrames; ++f) {
+    Frame r{};
+    for (int v = 0; v < 3; ++v) SetTone(r, v, 200 + 70 * v + 5 * (f % 24));
+    r[7] = 0x38;
+    for (int v = 0; v < 3; ++v) r[8 + v] = 0x10;
+    r[11] = std::uint8_t(1 + f % 4);
+    r[13] = std::uint8_t(shapes[f / 4 % 4]);
+    frames.push_back(r);
+  }
+  return MakeYm3(frames);
+}
+
 // A bass played by sync-buzzer envelope restarts on B, with a tune on A and C.
 inline std::vector<std::uint8_t> SyncBuzzerSong(bool effects = true) {
   std::vector<Frame> frames;

@@ -88,6 +88,7 @@ int RegisterAll() {
       {"Ym6Effects", EffectSong},
       {"NoiseHeavy", NoiseHeavySong},
       {"EnvelopeHeavy", EnvelopeHeavySong},
+      {"EnvelopeRestarts", EnvelopeRestartsSong},
       {"SyncBuzzer", [] { return SyncBuzzerSong(true); }},
       {"SyncBuzzerWithoutEffects", [] { return SyncBuzzerSong(false); }},
       {"AllEffects", [] { return AllEffectsSong(true); }},

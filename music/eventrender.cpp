@@ -12,6 +12,7 @@
 // changed in the chip.
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "music/noisesequence.h"
 #include "music/ymchiptables.h"
@@ -79,6 +80,17 @@ class EventCore {
         for (;;) {
           const std::uint32_t e = NextEvent();
           if (e > sliceEnd) break;
+          if (e == next[4] && envStep <= FastEnvelopeStep && envLevel >= 0 && envLevel <= 31) {
+            // A fast envelope: its steps up to the next other event are summed in one run (from
+            // a level of the cycle: a restarted envelope may stand one step before it).
+            if (const std::uint32_t until = EnvelopeRunEnd(sliceEnd); until >= e) {
+              if (!AddEnvelopeRun(until)) {
+                full = true;
+                break;
+              }
+              continue;
+            }
+          }
           if (!AddTicks(e - 1 - pos)) {
             full = true;
             break;
@@ -323,6 +335,11 @@ class EventCore {
             if (set & envVoiceBit[i]) sum += levels[i][side][level];
           envMix[set][level][side] = sum;
         }
+    // The cycles' sums made from other levels no longer hold.
+    if (std::memcmp(c.Cycles.Mix, envMix, sizeof envMix) != 0) {
+      std::memcpy(c.Cycles.Mix, envMix, sizeof envMix);
+      c.Cycles.Ready = 0;
+    }
   }
 
   // ---- Events ----
@@ -469,6 +486,145 @@ class EventCore {
     envLevel = c.Chip.EnvLevel;
     envRunning = c.Chip.EnvRunning;
     envRule = c.Chip.EnvStepper;
+  }
+
+  // ---- Fast envelopes: runs of envelope steps summed per output sample ----
+
+  // The last tick of a run of envelope steps: before the next event of any other generator, no
+  // later than the slice's end, and before the step at which a one-shot envelope stops (that
+  // step changes what is heard, and goes through ApplyEvents).
+  std::uint32_t EnvelopeRunEnd(std::uint32_t sliceEnd) const {
+    std::uint32_t until = std::min(std::min(std::min(next[0], next[1]), std::min(next[2], next[3])) - 1, sliceEnd);
+    if (envRule == erDownHold0 || envRule == erUpThen0 || envRule == erDownThen31 || envRule == erUpHold31) {
+      // Steps until the rule stops, as JumpEnvelope counts them; the stopping step is left out.
+      const std::uint32_t toStop = envRule == erDownHold0    ? std::uint32_t(envLevel)
+                                   : envRule == erDownThen31 ? std::uint32_t(envLevel + 1)
+                                                             : std::uint32_t(32 - envLevel);
+      if (toStop <= 1) return 0;
+      until = std::min(until, envEdge + (toStop - 1) * envStep - 1);
+    }
+    return until;
+  }
+
+  // The moving rules walk a cycle of levels, one position a step: the saws 32 positions, the
+  // triangles 64. A one-shot rule, until the step at which it stops (never inside a run), walks
+  // like the saw of its direction.
+  enum CycleKind { SawDown, SawUp, TriangleDown, TriangleUp };
+  static CycleKind KindOf(std::uint8_t rule) {
+    switch (rule) {
+      case erSawUp: case erUpThen0: case erUpHold31: return SawUp;
+      case erTriangleDown: return TriangleDown;
+      case erTriangleUp: return TriangleUp;
+      default: return SawDown;
+    }
+  }
+  static std::uint32_t CycleLength(CycleKind kind) { return kind < TriangleDown ? 32 : 64; }
+  // Both sides' values in one word, left in the low half (neither is ever negative).
+  static std::uint64_t Both(std::int32_t left, std::int32_t right) {
+    return std::uint64_t(std::uint32_t(left)) | std::uint64_t(std::uint32_t(right)) << 32;
+  }
+  static std::uint64_t Both(const std::int32_t (&sides)[2]) { return Both(sides[0], sides[1]); }
+  static int LevelAt(CycleKind kind, std::uint32_t i) {
+    switch (kind) {
+      case SawDown: return 31 - int(i);
+      case SawUp: return int(i);
+      case TriangleDown: return i < 32 ? 31 - int(i) : int(i) - 32;
+      default: return i < 32 ? int(i) : 63 - int(i);
+    }
+  }
+  static std::uint32_t PositionOf(CycleKind kind, int level, bool running) {
+    switch (kind) {
+      case SawDown: return std::uint32_t(31 - level);
+      case SawUp: return std::uint32_t(level);
+      case TriangleDown: return running ? std::uint32_t(31 - level) : std::uint32_t(32 + level);
+      default: return running ? std::uint32_t(level) : std::uint32_t(63 - level);
+    }
+  }
+
+  // For the envelope voices gated on as `gate`, what they add at each position of the current
+  // rule's cycle (twice round), and the sums of that from position 0.
+  void BuildCycle(std::uint32_t gate) {
+    const CycleKind kind = CycleKind(c.Cycles.Kind);
+    const std::uint32_t length = CycleLength(kind);
+    std::uint64_t* term = c.Cycles.Term[gate];
+    std::uint64_t* sum = c.Cycles.Sum[gate];
+    sum[0] = 0;
+    for (std::uint32_t i = 0; i < 2 * length; ++i) {
+      term[i] = Both(envMix[gate][LevelAt(kind, i % length)]);
+      sum[i + 1] = sum[i] + term[i];
+    }
+    c.Cycles.Ready |= 1u << gate;
+  }
+
+  // Adds the ticks up to `until`, in which the envelope steps at envEdge and every envStep ticks
+  // after and nothing else changes: each output sample gets the sum of its ticks at the levels
+  // they have, as tick-by-tick adding gives it, in closed form from the sums over the rule's
+  // cycle. False when the buffer filled first (pos is then the last tick of the sample that
+  // filled it).
+  bool AddEnvelopeRun(std::uint32_t until) {
+    until = std::min(until, pos + MaxRunTicks);
+    const CycleKind kind = KindOf(envRule);
+    if (int(kind) != c.Cycles.Kind) {
+      c.Cycles.Kind = int(kind);
+      c.Cycles.Ready = 0;
+    }
+    if (!(c.Cycles.Ready >> envGate & 1)) BuildCycle(envGate);
+    const std::uint32_t length = CycleLength(kind), wrap = length - 1;
+    const int lapShift = length == 32 ? 5 : 6;
+    const std::uint64_t* term = c.Cycles.Term[envGate];
+    const std::uint64_t* sum = c.Cycles.Sum[envGate];
+    const int startLevel = envLevel & 31;
+    const std::uint32_t before = PositionOf(kind, startLevel, envRunning != 0);  // until the first step
+    const std::uint32_t after = (before + 1) & wrap;                             // after it
+    const std::uint32_t start = pos, step = envStep, first = envEdge;
+    const std::uint64_t perStep = Reciprocal.Of[step];
+    const std::uint64_t cycle = sum[length];
+    // What the voices that do not follow the envelope add each tick.
+    const std::uint64_t fixed = Both(mixLeft, mixRight) - term[before];
+    const std::uint64_t head = static_cast<std::uint64_t>(first - 1 - start) * term[before];
+    // The envelope's part over the ticks from the run's start to tick t.
+    const auto upTo = [&](std::uint32_t t) -> std::uint64_t {
+      if (t < first) return static_cast<std::uint64_t>(t - start) * term[before];
+      const auto whole = static_cast<std::uint32_t>((std::uint64_t(t - first) * perStep) >> 32);  // steps before the last
+      const std::uint32_t laps = whole >> lapShift, rest = whole & wrap;
+      const std::uint32_t into = t - (first + whole * step) + 1;
+      return head + step * (laps * cycle + sum[after + rest] - sum[after]) + into * term[after + rest];
+    };
+    std::uint64_t done = 0;  // the envelope's part up to pos
+    bool filled = false;
+    while (pos < until) {
+      const std::uint32_t due = threshold >> 16;
+      const std::uint32_t need = sub == 0 ? due : due > sub ? due - sub : 1;
+      const std::uint32_t take = std::min(need, until - pos);
+      const std::uint64_t upToEnd = upTo(pos + take);
+      const std::uint64_t added = take * fixed + upToEnd - done;
+      accLeft += static_cast<std::int32_t>(added & 0xFFFFFFFFu);
+      accRight += static_cast<std::int32_t>(added >> 32);
+      done = upToEnd;
+      sub += take;
+      pos += take;
+      if (take < need) break;
+      Store(Mean(accLeft, sub), Ch == 2 ? Mean(accRight, sub) : 0);
+      threshold += tickStep;
+      threshold -= (sub & 0xFF) << 16;
+      sub = 0;
+      accLeft = accRight = 0;
+      if (outCount >= capacity) {
+        filled = true;
+        break;
+      }
+    }
+    // The envelope as the steps up to pos leave it.
+    const std::uint32_t steps = pos < first ? 0 : (pos - first) / step + 1;
+    if (steps > 0) {
+      const std::uint32_t now = (before + steps) & wrap;
+      envLevel = static_cast<std::int16_t>(LevelAt(kind, now));
+      if (kind >= TriangleDown) envRunning = now < 32 ? 1 : 0;
+      envEdge = next[4] = first + steps * step;
+      envBase = envEdge - step - 1;  // the counter reads 1 after the last step
+      StepLevels(startLevel);
+    }
+    return !filled;
   }
 
   // ---- Output ----
@@ -675,6 +831,11 @@ class EventCore {
 
   // Below this many events per 1,000 ticks the renderer goes from event to event.
   static constexpr std::uint32_t DenseEventsPerMille = 60;
+  // Envelopes stepping at least this often (about once an output sample) are summed in runs of
+  // at most MaxRunTicks ticks.
+  static constexpr std::uint32_t FastEnvelopeStep = 8;
+  static constexpr std::uint32_t MaxRunTicks = 1024;
+
 
   std::uint32_t pos = 0;  // ticks added so far (from Origin)
   bool dense = false;     // add blocks of ticks from on/off patterns instead
