@@ -543,7 +543,7 @@ class EventCore {
 
   // For the envelope voices gated on as `gate`, what they add at each position of the current
   // rule's cycle (twice round), and the sums of that from position 0.
-  void BuildCycle(std::uint32_t gate) {
+  [[gnu::noinline]] void BuildCycle(std::uint32_t gate) {
     const CycleKind kind = CycleKind(c.Cycles.Kind);
     const std::uint32_t length = CycleLength(kind);
     std::uint64_t* term = c.Cycles.Term[gate];
@@ -561,7 +561,8 @@ class EventCore {
   // they have, as tick-by-tick adding gives it, in closed form from the sums over the rule's
   // cycle. False when the buffer filled first (pos is then the last tick of the sample that
   // filled it).
-  bool AddEnvelopeRun(std::uint32_t until) {
+  // Kept out of line: inlined into the event loop it slows the songs that never use it.
+  [[gnu::noinline]] bool AddEnvelopeRun(std::uint32_t until) {
     until = std::min(until, pos + MaxRunTicks);
     const CycleKind kind = KindOf(envRule);
     if (int(kind) != c.Cycles.Kind) {
