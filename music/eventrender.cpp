@@ -490,11 +490,11 @@ class EventCore {
 
   // ---- Fast envelopes: runs of envelope steps summed per output sample ----
 
-  // The last tick of a run of envelope steps: before the next event of any other generator, no
-  // later than the slice's end, and before the step at which a one-shot envelope stops (that
-  // step changes what is heard, and goes through ApplyEvents).
+  // The last tick of a run of envelope steps: before the noise's next change, no later than the
+  // slice's end, and before the step at which a one-shot envelope stops (that step changes what
+  // is heard, and goes through ApplyEvents).
   std::uint32_t EnvelopeRunEnd(std::uint32_t sliceEnd) const {
-    std::uint32_t until = std::min(std::min(std::min(next[0], next[1]), std::min(next[2], next[3])) - 1, sliceEnd);
+    std::uint32_t until = std::min(next[3] - 1, sliceEnd);  // tones flip inside a run
     if (envRule == erDownHold0 || envRule == erUpThen0 || envRule == erDownThen31 || envRule == erUpHold31) {
       // Steps until the rule stops, as JumpEnvelope counts them; the stopping step is left out.
       const std::uint32_t toStop = envRule == erDownHold0    ? std::uint32_t(envLevel)
@@ -557,10 +557,10 @@ class EventCore {
   }
 
   // Adds the ticks up to `until`, in which the envelope steps at envEdge and every envStep ticks
-  // after and nothing else changes: each output sample gets the sum of its ticks at the levels
-  // they have, as tick-by-tick adding gives it, in closed form from the sums over the rule's
-  // cycle. False when the buffer filled first (pos is then the last tick of the sample that
-  // filled it).
+  // after, tones flip and nothing else changes: each output sample gets the sum of its ticks at
+  // the levels they have, as tick-by-tick adding gives it, in closed form from the sums over the
+  // rule's cycle for the envelope voices gated on. False when the buffer filled first (pos is
+  // then the last tick of the sample that filled it).
   // Kept out of line: inlined into the event loop it slows the songs that never use it.
   [[gnu::noinline]] bool AddEnvelopeRun(std::uint32_t until) {
     until = std::min(until, pos + MaxRunTicks);
@@ -569,21 +569,25 @@ class EventCore {
       c.Cycles.Kind = int(kind);
       c.Cycles.Ready = 0;
     }
-    if (!(c.Cycles.Ready >> envGate & 1)) BuildCycle(envGate);
     const std::uint32_t length = CycleLength(kind), wrap = length - 1;
     const int lapShift = length == 32 ? 5 : 6;
-    const std::uint64_t* term = c.Cycles.Term[envGate];
-    const std::uint64_t* sum = c.Cycles.Sum[envGate];
     const int startLevel = envLevel & 31;
     const std::uint32_t before = PositionOf(kind, startLevel, envRunning != 0);  // until the first step
     const std::uint32_t after = (before + 1) & wrap;                             // after it
     const std::uint32_t start = pos, step = envStep, first = envEdge;
     const std::uint64_t perStep = Reciprocal.Of[step];
-    const std::uint64_t cycle = sum[length];
-    // What the voices that do not follow the envelope add each tick.
-    const std::uint64_t fixed = Both(mixLeft, mixRight) - term[before];
-    const std::uint64_t head = static_cast<std::uint64_t>(first - 1 - start) * term[before];
-    // The envelope's part over the ticks from the run's start to tick t.
+    // The sums of the envelope voices gated on now.
+    const std::uint64_t *term = nullptr, *sum = nullptr;
+    std::uint64_t cycle = 0, head = 0;
+    const auto useGate = [&] {
+      if (!(c.Cycles.Ready >> envGate & 1)) BuildCycle(envGate);
+      term = c.Cycles.Term[envGate];
+      sum = c.Cycles.Sum[envGate];
+      cycle = sum[length];
+      head = static_cast<std::uint64_t>(first - 1 - start) * term[before];
+    };
+    useGate();
+    // The envelope's part over the ticks from the run's start to tick t, for the gate set now.
     const auto upTo = [&](std::uint32_t t) -> std::uint64_t {
       if (t < first) return static_cast<std::uint64_t>(t - start) * term[before];
       const auto whole = static_cast<std::uint32_t>((std::uint64_t(t - first) * perStep) >> 32);  // steps before the last
@@ -591,12 +595,62 @@ class EventCore {
       const std::uint32_t into = t - (first + whole * step) + 1;
       return head + step * (laps * cycle + sum[after + rest] - sum[after]) + into * term[after + rest];
     };
+    // What the voices that do not follow the envelope add each tick.
+    std::uint64_t fixed = Both(mixLeft, mixRight) - term[before];
     std::uint64_t done = 0;  // the envelope's part up to pos
+    std::uint32_t toneAt = std::min(std::min(next[0], next[1]), next[2]);
     bool filled = false;
     while (pos < until) {
+      if (pos + 1 == toneAt) {
+        // The tones that flip on the coming tick: a voice that follows the envelope moves its
+        // gate, another adds or takes away its level.
+        const std::uint32_t gate = envGate;
+        for (int i = 0; i < 3; ++i) {
+          if (next[i] != toneAt) continue;
+          toneOut[i] ^= 1;
+          toneBase[i] = toneAt;
+          toneEdge[i] = next[i] = toneAt + std::max(tonePeriod[i], 1u);
+          if (noiseOn[i] && !noiseBit) continue;
+          if (envVoiceBit[i]) envGate ^= envVoiceBit[i];
+          else if (toneOut[i]) fixed += Both(levelLeft[i], levelRight[i]);
+          else fixed -= Both(levelLeft[i], levelRight[i]);
+        }
+        if (envGate != gate) {
+          useGate();
+          done = upTo(pos);
+        }
+        toneAt = std::min(std::min(next[0], next[1]), next[2]);
+      }
+      const std::uint32_t limit = std::min(until, toneAt - 1);
+      if (sub == 0 && (threshold >> 16) < 9) {
+        // Whole samples of at most 8 ticks (all of them at the usual rates), the part of the
+        // loop nearly every sample takes: their sums are never negative, so each mean is a
+        // multiply by the reciprocal.
+        bool full = false;
+        for (std::uint32_t due = threshold >> 16; pos + due <= limit; due = threshold >> 16) {
+          const std::uint64_t upToEnd = upTo(pos + due);
+          const std::uint64_t added = due * fixed + upToEnd - done;
+          done = upToEnd;
+          pos += due;
+          const std::uint64_t reciprocal = Reciprocal.Of[due];
+          const auto left = static_cast<std::int32_t>(((added & 0xFFFFFFFFu) * reciprocal) >> 32);
+          const auto right = static_cast<std::int32_t>(((added >> 32) * reciprocal) >> 32);
+          Store(left, Ch == 2 ? right : 0);
+          threshold = (threshold & 0xFFFF) + tickStep;
+          if (outCount >= capacity || (threshold >> 16) >= 9) {
+            full = outCount >= capacity;
+            break;
+          }
+        }
+        if (full) {
+          filled = true;
+          break;
+        }
+        if (pos >= limit || (threshold >> 16) >= 9) continue;
+      }
       const std::uint32_t due = threshold >> 16;
       const std::uint32_t need = sub == 0 ? due : due > sub ? due - sub : 1;
-      const std::uint32_t take = std::min(need, until - pos);
+      const std::uint32_t take = std::min(need, limit - pos);
       const std::uint64_t upToEnd = upTo(pos + take);
       const std::uint64_t added = take * fixed + upToEnd - done;
       accLeft += static_cast<std::int32_t>(added & 0xFFFFFFFFu);
@@ -604,7 +658,7 @@ class EventCore {
       done = upToEnd;
       sub += take;
       pos += take;
-      if (take < need) break;
+      if (take < need) continue;  // the sample goes on after the tones' flip, or in the next run
       Store(Mean(accLeft, sub), Ch == 2 ? Mean(accRight, sub) : 0);
       threshold += tickStep;
       threshold -= (sub & 0xFF) << 16;
@@ -615,7 +669,7 @@ class EventCore {
         break;
       }
     }
-    // The envelope as the steps up to pos leave it.
+    // The envelope as the steps up to pos leave it, and the mix from there.
     const std::uint32_t steps = pos < first ? 0 : (pos - first) / step + 1;
     if (steps > 0) {
       const std::uint32_t now = (before + steps) & wrap;
@@ -623,8 +677,15 @@ class EventCore {
       if (kind >= TriangleDown) envRunning = now < 32 ? 1 : 0;
       envEdge = next[4] = first + steps * step;
       envBase = envEdge - step - 1;  // the counter reads 1 after the last step
-      StepLevels(startLevel);
     }
+    const int level = envLevel & 31;
+    for (int k = 0; k < envVoiceCount; ++k) {
+      const int i = envVoices[k];
+      levelLeft[i] = levels[i][0][level];
+      levelRight[i] = levels[i][1][level];
+    }
+    mixLeft = static_cast<std::int32_t>(fixed & 0xFFFFFFFFu) + envMix[envGate][level][0];
+    mixRight = static_cast<std::int32_t>(fixed >> 32) + envMix[envGate][level][1];
     return !filled;
   }
 
