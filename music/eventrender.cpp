@@ -706,16 +706,34 @@ class EventCore {
       std::uint64_t gate[3];
       for (int i = 0; i < 3; ++i)
         gate[i] = (toneOn[i] ? ToneGate(i) : ~std::uint64_t(0)) & (noiseOn[i] ? noiseGate : ~std::uint64_t(0));
+      // Each voice's level on both sides in one word (levels are never negative, the sums of a
+      // sample stay far below 2^31).
+      const std::uint64_t both[3] = {Both(levelLeft[0], levelRight[0]), Both(levelLeft[1], levelRight[1]),
+                                     Both(levelLeft[2], levelRight[2])};
       std::uint32_t j = 0;
       while (j < ticks) {
+        // Whole samples of at most 8 ticks, nearly all of them: each mean a multiply.
+        for (std::uint32_t due = threshold >> 16; sub == 0 && due < 9 && j + due <= ticks; due = threshold >> 16) {
+          const std::uint64_t sum = CountBits(gate[0] >> j, due) * both[0] + CountBits(gate[1] >> j, due) * both[1] +
+                                    CountBits(gate[2] >> j, due) * both[2];
+          const std::uint64_t reciprocal = Reciprocal.Of[due];
+          Store(static_cast<std::int32_t>(((sum & 0xFFFFFFFFu) * reciprocal) >> 32),
+                Ch == 2 ? static_cast<std::int32_t>(((sum >> 32) * reciprocal) >> 32) : 0);
+          threshold = (threshold & 0xFFFF) + tickStep;
+          j += due;
+          if (outCount >= capacity) {
+            pos += j;
+            return false;
+          }
+        }
+        if (j >= ticks) break;
         const std::uint32_t due = threshold >> 16;
         const std::uint32_t need = sub == 0 ? due : due > sub ? due - sub : 1;
         const std::uint32_t take = std::min(need, ticks - j);
-        for (int i = 0; i < 3; ++i) {
-          const auto on = static_cast<std::int32_t>(CountBits(gate[i] >> j, take));
-          accLeft += on * levelLeft[i];
-          accRight += on * levelRight[i];
-        }
+        const std::uint64_t sum = CountBits(gate[0] >> j, take) * both[0] + CountBits(gate[1] >> j, take) * both[1] +
+                                  CountBits(gate[2] >> j, take) * both[2];
+        accLeft += static_cast<std::int32_t>(sum & 0xFFFFFFFFu);
+        accRight += static_cast<std::int32_t>(sum >> 32);
         sub += take;
         j += take;
         if (take < need) break;
