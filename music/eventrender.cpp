@@ -495,11 +495,8 @@ class EventCore {
   // is heard, and goes through ApplyEvents).
   std::uint32_t EnvelopeRunEnd(std::uint32_t sliceEnd) const {
     std::uint32_t until = std::min(next[3] - 1, sliceEnd);  // tones flip inside a run
-    if (envRule == erDownHold0 || envRule == erUpThen0 || envRule == erDownThen31 || envRule == erUpHold31) {
-      // Steps until the rule stops, as JumpEnvelope counts them; the stopping step is left out.
-      const std::uint32_t toStop = envRule == erDownHold0    ? std::uint32_t(envLevel)
-                                   : envRule == erDownThen31 ? std::uint32_t(envLevel + 1)
-                                                             : std::uint32_t(32 - envLevel);
+    if (OneShotRule(envRule)) {
+      const std::uint32_t toStop = StepsUntilStop(envRule, envLevel);  // that step is left out
       if (toStop <= 1) return 0;
       until = std::min(until, envEdge + (toStop - 1) * envStep - 1);
     }
@@ -624,19 +621,13 @@ class EventCore {
       const std::uint32_t limit = std::min(until, toneAt - 1);
       if (sub == 0 && (threshold >> 16) < 9) {
         // Whole samples of at most 8 ticks (all of them at the usual rates), the part of the
-        // loop nearly every sample takes: their sums are never negative, so each mean is a
-        // multiply by the reciprocal.
+        // loop nearly every sample takes.
         bool full = false;
         for (std::uint32_t due = threshold >> 16; pos + due <= limit; due = threshold >> 16) {
           const std::uint64_t upToEnd = upTo(pos + due);
-          const std::uint64_t added = due * fixed + upToEnd - done;
+          StoreWholeSample(due * fixed + upToEnd - done, due);
           done = upToEnd;
           pos += due;
-          const std::uint64_t reciprocal = Reciprocal.Of[due];
-          const auto left = static_cast<std::int32_t>(((added & 0xFFFFFFFFu) * reciprocal) >> 32);
-          const auto right = static_cast<std::int32_t>(((added >> 32) * reciprocal) >> 32);
-          Store(left, Ch == 2 ? right : 0);
-          threshold = (threshold & 0xFFFF) + tickStep;
           if (outCount >= capacity || (threshold >> 16) >= 9) {
             full = outCount >= capacity;
             break;
@@ -712,14 +703,11 @@ class EventCore {
                                      Both(levelLeft[2], levelRight[2])};
       std::uint32_t j = 0;
       while (j < ticks) {
-        // Whole samples of at most 8 ticks, nearly all of them: each mean a multiply.
+        // Whole samples of at most 8 ticks, nearly all of them.
         for (std::uint32_t due = threshold >> 16; sub == 0 && due < 9 && j + due <= ticks; due = threshold >> 16) {
-          const std::uint64_t sum = CountBits(gate[0] >> j, due) * both[0] + CountBits(gate[1] >> j, due) * both[1] +
-                                    CountBits(gate[2] >> j, due) * both[2];
-          const std::uint64_t reciprocal = Reciprocal.Of[due];
-          Store(static_cast<std::int32_t>(((sum & 0xFFFFFFFFu) * reciprocal) >> 32),
-                Ch == 2 ? static_cast<std::int32_t>(((sum >> 32) * reciprocal) >> 32) : 0);
-          threshold = (threshold & 0xFFFF) + tickStep;
+          StoreWholeSample(CountBits(gate[0] >> j, due) * both[0] + CountBits(gate[1] >> j, due) * both[1] +
+                               CountBits(gate[2] >> j, due) * both[2],
+                           due);
           j += due;
           if (outCount >= capacity) {
             pos += j;
@@ -872,6 +860,16 @@ class EventCore {
       pos += n;
     }
     return true;
+  }
+
+  // A whole output sample of `ticks` (at most 8) ticks that add up to `sums` (both sides, left in
+  // the low half; never negative): each mean a multiply by the reciprocal. The next sample's
+  // threshold follows.
+  void StoreWholeSample(std::uint64_t sums, std::uint32_t ticks) {
+    const std::uint64_t reciprocal = Reciprocal.Of[ticks];
+    Store(static_cast<std::int32_t>(((sums & 0xFFFFFFFFu) * reciprocal) >> 32),
+          Ch == 2 ? static_cast<std::int32_t>(((sums >> 32) * reciprocal) >> 32) : 0);
+    threshold = (threshold & 0xFFFF) + tickStep;
   }
 
   // One output sample: 16-bit values straight into the buffer's 16-bit storage, 8-bit ones as

@@ -74,11 +74,21 @@ inline void StepEnvelope(std::uint8_t rule, std::int16_t& level, std::uint8_t& r
   }
 }
 
-// A one-shot rule that has stopped leaves the level alone at every further step.
-inline bool EnvelopeFrozen(std::uint8_t rule, std::uint8_t running) {
-  return !running && (rule == erDownHold0 || rule == erUpThen0 || rule == erDownThen31 ||
-                      rule == erUpHold31);
+// Whether the rule is one of those that run once and stop.
+inline bool OneShotRule(std::uint8_t rule) {
+  return rule == erDownHold0 || rule == erUpThen0 || rule == erDownThen31 || rule == erUpHold31;
 }
+
+// Steps until a running one-shot rule stops: the level reaches 0 (down to 0), -1 (down past 0)
+// or 32.
+inline std::uint32_t StepsUntilStop(std::uint8_t rule, std::int16_t level) {
+  return rule == erDownHold0    ? std::uint32_t(level)
+         : rule == erDownThen31 ? std::uint32_t(level + 1)
+                                : std::uint32_t(32 - level);
+}
+
+// A one-shot rule that has stopped leaves the level alone at every further step.
+inline bool EnvelopeFrozen(std::uint8_t rule, std::uint8_t running) { return !running && OneShotRule(rule); }
 
 // Writes one output sample (one value, or left then right) at value index `count`: 8-bit
 // values as unsigned bytes offset by 128, 16-bit values as signed little-endian words.
@@ -114,10 +124,7 @@ inline void JumpEnvelope(std::uint8_t rule, std::int16_t& level, std::uint8_t& r
     case erUpHold31: {
       if (!running) return;
       const bool down = rule == erDownHold0 || rule == erDownThen31;
-      // Steps until the rule stops: the level reaches 0 (down to 0), -1 (down past 0) or 32.
-      const std::uint32_t toStop = rule == erDownHold0    ? std::uint32_t(level)
-                                   : rule == erDownThen31 ? std::uint32_t(level + 1)
-                                                          : std::uint32_t(32 - level);
+      const std::uint32_t toStop = StepsUntilStop(rule, level);
       if (steps < toStop) {
         level = static_cast<std::int16_t>(down ? level - std::int32_t(steps) : level + std::int32_t(steps));
         return;
