@@ -60,24 +60,36 @@ class ConflictHeuristic {
   int Value() const { return Distance + ConflictSum; }
 
   // The search's view of a move: what the bound is after it, then the move made and taken back.
-  // Here the bound after a move is found by making it on the board and taking it back.
+  // Here the bound after a move is found by making it on the board, measuring the tile's
+  // distance and the four lines through its cells, and taking it back; the step keeps what was
+  // measured, so that making the move for the search measures nothing again.
   struct Step {
     int Tile, From, To;
+    int DistanceAfter = 0, SumAfter = 0;
+    int Lines[4] = {}, Values[4] = {};
   };
-  Step Preview(PuzzleBoard& board, int tile, int from, int to) const {
-    (void)board;
-    return {tile, from, to};
-  }
-  int ValueAfter(PuzzleBoard& board, const Step& step) {
-    const int blank = step.To;
+  Step Preview(PuzzleBoard&, int tile, int from, int to) const { return {tile, from, to}; }
+  int ValueAfter(PuzzleBoard& board, Step& step) const {
+    const int n = Board.N, blank = step.To;
     ApplyMove(board, blank, step.From);
-    Move(step.Tile, step.From, step.To);
-    const int value = Value();
+    step.DistanceAfter = Distance + TileDistance(blank) - DistanceOf(board.Cells[std::size_t(blank)], step.From);
+    const int lines[4] = {step.From / n, blank / n, n + step.From % n, n + blank % n};
+    step.SumAfter = ConflictSum;
+    for (int k = 0; k < 4; ++k) {
+      const int line = lines[k];
+      step.Lines[k] = line;
+      step.Values[k] = line < n ? LineConflicts(board, true, line) : LineConflicts(board, false, line - n);
+      // A line through both cells is counted once.
+      if (std::find(lines, lines + k, line) == lines + k) step.SumAfter += step.Values[k] - Conflicts[line];
+    }
     ApplyMove(board, step.From, blank);
-    Move(step.Tile, step.To, step.From);
-    return value;
+    return step.DistanceAfter + step.SumAfter;
   }
-  void Apply(const Step& step) { Move(step.Tile, step.From, step.To); }
+  void Apply(const Step& step) {
+    Distance = step.DistanceAfter;
+    ConflictSum = step.SumAfter;
+    for (int k = 0; k < 4; ++k) Conflicts[step.Lines[k]] = step.Values[k];
+  }
   void Undo(const Step& step) { Move(step.Tile, step.To, step.From); }
 
  private:

@@ -11,7 +11,6 @@
 #include "platform/base/cpus.h"
 #include "platform/base/fileio.h"
 #include "platform/base/xdg.h"
-#include "solver/puzzle.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 // the search takes the larger. A placement is indexed compactly (PlacementIndex), one byte an
 // entry: the database is 110 MB.
 //
-// Building takes a second or two on a machine's cores (about 12 on one) and 130 MB of working
-// memory besides the tables. BuildPatternDatabase is a plain function with no shared state,
+// Building takes several seconds on a machine's cores (about 7 on fifteen, 80 on one) and 130 MB
+// of working memory besides the tables. BuildPatternDatabase is a plain function with no shared state,
 // meant for a worker thread; a built database is immutable and may be read from any thread.
 // The cache file ($XDG_CACHE_HOME/Kelvaro/hints-4x4.pdb) saves the build on later runs: it is
 // read back only when its size and checksum are right, and written through a temporary file and
