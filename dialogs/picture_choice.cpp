@@ -35,12 +35,9 @@ QString DifficultyName(std::string_view name) {
 }
 
 QString LookAlikeText(const TilePair& pair, int dimension) {
-  // Tiles are numbered down each column from 0; players count across the rows from 1.
-  const int rows[2] = {pair.First % dimension, pair.Second % dimension};
-  const int columns[2] = {pair.First / dimension, pair.Second / dimension};
+  const TilePlace a = PlaceOfTile(pair.First, dimension), b = PlaceOfTile(pair.Second, dimension);
   return QCoreApplication::translate("Tiles", "tile %1 (row %2, column %3) and tile %4 (row %5, column %6) look alike")
-      .arg(rows[0] * dimension + columns[0] + 1).arg(rows[0] + 1).arg(columns[0] + 1)
-      .arg(rows[1] * dimension + columns[1] + 1).arg(rows[1] + 1).arg(columns[1] + 1);
+      .arg(a.Number).arg(a.Row).arg(a.Column).arg(b.Number).arg(b.Row).arg(b.Column);
 }
 
 TPictureChoiceDialog::TPictureChoiceDialog(const QString& pictureName, const PictureChoice& initial,

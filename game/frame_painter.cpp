@@ -14,6 +14,7 @@
 #include <cmath>
 #include <vector>
 
+#include "picture/tiles.h"
 #include "platform/base/time_text.h"
 
 namespace {
@@ -270,7 +271,7 @@ int TileNumberPixels(std::int32_t tileSize) { return std::max(10, tileSize * 2 /
 
 std::int32_t TileLabel(std::int32_t tile, std::int32_t n) {
   if (n <= 0) return tile + 1;
-  return (tile % n) * n + tile / n + 1;  // home row, then home column
+  return PlaceOfTile(tile, n).Number;
 }
 
 QSize FrameSize(const QImage& target) {

@@ -135,12 +135,10 @@ TilePair MostAlikeTiles(const RgbImage& picture, int dimension) {
 }
 
 std::string DescribeLookAlike(const TilePair& pair, int dimension, double threshold) {
-  // Numbered as a player reads the board: from 1, across the rows from the top left (the tiles
-  // themselves are numbered down each column from 0).
   auto tile = [dimension](int k) {
-    const int row = k % dimension, column = k / dimension;
-    return "tile " + std::to_string(row * dimension + column + 1) + " (row " + std::to_string(row + 1) +
-           ", column " + std::to_string(column + 1) + ")";
+    const TilePlace place = PlaceOfTile(k, dimension);
+    return "tile " + std::to_string(place.Number) + " (row " + std::to_string(place.Row) + ", column " +
+           std::to_string(place.Column) + ")";
   };
   char figures[64];
   std::snprintf(figures, sizeof figures, " (difference %.1f, under %g)", pair.Difference,

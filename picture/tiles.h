@@ -49,6 +49,16 @@ std::vector<TilePair> LookAlikeTiles(const RgbImage& picture, int dimension,
 // The most alike pair of all (there is always one: a board has at least 8 tiles in play).
 TilePair MostAlikeTiles(const RgbImage& picture, int dimension);
 
+// Where tile k (tiles are numbered down each column from 0) stands as a player reads the board:
+// its number across the rows, its row and its column, all counted from 1.
+struct TilePlace {
+  int Number, Row, Column;
+};
+inline TilePlace PlaceOfTile(int tile, int dimension) {
+  const int row = tile % dimension, column = tile / dimension;
+  return {row * dimension + column + 1, row + 1, column + 1};
+}
+
 // "tile 3 (row 1, column 2) and tile 6 (row 1, column 3) look alike (difference 4.2, under
 // 14)": rows and columns counted from 1, the way a player reads the board.
 std::string DescribeLookAlike(const TilePair& pair, int dimension,
