@@ -235,19 +235,18 @@ void TForm2::ShowInfo(QFile& infoFile) {
     return;
   }
   // The description from the pack's text section when it has one (texts beyond Windows-1252).
-  std::optional<GamepackTexts> texts;
-  if (const std::optional<std::int64_t> end = ContentEnd(*infoHeader); end && infoFile.seek(*end)) {
-    const QByteArray section = infoFile.read(static_cast<qint64>(MaxTextSectionSize));
-    texts = ParseTextSection(std::span(reinterpret_cast<const std::uint8_t*>(section.data()),
-                                       static_cast<std::size_t>(section.size())));
-  }
+  QByteArray section;
+  if (const std::optional<std::int64_t> end = ContentEnd(*infoHeader); end && infoFile.seek(*end))
+    section = infoFile.read(static_cast<qint64>(MaxTextSectionSize));
   infoFile.close();
+  const GamepackTexts texts = TextsOfPack(
+      *infoHeader, std::span(reinterpret_cast<const std::uint8_t*>(section.data()), static_cast<std::size_t>(section.size())));
   const QString d = QString::number(*DimensionOf(infoHeader->DimensionIndex));
   SetCaption(Label1, tr("Levels count: ") + QString::number(infoHeader->LevelCount));
   SetCaption(Label2, tr("Size: ") + d + QStringLiteral("x") + d);
   SetCaption(Label3, tr("Difficulty: ") + DifficultyName(*DifficultyNameOf(infoHeader->Difficulty)));
   SetCaption(Label4, infoHeader->TimerIndex != 0 ? tr("Timer: Yes") : tr("Timer: No"));
-  Label5->setText(QString::fromStdString(texts ? texts->Description : TextsOf(*infoHeader).Description));
+  Label5->setText(QString::fromStdString(texts.Description));
 }
 
 void TForm2::ClearInfo() {

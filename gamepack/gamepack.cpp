@@ -454,18 +454,22 @@ std::optional<GamepackTexts> ParseTextSection(std::span<const std::uint8_t> byte
   return texts;
 }
 
+GamepackTexts TextsOfPack(const GamepackHeader& header, std::span<const std::uint8_t> afterContent) {
+  if (std::optional<GamepackTexts> texts = ParseTextSection(afterContent)) return *texts;
+  return TextsOf(header);
+}
+
 GamepackTexts ReadGamepackTexts(std::istream& file, const GamepackHeader& header) {
+  std::vector<std::uint8_t> bytes;
   if (const std::optional<std::int64_t> end = ContentEnd(header)) {
-    std::vector<std::uint8_t> bytes(MaxTextSectionSize);
     file.clear();
     file.seekg(*end);
     if (file) {
+      bytes.resize(MaxTextSectionSize);
       file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
       bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
-      file.clear();
-      if (std::optional<GamepackTexts> texts = ParseTextSection(bytes)) return *texts;
     }
     file.clear();
   }
-  return TextsOf(header);
+  return TextsOfPack(header, bytes);
 }

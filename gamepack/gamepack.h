@@ -198,7 +198,10 @@ bool FitsCp1252(std::string_view utf8);
 // The number of characters of a UTF-8 text; nothing when it is not valid UTF-8 or holds a NUL.
 std::optional<std::size_t> Utf8Length(std::string_view utf8);
 
-// The pack's texts: those of its text section when it has an intact one, else the header's.
+// The pack's texts: those of the text section `afterContent` starts with (the bytes from
+// ContentEnd on, at most MaxTextSectionSize of them) when it is intact, else the header's.
+GamepackTexts TextsOfPack(const GamepackHeader& header, std::span<const std::uint8_t> afterContent);
+// The same, read from the file.
 GamepackTexts ReadGamepackTexts(std::istream& file, const GamepackHeader& header);
 
 // Writing whole gamepacks.

@@ -183,6 +183,7 @@ TEST_F(DialogTest, SelectedPackShowsItsHeaderAndBadOnesClearTheLabels) {
   GamepackHeader wilder = BuildHeader(PackContent({}));
   wilder.Difficulty = -1;
   WriteBytes(Cwd("wilder.kvx"), WriteGamepackLayout(wilder, {}, std::span(&picture, 1)));
+  WritePack(Cwd("tokyo.kvx"), {1, 1, 1, 0, "東京の夜景 — 五つの絵"});
 
   TForm2 dialog(Settings, Volume, Preview());
   dialog.show();
@@ -195,6 +196,10 @@ TEST_F(DialogTest, SelectedPackShowsItsHeaderAndBadOnesClearTheLabels) {
                                 "Timer: No", "Five by five, no clock"};
   EXPECT_EQ(Info(dialog), hardInfo);
   EXPECT_EQ(dialog.Label5->geometry(), QRect(8, 104, 310, 49));
+
+  // A description beyond Windows-1252 comes from the pack's text section, whole.
+  Select(dialog, "tokyo.kvx");
+  EXPECT_EQ(dialog.Label5->text(), QStringLiteral("東京の夜景 — 五つの絵"));
 
   for (const char* bad : {"short.kvx", "folder.kvx", "pipe.kvx", "wild.kvx", "wilder.kvx"}) {
     SCOPED_TRACE(bad);
