@@ -22,8 +22,8 @@ namespace {
 
 constexpr std::uint32_t Never = 0xFFFFFFFFu;
 
-// The mean of a sample of `ticks` ticks. Levels are never negative, so for samples of up to 8
-// ticks (5 or 6 at the 2 MHz every song gets) a multiply by the rounded-up reciprocal gives the
+// Means of samples of `ticks` ticks. Levels are never negative, so for samples of up to 8 ticks
+// (5 or 6 at the 2 MHz every song gets) a multiply by the rounded-up reciprocal gives the
 // quotient exactly: sums stay far below 2^32 / 8. Longer ones divide.
 struct Reciprocals {
   std::uint64_t Of[9];
@@ -53,11 +53,6 @@ struct SquareWaves {
 };
 constexpr SquareWaves SquareWave;
 
-inline std::int32_t Mean(std::int32_t sum, std::uint32_t ticks) {
-  if (sum >= 0 && ticks < 9)
-    return static_cast<std::int32_t>((std::uint64_t(std::uint32_t(sum)) * Reciprocal.Of[ticks]) >> 32);
-  return sum / static_cast<std::int32_t>(ticks);
-}
 // Tick numbers of one call start here, so that the bases derived from the counters stay positive.
 constexpr std::uint32_t Origin = 1u << 20;
 
@@ -71,35 +66,34 @@ class EventCore {
   void Run() {
     LoadState();
     std::uint32_t target = static_cast<std::uint32_t>(c.SliceTarget >> 32);
-    std::uint32_t sliceEnd = pos + (target > c.SliceDone ? target - c.SliceDone : 1);
+    // A slice cut off by the buffer goes on where it stopped; one that stopped at its very end
+    // only for the writes due there has no ticks left.
+    const bool writesLeft = c.WritesDone < c.WriteCount;
+    std::uint32_t sliceEnd = pos + (target > c.SliceDone || writesLeft ? target - c.SliceDone : 1);
+    std::uint32_t sliceStart = pos - c.SliceDone;
     for (;;) {
+      // The slice in stretches between the effect writes scheduled inside it. A write takes
+      // effect before the tick after its unit, and only when that tick is rendered in the same
+      // call (TakeChanges may take a restarted envelope's first step at once); writes at the
+      // slice's end go with the changes of the next slice.
       bool full = false;
-      if (dense) {
-        full = !AddBlocks(sliceEnd);
-      } else {
-        for (;;) {
-          const std::uint32_t e = NextEvent();
-          if (e > sliceEnd) break;
-          if (e == next[4] && envStep <= FastEnvelopeStep && envLevel >= 0 && envLevel <= 31) {
-            // A fast envelope: its steps up to the next other event are summed in one run (from
-            // a level of the cycle: a restarted envelope may stand one step before it).
-            if (const std::uint32_t until = EnvelopeRunEnd(sliceEnd); until >= e) {
-              if (!AddEnvelopeRun(until)) {
-                full = true;
-                break;
-              }
-              continue;
-            }
-          }
-          if (!AddTicks(e - 1 - pos)) {
-            full = true;
-            break;
-          }
-          ApplyEvents(e);
+      for (;;) {
+        const std::uint32_t writeAt =
+            c.WritesDone < c.WriteCount ? sliceStart + c.Writes[c.WritesDone].At : Never;
+        if (writeAt >= sliceEnd) {
+          full = !AddUpTo(sliceEnd);
+          break;
         }
-        if (!full) full = !AddTicks(sliceEnd - pos);
+        if (pos < writeAt && !AddUpTo(writeAt)) {
+          full = true;
+          break;
+        }
+        c.Chip.Changed = 0;
+        c.ApplyWritesDue(pos - sliceStart);
+        TakeChanges();
       }
-      if (full && pos < sliceEnd) {  // the buffer filled inside the slice: it goes on next time
+      if (full && (pos < sliceEnd || c.WritesDone < c.WriteCount)) {
+        // The buffer filled inside the slice: it goes on next time.
         c.SliceDone = target - (sliceEnd - pos);
         c.BufferFull = true;
         break;
@@ -109,15 +103,37 @@ class EventCore {
       if (!c.Next) break;
       c.OutCount = static_cast<std::uint16_t>(outCount);
       c.Chip.Changed = 0;
+      c.ApplyWritesDue(target);
       if (!c.Next->AfterSlice()) break;
       TakeChanges();
       target = static_cast<std::uint32_t>(c.SliceTarget >> 32);
+      sliceStart = pos;
       sliceEnd = pos + target;
     }
     StoreState();
   }
 
  private:
+  // Adds the ticks up to `end`; false when the buffer filled first.
+  bool AddUpTo(std::uint32_t end) {
+    if (dense) return AddBlocks(end);
+    for (;;) {
+      const std::uint32_t e = NextEvent();
+      if (e > end) break;
+      if (e == next[4] && envStep <= FastEnvelopeStep && envLevel >= 0 && envLevel <= 31) {
+        // A fast envelope: its steps up to the next other event are summed in one run (from
+        // a level of the cycle: a restarted envelope may stand one step before it).
+        if (const std::uint32_t until = EnvelopeRunEnd(end); until >= e) {
+          if (!AddEnvelopeRun(until)) return false;
+          continue;
+        }
+      }
+      if (!AddTicks(e - 1 - pos)) return false;
+      ApplyEvents(e);
+    }
+    return AddTicks(end - pos);
+  }
+
   // ---- Loading and storing the chip's counters ----
 
   void LoadState() {
@@ -134,8 +150,7 @@ class EventCore {
     TimeEnvelope(envTicks);
     threshold = c.SampleThreshold;
     sub = c.SubTicks;
-    accLeft = c.AccLeft;
-    accRight = c.AccRight;
+    acc = Both(c.AccLeft, c.AccRight);
     out = c.OutBuffer;
     out16 = reinterpret_cast<std::int16_t*>(c.OutBuffer);  // the buffers are 16-bit storage
     outCount = c.OutCount;
@@ -159,8 +174,8 @@ class EventCore {
     c.Chip.EnvRunning = envRunning;
     c.SampleThreshold = threshold;
     c.SubTicks = static_cast<std::uint8_t>(sub);
-    c.AccLeft = accLeft;
-    c.AccRight = Ch == 2 ? accRight : 0;
+    c.AccLeft = static_cast<std::int32_t>(acc & 0xFFFFFFFFu);
+    c.AccRight = Ch == 2 ? static_cast<std::int32_t>(acc >> 32) : 0;
     c.OutCount = static_cast<std::uint16_t>(outCount);
   }
 
@@ -240,8 +255,7 @@ class EventCore {
 
   void LoadLevel(int i) {
     const int index = fixedVolume[i] ? 2 * (c.Chip.Regs[8 + i] & 15) + 1 : envLevel & 31;
-    levelLeft[i] = levels[i][0][index];
-    levelRight[i] = levels[i][1][index];
+    level[i] = Both(levels[i][0][index], levels[i][1][index]);
   }
 
   // The level tables as they are now: a volume change while rendering shows from the next call
@@ -262,7 +276,7 @@ class EventCore {
     bool noiseHeard = false, envHeard = false;
     for (int i = 0; i < 3; ++i) {
       const bool envVoice = !fixedVolume[i];
-      const bool sounding = levelLeft[i] != 0 || levelRight[i] != 0 || (envVoice && envMoving);
+      const bool sounding = level[i] != 0 || (envVoice && envMoving);
       if (toneOn[i] && sounding) {
         CatchUpTone(i);
         next[i] = toneEdge[i];
@@ -308,13 +322,12 @@ class EventCore {
   // The mix from scratch. A voice at level 0 adds nothing; any other voice is heard, so its tone
   // output (when used) and the noise output (when used) are up to date.
   void Remix() {
-    mixLeft = mixRight = 0;
+    mix = 0;
     envGate = 0;
     for (int i = 0; i < 3; ++i) {
-      if (levelLeft[i] == 0 && levelRight[i] == 0 && fixedVolume[i]) continue;
+      if (level[i] == 0 && fixedVolume[i]) continue;
       if ((toneOn[i] ? toneOut[i] : 1u) & (noiseOn[i] ? noiseBit : 1u)) {
-        mixLeft += levelLeft[i];
-        mixRight += levelRight[i];
+        mix += level[i];
         envGate |= envVoiceBit[i];
       }
     }
@@ -335,6 +348,8 @@ class EventCore {
             if (set & envVoiceBit[i]) sum += levels[i][side][level];
           envMix[set][level][side] = sum;
         }
+    for (std::uint32_t set = 0; set < 8; ++set)
+      for (int level = 0; level < 32; ++level) envMixBoth[set][level] = Both(envMix[set][level]);
     // The cycles' sums made from other levels no longer hold.
     if (std::memcmp(c.Cycles.Mix, envMix, sizeof envMix) != 0) {
       std::memcpy(c.Cycles.Mix, envMix, sizeof envMix);
@@ -357,9 +372,8 @@ class EventCore {
       toneBase[i] = e;
       toneEdge[i] = next[i] = e + std::max(tonePeriod[i], 1u);
       if (!noiseOn[i] || noiseBit) {
-        const std::int32_t sign = toneOut[i] ? 1 : -1;
-        mixLeft += sign * levelLeft[i];
-        mixRight += sign * levelRight[i];
+        if (toneOut[i]) mix += level[i];
+        else mix -= level[i];
         envGate ^= envVoiceBit[i];
       }
     }
@@ -370,11 +384,10 @@ class EventCore {
       noiseBit ^= 1;
       next[3] = NoiseChange();
       // The voices that use the noise and whose tone (when used) is high change with it.
-      const std::int32_t sign = noiseBit ? 1 : -1;
       for (int i = 0; i < 3; ++i) {
         if (!noiseOn[i] || (toneOn[i] && !toneOut[i])) continue;
-        mixLeft += sign * levelLeft[i];
-        mixRight += sign * levelRight[i];
+        if (noiseBit) mix += level[i];
+        else mix -= level[i];
         envGate ^= envVoiceBit[i];
       }
     }
@@ -425,16 +438,13 @@ class EventCore {
     }
     if (changed < CYmChip::ChangedEnvelope && std::has_single_bit(changed)) {
       const int i = std::countr_zero(changed);
-      const std::int32_t oldLeft = levelLeft[i], oldRight = levelRight[i];
+      const std::uint64_t old = level[i];
       const bool envSounding = !fixedVolume[i] && !EnvelopeFrozen(envRule, envRunning);
       LoadLevel(i);
-      const bool wasSilent = oldLeft == 0 && oldRight == 0 && !envSounding;
-      const bool isSilent = levelLeft[i] == 0 && levelRight[i] == 0 && !envSounding;
+      const bool wasSilent = old == 0 && !envSounding;
+      const bool isSilent = level[i] == 0 && !envSounding;
       if (wasSilent == isSilent) {
-        if (!isSilent && (toneOn[i] ? toneOut[i] : 1u) & (noiseOn[i] ? noiseBit : 1u)) {
-          mixLeft += levelLeft[i] - oldLeft;
-          mixRight += levelRight[i] - oldRight;
-        }
+        if (!isSilent && (toneOn[i] ? toneOut[i] : 1u) & (noiseOn[i] ? noiseBit : 1u)) mix += level[i] - old;
       } else {
         UpdateHeard();
       }
@@ -462,12 +472,10 @@ class EventCore {
   // index `was`.
   void StepLevels(int was) {
     const int now = envLevel & 31;
-    mixLeft += envMix[envGate][now][0] - envMix[envGate][was][0];
-    mixRight += envMix[envGate][now][1] - envMix[envGate][was][1];
+    mix += envMixBoth[envGate][now] - envMixBoth[envGate][was];
     for (int k = 0; k < envVoiceCount; ++k) {
       const int i = envVoices[k];
-      levelLeft[i] = levels[i][0][now];
-      levelRight[i] = levels[i][1][now];
+      level[i] = Both(levels[i][0][now], levels[i][1][now]);
     }
   }
 
@@ -476,7 +484,7 @@ class EventCore {
     const bool envMoving = !EnvelopeFrozen(envRule, envRunning);
     std::uint32_t voices = 0;
     for (int i = 0; i < 3; ++i)
-      if (levelLeft[i] != 0 || levelRight[i] != 0 || (!fixedVolume[i] && envMoving)) voices |= 1u << i;
+      if (level[i] != 0 || (!fixedVolume[i] && envMoving)) voices |= 1u << i;
     return voices;
   }
 
@@ -547,7 +555,7 @@ class EventCore {
     std::uint64_t* sum = c.Cycles.Sum[gate];
     sum[0] = 0;
     for (std::uint32_t i = 0; i < 2 * length; ++i) {
-      term[i] = Both(envMix[gate][LevelAt(kind, i % length)]);
+      term[i] = envMixBoth[gate][LevelAt(kind, i % length)];
       sum[i + 1] = sum[i] + term[i];
     }
     c.Cycles.Ready |= 1u << gate;
@@ -593,7 +601,7 @@ class EventCore {
       return head + step * (laps * cycle + sum[after + rest] - sum[after]) + into * term[after + rest];
     };
     // What the voices that do not follow the envelope add each tick.
-    std::uint64_t fixed = Both(mixLeft, mixRight) - term[before];
+    std::uint64_t fixed = mix - term[before];
     std::uint64_t done = 0;  // the envelope's part up to pos
     std::uint32_t toneAt = std::min(std::min(next[0], next[1]), next[2]);
     bool filled = false;
@@ -609,8 +617,8 @@ class EventCore {
           toneEdge[i] = next[i] = toneAt + std::max(tonePeriod[i], 1u);
           if (noiseOn[i] && !noiseBit) continue;
           if (envVoiceBit[i]) envGate ^= envVoiceBit[i];
-          else if (toneOut[i]) fixed += Both(levelLeft[i], levelRight[i]);
-          else fixed -= Both(levelLeft[i], levelRight[i]);
+          else if (toneOut[i]) fixed += level[i];
+          else fixed -= level[i];
         }
         if (envGate != gate) {
           useGate();
@@ -644,17 +652,16 @@ class EventCore {
       const std::uint32_t take = std::min(need, limit - pos);
       const std::uint64_t upToEnd = upTo(pos + take);
       const std::uint64_t added = take * fixed + upToEnd - done;
-      accLeft += static_cast<std::int32_t>(added & 0xFFFFFFFFu);
-      accRight += static_cast<std::int32_t>(added >> 32);
+      acc += added;
       done = upToEnd;
       sub += take;
       pos += take;
       if (take < need) continue;  // the sample goes on after the tones' flip, or in the next run
-      Store(Mean(accLeft, sub), Ch == 2 ? Mean(accRight, sub) : 0);
+      StoreMean(acc, sub);
       threshold += tickStep;
       threshold -= (sub & 0xFF) << 16;
       sub = 0;
-      accLeft = accRight = 0;
+      acc = 0;
       if (outCount >= capacity) {
         filled = true;
         break;
@@ -669,14 +676,12 @@ class EventCore {
       envEdge = next[4] = first + steps * step;
       envBase = envEdge - step - 1;  // the counter reads 1 after the last step
     }
-    const int level = envLevel & 31;
+    const int now = envLevel & 31;
     for (int k = 0; k < envVoiceCount; ++k) {
       const int i = envVoices[k];
-      levelLeft[i] = levels[i][0][level];
-      levelRight[i] = levels[i][1][level];
+      level[i] = Both(levels[i][0][now], levels[i][1][now]);
     }
-    mixLeft = static_cast<std::int32_t>(fixed & 0xFFFFFFFFu) + envMix[envGate][level][0];
-    mixRight = static_cast<std::int32_t>(fixed >> 32) + envMix[envGate][level][1];
+    mix = fixed + envMixBoth[envGate][now];
     return !filled;
   }
 
@@ -699,8 +704,7 @@ class EventCore {
         gate[i] = (toneOn[i] ? ToneGate(i) : ~std::uint64_t(0)) & (noiseOn[i] ? noiseGate : ~std::uint64_t(0));
       // Each voice's level on both sides in one word (levels are never negative, the sums of a
       // sample stay far below 2^31).
-      const std::uint64_t both[3] = {Both(levelLeft[0], levelRight[0]), Both(levelLeft[1], levelRight[1]),
-                                     Both(levelLeft[2], levelRight[2])};
+      const std::uint64_t both[3] = {level[0], level[1], level[2]};
       std::uint32_t j = 0;
       while (j < ticks) {
         // Whole samples of at most 8 ticks, nearly all of them.
@@ -720,16 +724,15 @@ class EventCore {
         const std::uint32_t take = std::min(need, ticks - j);
         const std::uint64_t sum = CountBits(gate[0] >> j, take) * both[0] + CountBits(gate[1] >> j, take) * both[1] +
                                   CountBits(gate[2] >> j, take) * both[2];
-        accLeft += static_cast<std::int32_t>(sum & 0xFFFFFFFFu);
-        accRight += static_cast<std::int32_t>(sum >> 32);
+        acc += sum;
         sub += take;
         j += take;
         if (take < need) break;
-        Store(Mean(accLeft, sub), Ch == 2 ? Mean(accRight, sub) : 0);
+        StoreMean(acc, sub);
         threshold += tickStep;
         threshold -= (sub & 0xFF) << 16;
         sub = 0;
-        accLeft = accRight = 0;
+        acc = 0;
         if (outCount >= capacity) {
           pos += j;
           return false;
@@ -809,19 +812,16 @@ class EventCore {
       const std::uint32_t need = due > sub ? due - sub : 1;
       if (n < need) {
         sub += n;
-        accLeft += static_cast<std::int32_t>(n) * mixLeft;
-        accRight += static_cast<std::int32_t>(n) * mixRight;
+        acc += n * mix;
         pos += n;
         return true;
       }
       const std::uint32_t ticks = sub + need;
-      accLeft += static_cast<std::int32_t>(need) * mixLeft;
-      accRight += static_cast<std::int32_t>(need) * mixRight;
-      Store(Mean(accLeft, ticks), Ch == 2 ? Mean(accRight, ticks) : 0);
+      StoreMean(acc + need * mix, ticks);
       threshold += tickStep;
       threshold -= (ticks & 0xFF) << 16;
       sub = 0;
-      accLeft = accRight = 0;
+      acc = 0;
       pos += need;
       n -= need;
       if (outCount >= capacity) return false;
@@ -830,7 +830,7 @@ class EventCore {
     for (int few = 0; few < 3; ++few) {
       const std::uint32_t due = threshold >> 16;
       if (n < due) break;
-      Store(mixLeft, mixRight);
+      StoreBoth(mix);
       threshold = (threshold & 0xFFFF) + tickStep;
       pos += due;
       n -= due;
@@ -855,8 +855,7 @@ class EventCore {
     }
     if (n) {
       sub = n;
-      accLeft = static_cast<std::int32_t>(n) * mixLeft;
-      accRight = static_cast<std::int32_t>(n) * mixRight;
+      acc = n * mix;
       pos += n;
     }
     return true;
@@ -870,6 +869,21 @@ class EventCore {
     Store(static_cast<std::int32_t>(((sums & 0xFFFFFFFFu) * reciprocal) >> 32),
           Ch == 2 ? static_cast<std::int32_t>(((sums >> 32) * reciprocal) >> 32) : 0);
     threshold = (threshold & 0xFFFF) + tickStep;
+  }
+
+  // An output sample of `ticks` ticks that add up to `sums` (both sides): their means.
+  void StoreMean(std::uint64_t sums, std::uint32_t ticks) {
+    const auto left = static_cast<std::uint32_t>(sums & 0xFFFFFFFFu), right = static_cast<std::uint32_t>(sums >> 32);
+    if (ticks < 9) {
+      const std::uint64_t reciprocal = Reciprocal.Of[ticks];
+      Store(static_cast<std::int32_t>((left * reciprocal) >> 32),
+            Ch == 2 ? static_cast<std::int32_t>((right * reciprocal) >> 32) : 0);
+    } else {
+      Store(static_cast<std::int32_t>(left / ticks), Ch == 2 ? static_cast<std::int32_t>(right / ticks) : 0);
+    }
+  }
+  void StoreBoth(std::uint64_t values) {
+    Store(static_cast<std::int32_t>(values & 0xFFFFFFFFu), static_cast<std::int32_t>(values >> 32));
   }
 
   // One output sample: 16-bit values straight into the buffer's 16-bit storage, 8-bit ones as
@@ -887,7 +901,7 @@ class EventCore {
   void Fill(std::uint32_t samples) {
     if constexpr (Width == 16) {
       std::int16_t* at = out16 + outCount;
-      const auto left = static_cast<std::int16_t>(mixLeft), right = static_cast<std::int16_t>(mixRight);
+      const auto left = static_cast<std::int16_t>(mix & 0xFFFFFFFFu), right = static_cast<std::int16_t>(mix >> 32);
       for (std::uint32_t s = 0; s < samples; ++s) {
         if constexpr (Ch == 2) {
           at[2 * s] = left;
@@ -898,7 +912,8 @@ class EventCore {
       }
     } else {
       for (std::uint32_t s = 0; s < samples; ++s)
-        StoreSample<Ch, Width>(out, outCount, mixLeft, mixRight);
+        StoreSample<Ch, Width>(out, outCount, static_cast<std::int32_t>(mix & 0xFFFFFFFFu),
+                               static_cast<std::int32_t>(mix >> 32));
       return;
     }
     outCount += samples * Ch;
@@ -928,15 +943,18 @@ class EventCore {
 
   bool toneOn[3] = {}, noiseOn[3] = {}, fixedVolume[3] = {};
   std::int32_t levels[3][2][32] = {};  // per voice and side, the value added at each level
-  std::int32_t levelLeft[3] = {}, levelRight[3] = {};
+  // Values added on both sides in one word, left in the low half: none is ever negative, and
+  // the sums of a sample stay far below 2^32 on each side.
+  std::uint64_t level[3] = {};             // each voice's level now
   std::int32_t envMix[8][32][2] = {};      // by the set of envelope voices gated on, and level
+  std::uint64_t envMixBoth[8][32] = {};    // the same, both sides in one word
   std::uint32_t envVoiceBit[3] = {}, envGate = 0;  // envelope voices; those gated on now
   int envVoices[3] = {}, envVoiceCount = 0;
-  std::int32_t mixLeft = 0, mixRight = 0;
+  std::uint64_t mix = 0;  // what the gated voices add each tick
 
   std::uint32_t threshold = 0, sub = 0, outCount = 0, capacity = 0, tickStep = 0;
   double perTickStep = 0;
-  std::int32_t accLeft = 0, accRight = 0;
+  std::uint64_t acc = 0;  // the current output sample's ticks so far
   std::uint8_t* out = nullptr;
   std::int16_t* out16 = nullptr;
 };

@@ -42,6 +42,7 @@ void CYmSequencer::ForgetSong() {
 
 void CYmSequencer::Rewind(bool counts) {
   FramePos = 0;
+  Renderer.WriteCount = Renderer.WritesDone = 0;  // events of the song as it was
   if (EffectSong()) {
     for (EffectSlot* slot : {&Slot1, &Slot2}) {
       slot->Voice = 0;
@@ -63,6 +64,8 @@ void CYmSequencer::ConvertUnits(double factor) {
     slot->Period = slot->Period * factor;
   }
   FrameAcc = FrameAcc * factor;
+  for (int w = Renderer.WritesDone; w < Renderer.WriteCount; ++w)
+    Renderer.Writes[w].At = static_cast<std::uint32_t>(Nearest(Renderer.Writes[w].At * factor));
 }
 
 double CYmSequencer::FrameLength() const {
@@ -138,6 +141,7 @@ void CYmSequencer::WrapFramePos() {
 // effect event or the frame's end. Stretches shorter than a unit render nothing: their end test
 // and wrap run at once. False when the song ended meanwhile.
 bool CYmSequencer::PrepareSlice() {
+  Renderer.WriteCount = Renderer.WritesDone = 0;
   if (!EffectSong()) {
     UploadFrame();
     const std::uint64_t units = Mode == rmAveraged ? Rates.FrameTicks : Rates.FrameSamples;
@@ -152,6 +156,7 @@ bool CYmSequencer::PrepareSlice() {
     }
     ScheduleSlice(frameLength);
     Renderer.SliceTarget += SliceAmount;
+    if (Renderer.RunsSlicesItself() && EndsAfterNoSlice()) ScheduleWrites(frameLength);
     if (Renderer.SliceTarget >> 32 != 0) return true;
     if (EndTest()) return false;  // less than a unit: the fraction carries into the next
     WrapFramePos();
@@ -308,15 +313,57 @@ void CYmSequencer::DecodeYm5Frame() {
   FinishFrame();
 }
 
+// Whether the end test after each slice lets the song go on for as long as no frame is decoded:
+// then the slices up to the frame's end may be rendered as one.
+bool CYmSequencer::EndsAfterNoSlice() const {
+  return !FramesExhausted() || (LengthFrames > 0 && Looping.load(std::memory_order_relaxed));
+}
+
+// The slices up to the frame's end (at most as many as the renderer takes writes for) join the
+// one just scheduled: the timing is computed exactly as slice by slice, and each slice's events
+// become writes at the unit at which it would have begun (those at its first unit are fired
+// now).
+void CYmSequencer::ScheduleWrites(double frameLength) {
+  while (FrameAcc < frameLength && Renderer.WriteCount <= CYmRenderer::MaxTimedWrites - 2) {
+    // One timer alone, due at every slice's start: while the frame holds a whole period, each
+    // slice is that period (what ScheduleSlice computes then), so it is added without the rest.
+    EffectSlot* alone = Slot1.Voice && !Slot2.Voice ? &Slot1 : !Slot1.Voice && Slot2.Voice ? &Slot2 : nullptr;
+    if (alone && alone->Elapsed == 0 && frameLength - FrameAcc >= alone->Period) {
+      const double period = alone->Period;
+      const std::uint64_t amount = FixedUnits(period);
+      while (alone->Voice && frameLength - FrameAcc >= period &&
+             Renderer.WriteCount < CYmRenderer::MaxTimedWrites) {
+        WriteAt = static_cast<std::uint32_t>(Renderer.SliceTarget >> 32);
+        FireEvent(*alone);
+        Renderer.SliceTarget += amount;
+        FrameAcc = FrameAcc + period;
+      }
+      continue;
+    }
+    WriteAt = static_cast<std::uint32_t>(Renderer.SliceTarget >> 32);
+    ScheduleSlice(frameLength);
+    Renderer.SliceTarget += SliceAmount;
+  }
+  WriteAt = 0;
+}
+
+// A chip write of an effect event: now, or at its unit in the slice being scheduled.
+void CYmSequencer::Emit(std::uint8_t reg, std::uint8_t value) {
+  if (WriteAt == 0) {
+    Chip.WriteEffect(reg, value);
+    return;
+  }
+  Renderer.Writes[Renderer.WriteCount++] = {WriteAt, reg, value};
+}
+
 // One effect event on the slot's voice. Volume registers are written directly: Chip.FixedVolume
 // stays as the frame decoder left it.
 void CYmSequencer::FireEvent(EffectSlot& slot) {
-  std::uint8_t& volume = Chip.Regs[8 + (slot.Voice - 1)];
+  const auto volume = static_cast<std::uint8_t>(8 + (slot.Voice - 1));
   switch (slot.Kind) {
     case fxSid:
       slot.Toggle = slot.Toggle ? 0 : slot.Param;
-      volume = slot.Toggle;
-      Chip.Changed |= CYmChip::ChangedVolumeA << (slot.Voice - 1);
+      Emit(volume, slot.Toggle);
       break;
     case fxDigiDrum: {
       // A drum number past the song's drums, or an empty drum, ends at once without a write.
@@ -329,20 +376,31 @@ void CYmSequencer::FireEvent(EffectSlot& slot) {
         slot.Voice = 0;
         break;
       }
-      volume = drum.Data[slot.DrumPos] & 0x0F;
-      Chip.Changed |= CYmChip::ChangedVolumeA << (slot.Voice - 1);
+      Emit(volume, drum.Data[slot.DrumPos] & 0x0F);
       if (++slot.DrumPos >= drum.Size) slot.Voice = 0;
       break;
     }
     case fxSinusSid:
-      volume = SinusTable[(slot.Param & 15) * 8 + (slot.Phase & 7)];
+      Emit(volume, SinusTable[(slot.Param & 15) * 8 + (slot.Phase & 7)]);
       slot.Phase = (slot.Phase + 1) & 7;
-      Chip.Changed |= CYmChip::ChangedVolumeA << (slot.Voice - 1);
       break;
     case fxSyncBuzzer:
-      Chip.WriteEnvelopeShape(slot.Param & 0x0F);
+      Emit(13, slot.Param & 0x0F);
       break;
   }
+}
+
+// A slice length in units as 32.32 fixed point, rounded to the nearest (ties to even).
+std::uint64_t CYmSequencer::FixedUnits(double units) {
+  // units x 2^32 is exact in a double, so rounding it there equals rounding it in extended
+  // precision; adding and removing 2^52 rounds a value below 2^52 to the nearest integer, ties
+  // to even, without the slow extended-precision rounding call. The result is below 2^52, so
+  // the signed conversion (one instruction) gives it exactly.
+  const double scaled = units * 4294967296.0;
+  return scaled >= 0 && scaled < 4503599627370496.0
+             ? static_cast<std::uint64_t>(
+                   static_cast<std::int64_t>((scaled + 4503599627370496.0) - 4503599627370496.0))
+             : static_cast<std::uint64_t>(Nearest(scaled));
 }
 
 void CYmSequencer::ScheduleSlice(double frameLength) {
@@ -360,15 +418,7 @@ void CYmSequencer::ScheduleSlice(double frameLength) {
   }
   if (untilSecond < slice) slice = untilSecond;
   if (frameLeft < slice) slice = frameLeft;
-  // slice x 2^32 is exact in a double, so rounding it there equals rounding it in extended
-  // precision; adding and removing 2^52 rounds a value below 2^52 to the nearest integer, ties
-  // to even, without the slow extended-precision rounding call. The result is below 2^52, so
-  // the signed conversion (one instruction) gives it exactly.
-  const double scaled = slice * 4294967296.0;
-  SliceAmount = scaled >= 0 && scaled < 4503599627370496.0
-                    ? static_cast<std::uint64_t>(
-                          static_cast<std::int64_t>((scaled + 4503599627370496.0) - 4503599627370496.0))
-                    : static_cast<std::uint64_t>(Nearest(scaled));
+  SliceAmount = FixedUnits(slice);
   for (EffectSlot* slot : {&Slot1, &Slot2}) {
     if (!slot->Voice) continue;
     slot->Elapsed = slot->Elapsed + slice;

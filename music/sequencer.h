@@ -5,6 +5,8 @@
 //
 // Plain songs (YM2!/YM3!/YM3b) render one slice per frame; effect songs (YM5!/YM6!) cut each
 // frame into slices at the effect events, with the frame length kept exactly in floating point.
+// For a renderer that runs the slices itself, the events up to the frame's end go into one
+// slice instead, each as a chip write at the unit at which its own slice would have begun.
 // The song's bytes and layout come from the parser; nothing is read outside them.
 #pragma once
 
@@ -71,7 +73,11 @@ class CYmSequencer : private CYmRenderer::SliceSource {
   void DecodeYm6Frame();
   void SetTimerPeriod(EffectSlot& slot, std::uint8_t count);
   void FireEvent(EffectSlot& slot);
+  void Emit(std::uint8_t reg, std::uint8_t value);
+  static std::uint64_t FixedUnits(double units);
   void ScheduleSlice(double frameLength);
+  void ScheduleWrites(double frameLength);
+  bool EndsAfterNoSlice() const;
 
   CYmChip& Chip;
   CYmRenderer& Renderer;
@@ -98,6 +104,7 @@ class CYmSequencer : private CYmRenderer::SliceSource {
   std::uint64_t SliceAmount = 0;  // 32.32
   EffectSlot Slot1, Slot2;
   bool ResumedSlice = false;      // the slice being rendered was cut off by the last buffer
+  std::uint32_t WriteAt = 0;      // units into the slice of the events being fired; 0: fire now
   // Never filled: no levels are defined for it, so a sinus-SID voice stays silent rather than
   // play invented ones.
   std::uint8_t SinusTable[16 * 8] = {};

@@ -27,6 +27,15 @@ void CYmChip::WriteEnvelopeShape(std::uint8_t shape) {
   Changed |= ChangedEnvelope;
 }
 
+void CYmChip::WriteEffect(std::uint8_t reg, std::uint8_t value) {
+  if (reg == 13) {
+    WriteEnvelopeShape(value);
+    return;
+  }
+  Regs[reg] = value;
+  Changed |= ChangedVolumeA << (reg - 8);
+}
+
 void CYmChip::ApplyEnvelopeStep() { StepEnvelope(EnvStepper, EnvLevel, EnvRunning); }
 
 void CYmChip::ClearRegisters() {

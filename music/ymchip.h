@@ -24,6 +24,9 @@ class CYmChip {
   void WriteVolume(int voice, std::uint8_t v);
   // R13: restarts the envelope; its first step comes at the very next tick.
   void WriteEnvelopeShape(std::uint8_t shape);
+  // A timer effect's write: R8..R10 stored as they are (FixedVolume stays as the frame left
+  // it), R13 through WriteEnvelopeShape.
+  void WriteEffect(std::uint8_t reg, std::uint8_t value);
   // R0..R12 to 0, shape 0, mixer and volumes 0, and the envelope silent until a song writes R13.
   void ClearRegisters();
   // Counters and outputs to their start, the noise register to 0xFFFF.

@@ -22,6 +22,7 @@ void CYmRenderer::Reset(std::uint8_t* buffer) {
   AccLeft = AccRight = 0;
   SubTicks = 0;
   SampleThreshold = Rates.TickStep;
+  WriteCount = WritesDone = 0;
 }
 
 void CYmRenderer::Select(RenderMode mode, bool reference) {
@@ -59,6 +60,7 @@ void CYmRenderer::RenderPlain() {
     return;
   }
   do {
+    ApplyWritesDue(SliceDone);
     bool appended = false;
     if constexpr (M == rmAveraged) {
       Chip.Tick();
@@ -89,6 +91,7 @@ void CYmRenderer::RenderPlain() {
       break;
     }
   } while (SliceDone < target);
+  ApplyWritesDue(SliceDone);
   SliceDone = 0;
   SliceTarget &= 0xFFFFFFFFu;
 }

@@ -52,6 +52,27 @@ class CYmRenderer {
   std::int32_t AccLeft = 0;
   std::int32_t AccRight = 0;
 
+  // Timer effect events inside the current slice, so that a slice need not end at each: the
+  // chip writes due after At units of the slice, in order (several may share a unit). The
+  // sequencer schedules them for a renderer that RunsSlicesItself; every renderer applies those
+  // it is given.
+  struct TimedWrite {
+    std::uint32_t At = 0;
+    std::uint8_t Reg = 0;  // 8..10 or 13, as CYmChip::WriteEffect takes them
+    std::uint8_t Value = 0;
+  };
+  static constexpr int MaxTimedWrites = 64;
+  TimedWrite Writes[MaxTimedWrites];
+  int WriteCount = 0;  // scheduled for the current slice
+  int WritesDone = 0;  // of them applied
+  // Applies the writes due once `done` units of the slice are rendered.
+  void ApplyWritesDue(std::uint32_t done) {
+    while (WritesDone < WriteCount && Writes[WritesDone].At <= done) {
+      const TimedWrite& write = Writes[WritesDone++];
+      Chip.WriteEffect(write.Reg, write.Value);
+    }
+  }
+
   // What a renderer reads and drives: the chip, its mixer and rates, and while a chained render
   // runs, the source of the slices that follow.
   CYmChip& Chip;

@@ -129,6 +129,30 @@ TEST(FastRenderer, MatchesTheReferenceOnRandomSongs) {
   }
 }
 
+// A slice the buffer cut off carries the effect writes still due inside it: whichever renderer
+// goes on with it, every write lands at its tick.
+TEST(FastRenderer, SwitchingRenderersBetweenBuffersKeepsTheEffectEventsInPlace) {
+  for (unsigned seed = 1; seed <= SeedCount(6); ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    const auto song = RandomEffectSong(seed, 60, seed % 2, seed % 3 == 0);
+    const auto reference = Render(song, true, 2, 16, 255, 6);
+    CYmCore core;
+    core.LoadUnpackedSong(song);
+    core.SetLoop(true);
+    core.ResetChip(false);
+    std::vector<std::uint8_t> mixed;
+    for (int b = 0; b < 6; ++b) {
+      core.SetReferenceRendering(b % 2 == 1);
+      core.SelectOutBuffer(b & 1);
+      core.FrameStepper();
+      const std::uint8_t* data = core.BufferData(b & 1);
+      mixed.insert(mixed.end(), data, data + 2 * core.OutCount());
+    }
+    ASSERT_EQ(mixed.size(), reference.size());
+    ASSERT_EQ(FirstDifference(mixed, reference), mixed.size());
+  }
+}
+
 TEST(FastRenderer, MatchesTheReferenceOnTheTestSongsOfTheSequencer) {
   // Held notes with a sounding envelope and noise, the cases the event search has to get right.
   for (int shape = 0; shape < 16; ++shape) {
