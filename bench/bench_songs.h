@@ -145,13 +145,15 @@ inline std::vector<std::uint8_t> EnvelopeRestartsSong() {
   return MakeYm3(frames);
 }
 
-// A bass played by sync-buzzer envelope restarts on B, with a tune on A and C.
-inline std::vector<std::uint8_t> SyncBuzzerSong(bool effects = true) {
+// A bass played by sync-buzzer envelope restarts on B, with a tune on A and C; the envelope
+// steps every 20 to 49 ticks, or with `fastEnvelope` every 2 (its 32 steps then end before the
+// next restart about half the time).
+inline std::vector<std::uint8_t> SyncBuzzerSong(bool effects = true, bool fastEnvelope = false) {
   std::vector<Frame> frames;
   for (int f = 0; f < LongFrames; ++f) {
     Frame r = SongFrame(f % Frames);
     r[9] = 0x10;
-    r[11] = std::uint8_t(20 + f % 30);
+    r[11] = std::uint8_t(fastEnvelope ? 2 : 20 + f % 30);
     r[12] = 0;
     r[13] = 0xFF;
     if (effects) StartEffect(r, 1, 3, 2, 1, 150 + 3 * (f / 24 % 32));  // 60 to 97 ticks

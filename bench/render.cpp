@@ -91,6 +91,7 @@ int RegisterAll() {
       {"EnvelopeRestarts", EnvelopeRestartsSong},
       {"SyncBuzzer", [] { return SyncBuzzerSong(true); }},
       {"SyncBuzzerWithoutEffects", [] { return SyncBuzzerSong(false); }},
+      {"SyncBuzzerFastEnvelope", [] { return SyncBuzzerSong(true, true); }},
       {"AllEffects", [] { return AllEffectsSong(true); }},
       {"AllEffectsWithoutEffects", [] { return AllEffectsSong(false); }},
       {"HighTones", HighTonesSong},

@@ -70,28 +70,10 @@ class EventCore {
     // only for the writes due there has no ticks left.
     const bool writesLeft = c.WritesDone < c.WriteCount;
     std::uint32_t sliceEnd = pos + (target > c.SliceDone || writesLeft ? target - c.SliceDone : 1);
-    std::uint32_t sliceStart = pos - c.SliceDone;
+    sliceStart = pos - c.SliceDone;
+    CountWrites(target);
     for (;;) {
-      // The slice in stretches between the effect writes scheduled inside it. A write takes
-      // effect before the tick after its unit, and only when that tick is rendered in the same
-      // call (TakeChanges may take a restarted envelope's first step at once); writes at the
-      // slice's end go with the changes of the next slice.
-      bool full = false;
-      for (;;) {
-        const std::uint32_t writeAt =
-            c.WritesDone < c.WriteCount ? sliceStart + c.Writes[c.WritesDone].At : Never;
-        if (writeAt >= sliceEnd) {
-          full = !AddUpTo(sliceEnd);
-          break;
-        }
-        if (pos < writeAt && !AddUpTo(writeAt)) {
-          full = true;
-          break;
-        }
-        c.Chip.Changed = 0;
-        c.ApplyWritesDue(pos - sliceStart);
-        TakeChanges();
-      }
+      const bool full = !AddUpTo(sliceEnd);
       if (full && (pos < sliceEnd || c.WritesDone < c.WriteCount)) {
         // The buffer filled inside the slice: it goes on next time.
         c.SliceDone = target - (sliceEnd - pos);
@@ -102,6 +84,7 @@ class EventCore {
       c.SliceTarget &= 0xFFFFFFFFu;
       if (!c.Next) break;
       c.OutCount = static_cast<std::uint16_t>(outCount);
+      // Writes at the slice's very end go with the changes of the next slice.
       c.Chip.Changed = 0;
       c.ApplyWritesDue(target);
       if (!c.Next->AfterSlice()) break;
@@ -109,29 +92,70 @@ class EventCore {
       target = static_cast<std::uint32_t>(c.SliceTarget >> 32);
       sliceStart = pos;
       sliceEnd = pos + target;
+      CountWrites(target);
     }
     StoreState();
   }
 
  private:
-  // Adds the ticks up to `end`; false when the buffer filled first.
+  // Adds the ticks up to `end`, with the effect writes scheduled before it; false when the
+  // buffer filled first. The dense path is chosen only where nothing of the next tick has been
+  // applied yet: at the start and after writes.
   bool AddUpTo(std::uint32_t end) {
-    if (dense) return AddBlocks(end);
     for (;;) {
-      const std::uint32_t e = NextEvent();
-      if (e > end) break;
-      if (e == next[4] && envStep <= FastEnvelopeStep && envLevel >= 0 && envLevel <= 31) {
-        // A fast envelope: its steps up to the next other event are summed in one run (from
-        // a level of the cycle: a restarted envelope may stand one step before it).
-        if (const std::uint32_t until = EnvelopeRunEnd(end); until >= e) {
-          if (!AddEnvelopeRun(until)) return false;
-          continue;
+      std::uint32_t write = NextWrite(end);
+      if (dense) {
+        if (!AddBlocks(std::min(end, write))) return false;
+      } else {
+        // Events up to the write (those of the tick after it come after it) or the end.
+        for (;;) {
+          const std::uint32_t e = NextEvent();
+          if (e > std::min(end, write)) break;
+          if (e == next[4] && envLevel >= 0 && envLevel <= 31) {
+            // A moving envelope's steps summed in a run (from a level of the cycle: a restarted
+            // envelope may stand one step before it): a fast one up to the next event that is
+            // not a tone flip, a slower one while other events come often.
+            if (envStep <= FastEnvelopeStep) {
+              if (const std::uint32_t until = EnvelopeRunEnd(std::min(end, write)); until >= e) {
+                if (!AddEnvelopeRun(until)) return false;
+                continue;
+              }
+            } else if (SteppedRuns()) {
+              if (const std::uint32_t until = SteppedRunEnd(end); until >= e) {
+                if (!AddSteppedRun(until)) return false;
+                write = NextWrite(end);
+                continue;
+              }
+            }
+          }
+          if (!AddTicks(e - 1 - pos)) return false;
+          ApplyEvents(e);
         }
+        if (!AddTicks(std::min(end, write) - pos)) return false;
       }
-      if (!AddTicks(e - 1 - pos)) return false;
-      ApplyEvents(e);
+      if (pos != write) return true;
+      ApplyWrites();
     }
-    return AddTicks(end - pos);
+  }
+
+  void CountWrites(std::uint32_t units) {
+    writesPerMille = c.WriteCount > 0 ? 1000u * std::uint32_t(c.WriteCount) / std::max(units, 1u) : 0;
+  }
+
+  // The tick after which the next effect write of the slice is due, if before `end` (the writes
+  // at the slice's end wait for it); Never otherwise.
+  std::uint32_t NextWrite(std::uint32_t end) const {
+    if (c.WritesDone >= c.WriteCount) return Never;
+    const std::uint32_t at = sliceStart + c.Writes[c.WritesDone].At;
+    return at < end ? at : Never;
+  }
+
+  // The writes due after tick pos. A write takes effect before the next tick, which is always
+  // rendered in the same call (TakeChanges may take a restarted envelope's first step at once).
+  void ApplyWrites() {
+    c.Chip.Changed = 0;
+    c.ApplyWritesDue(pos - sliceStart);
+    TakeChanges();
   }
 
   // ---- Loading and storing the chip's counters ----
@@ -189,6 +213,8 @@ class EventCore {
     }
     noiseThreshold = 2u * c.Chip.Regs[6];
     noiseStep = std::max(noiseThreshold, 2u);
+    for (int i = 0; i < 3; ++i) tonePerMille[i] = 1000 / std::max(tonePeriod[i], 1u);
+    noisePerMille = 500 / noiseStep;
     // The register steps on the first tick at which its count is even and reaches 2 x R6.
     std::uint32_t count = std::max(noiseThreshold, pos + 1 - noiseBase);
     noiseEdge = noiseBase + count + (count & 1);
@@ -304,9 +330,10 @@ class EventCore {
     // changes the levels themselves and keeps the renderer on events.
     std::uint32_t perMille = 0;  // events per 1,000 ticks
     for (int i = 0; i < 3; ++i)
-      if (next[i] != Never) perMille += 1000 / std::max(tonePeriod[i], 1u);
-    if (noiseHeard) perMille += 500 / noiseStep;
+      if (next[i] != Never) perMille += tonePerMille[i];
+    if (noiseHeard) perMille += noisePerMille;
     dense = !envHeard && perMille >= DenseEventsPerMille;
+    otherEventsPerMille = perMille;
     Remix();
   }
 
@@ -496,7 +523,7 @@ class EventCore {
     envRule = c.Chip.EnvStepper;
   }
 
-  // ---- Fast envelopes: runs of envelope steps summed per output sample ----
+  // ---- Envelope runs: envelope steps summed per output sample ----
 
   // The last tick of a run of envelope steps: before the noise's next change, no later than the
   // slice's end, and before the step at which a one-shot envelope stops (that step changes what
@@ -509,6 +536,23 @@ class EventCore {
       until = std::min(until, envEdge + (toStop - 1) * envStep - 1);
     }
     return until;
+  }
+
+  // Whether an envelope that steps at most once in an output sample goes into a stepped run:
+  // when other events come often too (a stepped run takes tone flips and noise changes of the
+  // other voices and restarts of the same shape inside its samples, each far cheaper there than
+  // one by one).
+  bool SteppedRuns() const {
+    return envStep > FastEnvelopeStep && envStep <= BusyEnvelopeStep && envStep > LongestSample() &&
+           otherEventsPerMille + writesPerMille >= BusyEventsPerMille;
+  }
+  std::uint32_t LongestSample() const { return (0xFFFFu + tickStep) >> 16; }
+
+  // The last tick a stepped run may reach: no later than `end`, and before the step at which a
+  // one-shot envelope stops; 0 when that step is the next.
+  std::uint32_t SteppedRunEnd(std::uint32_t end) const {
+    if (OneShotRule(envRule) && StepsUntilStop(envRule, envLevel) <= 1) return 0;
+    return std::min(end, pos + MaxRunTicks);
   }
 
   // The moving rules walk a cycle of levels, one position a step: the saws 32 positions, the
@@ -682,6 +726,258 @@ class EventCore {
       level[i] = Both(levels[i][0][now], levels[i][1][now]);
     }
     mix = fixed + envMixBoth[envGate][now];
+    return !filled;
+  }
+
+  // ---- Stepped runs: envelopes that step at most once in an output sample ----
+
+  // Whole samples from pos while they end by `limit` and the buffer has room. The envelope
+  // stands at cycle position Position, adding TermNow, and steps to TermNext at tick StepAt.
+  // Events inside a sample that only move the fixed part (tones and noise of the voices that do
+  // not follow the envelope) and restarts of the envelope by effect writes are taken inside the
+  // sample: the ticks from them on get their change. The state is in locals, so that it stays in
+  // registers.
+  struct Stepwise {
+    std::uint32_t Position, StepAt;
+    std::uint64_t TermNow, TermNext;
+  };
+  void StepwiseSamples(std::uint32_t limit, std::uint64_t& fixedPart, Stepwise& cursor, const std::uint64_t* term,
+                       std::uint32_t step, std::uint32_t wrap, bool fixedNoise, bool& restarted) {
+    std::uint32_t at = pos, th = threshold, count = outCount;
+    const std::uint32_t tick = tickStep, room = capacity;
+    Stepwise now = cursor;
+    std::uint64_t fixed = fixedPart;
+    // Each change shows from a tick on: the envelope's step, a restart (the tick after its
+    // write) and the fixed part's flips.
+    std::uint32_t flipAt = FixedFlip(fixedNoise);
+    const auto restartTick = [&] {
+      const std::uint32_t write = RestartWrite(limit);
+      return write == Never ? Never : write + 1;
+    };
+    std::uint32_t restartAt = restartTick();
+    std::uint64_t mixNow = fixed + now.TermNow;
+    std::uint32_t changeAt = std::min(std::min(now.StepAt, flipAt), restartAt);
+    for (std::uint32_t due = th >> 16; at + due <= limit && count < room; due = th >> 16) {
+      const std::uint32_t end = at + due;
+      if (end < changeAt) {
+        // Every tick of the sample adds the same: that is its value.
+        PutBoth(count, mixNow);
+      } else {
+        std::uint64_t sums = 0;
+        std::uint32_t from = at;  // the ticks up to here are in sums
+        for (std::uint32_t t = changeAt; t <= end; t = std::min(std::min(now.StepAt, flipAt), restartAt)) {
+          sums += (t - 1 - from) * mixNow;
+          from = t - 1;
+          if (restartAt == t) {
+            // The restart's first step falls on this tick: the cycle starts over.
+            c.Chip.WriteEffect(13, c.Writes[c.WritesDone++].Value);
+            restarted = true;
+            now = {0, t + step, term[0], term[1]};
+            restartAt = restartTick();
+          } else if (now.StepAt == t) {
+            now.Position = now.Position == wrap ? 0 : now.Position + 1;
+            now.TermNow = now.TermNext;
+            now.TermNext = term[now.Position + 1];
+            now.StepAt += step;
+          }
+          if (flipAt == t) {
+            FlipGates(t, fixed);  // only voices that do not follow the envelope flip here
+            flipAt = FixedFlip(fixedNoise);
+          }
+          mixNow = fixed + now.TermNow;
+        }
+        sums += (end - from) * mixNow;
+        changeAt = std::min(std::min(now.StepAt, flipAt), restartAt);
+        PutMean(count, sums, due);
+      }
+      th = (th & 0xFFFF) + tick;
+      at = end;
+    }
+    pos = at;
+    threshold = th;
+    outCount = count;
+    fixedPart = fixed;
+    cursor = now;
+  }
+
+  // The next tick at which a voice that does not follow the envelope changes its gate: its tone,
+  // or with `noise` the noise when only such voices use it.
+  std::uint32_t FixedFlip(bool noise) const {
+    std::uint32_t at = noise ? next[3] : Never;
+    for (int i = 0; i < 3; ++i)
+      if (!envVoiceBit[i]) at = std::min(at, next[i]);
+    return at;
+  }
+
+  // The next tick at which a voice that follows the envelope flips its tone.
+  std::uint32_t EnvelopeVoiceFlip() const {
+    std::uint32_t at = Never;
+    for (int i = 0; i < 3; ++i)
+      if (envVoiceBit[i]) at = std::min(at, next[i]);
+    return at;
+  }
+
+  // The tick after which the first effect write other than a restart with the envelope's rule
+  // is due, if before `end`; Never otherwise.
+  std::uint32_t OtherWrite(std::uint32_t end) const {
+    for (int w = c.WritesDone; w < c.WriteCount; ++w) {
+      const CYmRenderer::TimedWrite& write = c.Writes[w];
+      const std::uint32_t at = sliceStart + write.At;
+      if (at >= end) return Never;
+      if (write.Reg != 13 || ShapeRule[write.Value & 15] != envRule) return at;
+    }
+    return Never;
+  }
+
+  // The tick after which the next effect write restarts the envelope with its rule, when that
+  // write comes before `limit` and before any other write; Never otherwise.
+  std::uint32_t RestartWrite(std::uint32_t limit) const {
+    const std::uint32_t at = NextWrite(limit);
+    if (at == Never) return Never;
+    const CYmRenderer::TimedWrite& w = c.Writes[c.WritesDone];
+    return w.Reg == 13 && ShapeRule[w.Value & 15] == envRule ? at : Never;
+  }
+
+  // The tone flips and the noise change of tick `at` during a run: a voice that follows the
+  // envelope moves its gate, another adds or takes away its level in `fixed`.
+  void FlipGates(std::uint32_t at, std::uint64_t& fixed) {
+    for (int i = 0; i < 3; ++i) {
+      if (next[i] != at) continue;
+      toneOut[i] ^= 1;
+      toneBase[i] = at;
+      toneEdge[i] = next[i] = at + std::max(tonePeriod[i], 1u);
+      if (noiseOn[i] && !noiseBit) continue;
+      if (envVoiceBit[i]) envGate ^= envVoiceBit[i];
+      else if (toneOut[i]) fixed += level[i];
+      else fixed -= level[i];
+    }
+    if (next[3] == at) {
+      noisePos = CNoiseSequence::Advance(noisePos, noiseSteps);
+      noiseBase = at;
+      noiseEdge = at + noiseStep;
+      noiseBit ^= 1;
+      next[3] = NoiseChange();
+      for (int i = 0; i < 3; ++i) {
+        if (!noiseOn[i] || (toneOn[i] && !toneOut[i])) continue;
+        if (envVoiceBit[i]) envGate ^= envVoiceBit[i];
+        else if (noiseBit) fixed += level[i];
+        else fixed -= level[i];
+      }
+    }
+  }
+
+  // Adds the ticks up to `until` for an envelope that steps at most once in an output sample and
+  // moves: each sample gets the sum of its ticks at the levels they have, as tick-by-tick adding
+  // gives it. Flips of the envelope voices' tones and noise changes that move their gates end a
+  // stretch of samples; everything else that changes is taken inside them (StepwiseSamples).
+  // The run ends before the step at which a one-shot envelope stops and at any effect write
+  // other than a restart with the same rule. False when the buffer filled first (pos is then
+  // the last tick of the sample that filled it).
+  [[gnu::noinline]] bool AddSteppedRun(std::uint32_t until) {
+    const CycleKind kind = KindOf(envRule);
+    if (int(kind) != c.Cycles.Kind) {
+      c.Cycles.Kind = int(kind);
+      c.Cycles.Ready = 0;
+    }
+    const std::uint32_t wrap = CycleLength(kind) - 1;
+    const std::uint32_t step = envStep;
+    const bool oneShot = OneShotRule(envRule);
+    const std::uint32_t edge = envEdge;
+    // The last tick before the step at which a one-shot envelope stops.
+    std::uint32_t stopAt = oneShot ? envEdge + (StepsUntilStop(envRule, envLevel) - 1) * step - 1 : Never;
+    bool restarted = false;
+    bool fixedNoise = true;  // no envelope voice uses the noise
+    for (int i = 0; i < 3; ++i)
+      if (envVoiceBit[i] && noiseOn[i]) fixedNoise = false;
+    const std::uint64_t* term = nullptr;
+    Stepwise now{PositionOf(kind, envLevel & 31, envRunning != 0), envEdge, 0, 0};
+    const auto useGate = [&] {
+      if (!(c.Cycles.Ready >> envGate & 1)) BuildCycle(envGate);
+      term = c.Cycles.Term[envGate];
+      now.TermNow = term[now.Position];
+      now.TermNext = term[now.Position + 1];  // the table holds the cycle twice
+    };
+    useGate();
+    // What the voices that do not follow the envelope add each tick.
+    std::uint64_t fixed = mix - now.TermNow;
+    bool filled = false;
+    // The run ends at the first write that is not a restart with its rule.
+    const std::uint32_t otherWrite = OtherWrite(until + 1);
+    while (pos < until && pos < stopAt) {
+      const std::uint32_t write = NextWrite(until + 1);
+      if (pos == write) {
+        // Effect writes due after this tick: restarts with the same rule go on in the run.
+        const CYmRenderer::TimedWrite& w = c.Writes[c.WritesDone];
+        if (w.Reg != 13 || ShapeRule[w.Value & 15] != envRule) break;
+        c.Chip.WriteEffect(w.Reg, w.Value);
+        ++c.WritesDone;
+        // The restart's first step falls on the next tick, before that tick is mixed: the cycle
+        // starts over from its first position there.
+        now = {0, pos + 1 + step, term[0], term[1]};
+        if (oneShot) stopAt = now.StepAt + (StepsUntilStop(envRule, kind == SawDown ? 31 : 0) - 1) * step - 1;
+        restarted = true;
+        continue;
+      }
+      if (pos + 1 == std::min(std::min(next[0], next[1]), next[2]) || pos + 1 == next[3]) {
+        // The tones and the noise that change on the coming tick.
+        const std::uint32_t gate = envGate;
+        FlipGates(pos + 1, fixed);
+        if (envGate != gate) useGate();
+      }
+      if (sub == 0) {
+        // Whole samples; only the envelope voices' own flips, noise changes that move their
+        // gates, other writes and the run's end bound them.
+        const std::uint32_t bound = std::min(std::min(until, stopAt), otherWrite);
+        StepwiseSamples(std::min(bound, std::min(EnvelopeVoiceFlip(), fixedNoise ? Never : next[3]) - 1), fixed,
+                        now, term, step, wrap, fixedNoise, restarted);
+        if (outCount >= capacity) {
+          filled = true;
+          break;
+        }
+      }
+      // A sample that reaches past the next change: its ticks up to it (with at most one step).
+      const std::uint32_t limit = std::min(std::min(std::min(until, stopAt), NextWrite(until + 1)),
+                                           std::min(std::min(std::min(next[0], next[1]), next[2]), next[3]) - 1);
+      if (pos >= limit) continue;
+      const std::uint32_t due = threshold >> 16;
+      const std::uint32_t need = sub == 0 ? due : due > sub ? due - sub : 1;
+      const std::uint32_t ticks = std::min(need, limit - pos);
+      std::uint64_t part = ticks * now.TermNow;
+      if (pos + ticks >= now.StepAt) {
+        part += (pos + ticks + 1 - now.StepAt) * (now.TermNext - now.TermNow);
+        now.Position = now.Position == wrap ? 0 : now.Position + 1;
+        now.TermNow = now.TermNext;
+        now.TermNext = term[now.Position + 1];
+        now.StepAt += step;
+      }
+      acc += ticks * fixed + part;
+      sub += ticks;
+      pos += ticks;
+      if (ticks < need) continue;  // the sample goes on after the change, or in the next run
+      StoreMean(acc, sub);
+      threshold += tickStep;
+      threshold -= (sub & 0xFF) << 16;
+      sub = 0;
+      acc = 0;
+      if (outCount >= capacity) {
+        filled = true;
+        break;
+      }
+    }
+    // The envelope as the steps up to pos leave it, and the mix from there.
+    if (now.StepAt != edge || restarted) {
+      envLevel = static_cast<std::int16_t>(LevelAt(kind, now.Position));
+      if (kind >= TriangleDown) envRunning = now.Position < 32 ? 1 : 0;
+      else if (restarted) envRunning = 1;
+      envEdge = next[4] = now.StepAt;
+      envBase = envEdge - step - 1;  // the counter reads 1 after the last step
+    }
+    const int level = envLevel & 31;
+    for (int k = 0; k < envVoiceCount; ++k) {
+      const int i = envVoices[k];
+      this->level[i] = Both(levels[i][0][level], levels[i][1][level]);
+    }
+    mix = fixed + envMixBoth[envGate][level];
     return !filled;
   }
 
@@ -871,6 +1167,32 @@ class EventCore {
     threshold = (threshold & 0xFFFF) + tickStep;
   }
 
+  // A whole output sample of `ticks` (at most 8) ticks that add up to `sums`, at value index
+  // `count`.
+  void PutMean(std::uint32_t& count, std::uint64_t sums, std::uint32_t ticks) {
+    const std::uint64_t reciprocal = Reciprocal.Of[ticks];
+    const auto left = static_cast<std::int32_t>(((sums & 0xFFFFFFFFu) * reciprocal) >> 32);
+    const auto right = static_cast<std::int32_t>(((sums >> 32) * reciprocal) >> 32);
+    if constexpr (Width == 16) {
+      out16[count] = static_cast<std::int16_t>(left);
+      if constexpr (Ch == 2) out16[count + 1] = static_cast<std::int16_t>(right);
+      count += Ch;
+    } else {
+      StoreSample<Ch, Width>(out, count, left, right);
+    }
+  }
+
+  void PutBoth(std::uint32_t& count, std::uint64_t values) {
+    const auto left = static_cast<std::int32_t>(values & 0xFFFFFFFFu), right = static_cast<std::int32_t>(values >> 32);
+    if constexpr (Width == 16) {
+      out16[count] = static_cast<std::int16_t>(left);
+      if constexpr (Ch == 2) out16[count + 1] = static_cast<std::int16_t>(right);
+      count += Ch;
+    } else {
+      StoreSample<Ch, Width>(out, count, left, right);
+    }
+  }
+
   // An output sample of `ticks` ticks that add up to `sums` (both sides): their means.
   void StoreMean(std::uint64_t sums, std::uint32_t ticks) {
     const auto left = static_cast<std::uint32_t>(sums & 0xFFFFFFFFu), right = static_cast<std::uint32_t>(sums >> 32);
@@ -928,14 +1250,22 @@ class EventCore {
   // at most MaxRunTicks ticks.
   static constexpr std::uint32_t FastEnvelopeStep = 8;
   static constexpr std::uint32_t MaxRunTicks = 1024;
+  // Envelopes stepping at most this far apart run too while other events come at least this
+  // often.
+  static constexpr std::uint32_t BusyEnvelopeStep = 64;
+  static constexpr std::uint32_t BusyEventsPerMille = 10;
 
 
   std::uint32_t pos = 0;  // ticks added so far (from Origin)
+  std::uint32_t sliceStart = 0;  // the tick before the current slice's first
   bool dense = false;     // add blocks of ticks from on/off patterns instead
+  std::uint32_t otherEventsPerMille = 0;  // heard tone and noise events per 1,000 ticks
+  std::uint32_t writesPerMille = 0;       // effect writes per 1,000 ticks of the slice
   std::uint32_t next[5] = {};  // next audible event of tone A, B, C, noise, envelope; or Never
 
   std::uint32_t tonePeriod[3] = {}, toneBase[3] = {}, toneEdge[3] = {}, toneOut[3] = {};
   std::uint32_t noiseThreshold = 0, noiseStep = 0, noiseBase = 0, noiseEdge = 0;
+  std::uint32_t tonePerMille[3] = {}, noisePerMille = 0;  // each one's events per 1,000 ticks
   std::uint32_t noisePos = 0, noiseBit = 0, noiseSteps = 0;  // steps to the next output change
   std::uint32_t envPeriod = 0, envStep = 0, envBase = 0, envEdge = 0;
   std::int16_t envLevel = 0;
