@@ -7,9 +7,12 @@
 // adds the same values, so the ticks before an event are added in one multiply and the whole
 // output samples among them are written in one fill. Where events come every few ticks (short
 // tone periods, fast noise) and the envelope is still, each output sample is summed instead
-// from the voices' on/off bit patterns over blocks of 64 ticks. When a slice ends the renderer
-// asks the sequencer for the next one itself (AfterSlice) and picks up only what the sequencer
-// changed in the chip.
+// from the voices' on/off bit patterns over blocks of 64 ticks. A moving envelope's steps are
+// summed per output sample: fast ones in closed form over the cycle of its levels, slower ones
+// step by step while other events come often, with the other voices' flips and the envelope's
+// restarts taken inside the samples. When a slice ends the renderer asks the sequencer for the
+// next one itself (AfterSlice) and picks up only what the sequencer changed in the chip; the
+// timer effects' events inside a slice come as timed chip writes.
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -368,15 +371,15 @@ class EventCore {
       if (!fixedVolume[i]) envVoices[envVoiceCount++] = i;
     }
     for (std::uint32_t set = 0; set < 8; ++set)
-      for (int level = 0; level < 32; ++level)
+      for (int index = 0; index < 32; ++index) {
         for (int side = 0; side < 2; ++side) {
           std::int32_t sum = 0;
           for (int i = 0; i < 3; ++i)
-            if (set & envVoiceBit[i]) sum += levels[i][side][level];
-          envMix[set][level][side] = sum;
+            if (set & envVoiceBit[i]) sum += levels[i][side][index];
+          envMix[set][index][side] = sum;
         }
-    for (std::uint32_t set = 0; set < 8; ++set)
-      for (int level = 0; level < 32; ++level) envMixBoth[set][level] = Both(envMix[set][level]);
+        envMixBoth[set][index] = Both(envMix[set][index]);
+      }
     // The cycles' sums made from other levels no longer hold.
     if (std::memcmp(c.Cycles.Mix, envMix, sizeof envMix) != 0) {
       std::memcpy(c.Cycles.Mix, envMix, sizeof envMix);
@@ -972,12 +975,12 @@ class EventCore {
       envEdge = next[4] = now.StepAt;
       envBase = envEdge - step - 1;  // the counter reads 1 after the last step
     }
-    const int level = envLevel & 31;
+    const int index = envLevel & 31;
     for (int k = 0; k < envVoiceCount; ++k) {
       const int i = envVoices[k];
-      this->level[i] = Both(levels[i][0][level], levels[i][1][level]);
+      level[i] = Both(levels[i][0][index], levels[i][1][index]);
     }
-    mix = fixed + envMixBoth[envGate][level];
+    mix = fixed + envMixBoth[envGate][index];
     return !filled;
   }
 
