@@ -336,7 +336,15 @@ class EventCore {
       if (next[i] != Never) perMille += tonePerMille[i];
     if (noiseHeard) perMille += noisePerMille;
     dense = !envHeard && perMille >= DenseEventsPerMille;
-    otherEventsPerMille = perMille;
+    // Those a stepped envelope run takes inside its samples: the tones of the voices that do not
+    // follow the envelope, and the noise when only such voices use it.
+    fixedEventsPerMille = 0;
+    bool noiseFixed = true;
+    for (int i = 0; i < 3; ++i) {
+      if (fixedVolume[i] && next[i] != Never) fixedEventsPerMille += tonePerMille[i];
+      if (!fixedVolume[i] && noiseOn[i]) noiseFixed = false;
+    }
+    if (noiseHeard && noiseFixed) fixedEventsPerMille += noisePerMille;
     Remix();
   }
 
@@ -542,12 +550,11 @@ class EventCore {
   }
 
   // Whether an envelope that steps at most once in an output sample goes into a stepped run:
-  // when other events come often too (a stepped run takes tone flips and noise changes of the
-  // other voices and restarts of the same shape inside its samples, each far cheaper there than
-  // one by one).
+  // when the events it takes inside its samples come often (tone flips and noise changes of the
+  // other voices, effect writes that restart it), each far cheaper there than one by one.
   bool SteppedRuns() const {
     return envStep > FastEnvelopeStep && envStep <= BusyEnvelopeStep && envStep > LongestSample() &&
-           otherEventsPerMille + writesPerMille >= BusyEventsPerMille;
+           fixedEventsPerMille + writesPerMille >= BusyEventsPerMille;
   }
   std::uint32_t LongestSample() const { return (0xFFFFu + tickStep) >> 16; }
 
@@ -1262,7 +1269,7 @@ class EventCore {
   std::uint32_t pos = 0;  // ticks added so far (from Origin)
   std::uint32_t sliceStart = 0;  // the tick before the current slice's first
   bool dense = false;     // add blocks of ticks from on/off patterns instead
-  std::uint32_t otherEventsPerMille = 0;  // heard tone and noise events per 1,000 ticks
+  std::uint32_t fixedEventsPerMille = 0;  // heard events of the fixed voices per 1,000 ticks
   std::uint32_t writesPerMille = 0;       // effect writes per 1,000 ticks of the slice
   std::uint32_t next[5] = {};  // next audible event of tone A, B, C, noise, envelope; or Never
 
