@@ -123,7 +123,7 @@ class EventCore {
                 if (!AddEnvelopeRun(until)) return false;
                 continue;
               }
-            } else if (SteppedRuns()) {
+            } else if (stepped) {
               if (const std::uint32_t until = SteppedRunEnd(end); until >= e) {
                 if (!AddSteppedRun(until)) return false;
                 write = NextWrite(end);
@@ -143,6 +143,7 @@ class EventCore {
 
   void CountWrites(std::uint32_t units) {
     writesPerMille = c.WriteCount > 0 ? 1000u * std::uint32_t(c.WriteCount) / std::max(units, 1u) : 0;
+    DecideSteppedRuns();
   }
 
   // The tick after which the next effect write of the slice is due, if before `end` (the writes
@@ -345,6 +346,7 @@ class EventCore {
       if (!fixedVolume[i] && noiseOn[i]) noiseFixed = false;
     }
     if (noiseHeard && noiseFixed) fixedEventsPerMille += noisePerMille;
+    DecideSteppedRuns();
     Remix();
   }
 
@@ -552,9 +554,10 @@ class EventCore {
   // Whether an envelope that steps at most once in an output sample goes into a stepped run:
   // when the events it takes inside its samples come often (tone flips and noise changes of the
   // other voices, effect writes that restart it), each far cheaper there than one by one.
-  bool SteppedRuns() const {
-    return envStep > FastEnvelopeStep && envStep <= BusyEnvelopeStep && envStep > LongestSample() &&
-           fixedEventsPerMille + writesPerMille >= BusyEventsPerMille;
+  // Kept in `stepped`, brought up to date where what it depends on changes.
+  void DecideSteppedRuns() {
+    stepped = envStep > FastEnvelopeStep && envStep <= BusyEnvelopeStep && envStep > LongestSample() &&
+              fixedEventsPerMille + writesPerMille >= BusyEventsPerMille;
   }
   std::uint32_t LongestSample() const { return (0xFFFFu + tickStep) >> 16; }
 
@@ -1271,6 +1274,7 @@ class EventCore {
   bool dense = false;     // add blocks of ticks from on/off patterns instead
   std::uint32_t fixedEventsPerMille = 0;  // heard events of the fixed voices per 1,000 ticks
   std::uint32_t writesPerMille = 0;       // effect writes per 1,000 ticks of the slice
+  bool stepped = false;                   // slower envelopes go into stepped runs
   std::uint32_t next[5] = {};  // next audible event of tone A, B, C, noise, envelope; or Never
 
   std::uint32_t tonePeriod[3] = {}, toneBase[3] = {}, toneEdge[3] = {}, toneOut[3] = {};
