@@ -340,7 +340,7 @@ class EventCore {
     // Those a stepped envelope run takes inside its samples: the tones of the voices that do not
     // follow the envelope, and the noise when only such voices use it.
     fixedEventsPerMille = 0;
-    bool noiseFixed = true;
+    noiseFixed = true;
     for (int i = 0; i < 3; ++i) {
       if (fixedVolume[i] && next[i] != Never) fixedEventsPerMille += tonePerMille[i];
       if (!fixedVolume[i] && noiseOn[i]) noiseFixed = false;
@@ -664,19 +664,9 @@ class EventCore {
     bool filled = false;
     while (pos < until) {
       if (pos + 1 == toneAt) {
-        // The tones that flip on the coming tick: a voice that follows the envelope moves its
-        // gate, another adds or takes away its level.
+        // The tones that flip on the coming tick (the noise does not change inside the run).
         const std::uint32_t gate = envGate;
-        for (int i = 0; i < 3; ++i) {
-          if (next[i] != toneAt) continue;
-          toneOut[i] ^= 1;
-          toneBase[i] = toneAt;
-          toneEdge[i] = next[i] = toneAt + std::max(tonePeriod[i], 1u);
-          if (noiseOn[i] && !noiseBit) continue;
-          if (envVoiceBit[i]) envGate ^= envVoiceBit[i];
-          else if (toneOut[i]) fixed += level[i];
-          else fixed -= level[i];
-        }
+        FlipTones(toneAt, fixed);
         if (envGate != gate) {
           useGate();
           done = upTo(pos);
@@ -714,11 +704,7 @@ class EventCore {
       sub += take;
       pos += take;
       if (take < need) continue;  // the sample goes on after the tones' flip, or in the next run
-      StoreMean(acc, sub);
-      threshold += tickStep;
-      threshold -= (sub & 0xFF) << 16;
-      sub = 0;
-      acc = 0;
+      FinishSample();
       if (outCount >= capacity) {
         filled = true;
         break;
@@ -726,20 +712,30 @@ class EventCore {
     }
     // The envelope as the steps up to pos leave it, and the mix from there.
     const std::uint32_t steps = pos < first ? 0 : (pos - first) / step + 1;
-    if (steps > 0) {
-      const std::uint32_t now = (before + steps) & wrap;
-      envLevel = static_cast<std::int16_t>(LevelAt(kind, now));
-      if (kind >= TriangleDown) envRunning = now < 32 ? 1 : 0;
-      envEdge = next[4] = first + steps * step;
-      envBase = envEdge - step - 1;  // the counter reads 1 after the last step
-    }
-    const int now = envLevel & 31;
+    if (steps > 0) SetEnvelope(kind, (before + steps) & wrap, first + steps * step, false);
+    MixAfterRun(fixed);
+    return !filled;
+  }
+
+  // The envelope after a run: at cycle position `position`, its next step at tick `edge`
+  // (a restart inside the run set it running).
+  void SetEnvelope(CycleKind kind, std::uint32_t position, std::uint32_t edge, bool restarted) {
+    envLevel = static_cast<std::int16_t>(LevelAt(kind, position));
+    if (kind >= TriangleDown) envRunning = position < 32 ? 1 : 0;
+    else if (restarted) envRunning = 1;
+    envEdge = next[4] = edge;
+    envBase = envEdge - envStep - 1;  // the counter reads 1 after the last step
+  }
+
+  // The envelope voices' levels at the envelope's level now, and the mix with `fixed`, what the
+  // other voices add.
+  void MixAfterRun(std::uint64_t fixed) {
+    const int index = envLevel & 31;
     for (int k = 0; k < envVoiceCount; ++k) {
       const int i = envVoices[k];
-      level[i] = Both(levels[i][0][now], levels[i][1][now]);
+      level[i] = Both(levels[i][0][index], levels[i][1][index]);
     }
-    mix = fixed + envMixBoth[envGate][now];
-    return !filled;
+    mix = fixed + envMixBoth[envGate][index];
   }
 
   // ---- Stepped runs: envelopes that step at most once in an output sample ----
@@ -782,10 +778,8 @@ class EventCore {
           sums += (t - 1 - from) * mixNow;
           from = t - 1;
           if (restartAt == t) {
-            // The restart's first step falls on this tick: the cycle starts over.
-            c.Chip.WriteEffect(13, c.Writes[c.WritesDone++].Value);
+            RestartInRun(t - 1, now, term);
             restarted = true;
-            now = {0, t + step, term[0], term[1]};
             restartAt = restartTick();
           } else if (now.StepAt == t) {
             now.Position = now.Position == wrap ? 0 : now.Position + 1;
@@ -837,7 +831,7 @@ class EventCore {
       const CYmRenderer::TimedWrite& write = c.Writes[w];
       const std::uint32_t at = sliceStart + write.At;
       if (at >= end) return Never;
-      if (write.Reg != 13 || ShapeRule[write.Value & 15] != envRule) return at;
+      if (!RestartsEnvelope(write)) return at;
     }
     return Never;
   }
@@ -847,13 +841,25 @@ class EventCore {
   std::uint32_t RestartWrite(std::uint32_t limit) const {
     const std::uint32_t at = NextWrite(limit);
     if (at == Never) return Never;
-    const CYmRenderer::TimedWrite& w = c.Writes[c.WritesDone];
-    return w.Reg == 13 && ShapeRule[w.Value & 15] == envRule ? at : Never;
+    return RestartsEnvelope(c.Writes[c.WritesDone]) ? at : Never;
   }
 
-  // The tone flips and the noise change of tick `at` during a run: a voice that follows the
-  // envelope moves its gate, another adds or takes away its level in `fixed`.
-  void FlipGates(std::uint32_t at, std::uint64_t& fixed) {
+  // Whether an effect write restarts the envelope with the rule it follows now.
+  bool RestartsEnvelope(const CYmRenderer::TimedWrite& write) const {
+    return write.Reg == 13 && ShapeRule[write.Value & 15] == envRule;
+  }
+
+  // The next effect write, a restart with the envelope's rule, taken after tick `at` inside a
+  // stepped run: the restart's first step falls on the tick after it, before that tick is mixed,
+  // so the cycle starts over from its first position there.
+  void RestartInRun(std::uint32_t at, Stepwise& now, const std::uint64_t* term) {
+    c.Chip.WriteEffect(13, c.Writes[c.WritesDone++].Value);
+    now = {0, at + 1 + envStep, term[0], term[1]};
+  }
+
+  // The tone flips of tick `at` during a run: a voice that follows the envelope moves its gate,
+  // another adds or takes away its level in `fixed`.
+  void FlipTones(std::uint32_t at, std::uint64_t& fixed) {
     for (int i = 0; i < 3; ++i) {
       if (next[i] != at) continue;
       toneOut[i] ^= 1;
@@ -864,6 +870,11 @@ class EventCore {
       else if (toneOut[i]) fixed += level[i];
       else fixed -= level[i];
     }
+  }
+
+  // The same with the noise change of tick `at`.
+  void FlipGates(std::uint32_t at, std::uint64_t& fixed) {
+    FlipTones(at, fixed);
     if (next[3] == at) {
       noisePos = CNoiseSequence::Advance(noisePos, noiseSteps);
       noiseBase = at;
@@ -899,9 +910,7 @@ class EventCore {
     // The last tick before the step at which a one-shot envelope stops.
     std::uint32_t stopAt = oneShot ? envEdge + (StepsUntilStop(envRule, envLevel) - 1) * step - 1 : Never;
     bool restarted = false;
-    bool fixedNoise = true;  // no envelope voice uses the noise
-    for (int i = 0; i < 3; ++i)
-      if (envVoiceBit[i] && noiseOn[i]) fixedNoise = false;
+    const bool fixedNoise = noiseFixed;
     const std::uint64_t* term = nullptr;
     Stepwise now{PositionOf(kind, envLevel & 31, envRunning != 0), envEdge, 0, 0};
     const auto useGate = [&] {
@@ -920,13 +929,8 @@ class EventCore {
       const std::uint32_t write = NextWrite(until + 1);
       if (pos == write) {
         // Effect writes due after this tick: restarts with the same rule go on in the run.
-        const CYmRenderer::TimedWrite& w = c.Writes[c.WritesDone];
-        if (w.Reg != 13 || ShapeRule[w.Value & 15] != envRule) break;
-        c.Chip.WriteEffect(w.Reg, w.Value);
-        ++c.WritesDone;
-        // The restart's first step falls on the next tick, before that tick is mixed: the cycle
-        // starts over from its first position there.
-        now = {0, pos + 1 + step, term[0], term[1]};
+        if (!RestartsEnvelope(c.Writes[c.WritesDone])) break;
+        RestartInRun(pos, now, term);
         if (oneShot) stopAt = now.StepAt + (StepsUntilStop(envRule, kind == SawDown ? 31 : 0) - 1) * step - 1;
         restarted = true;
         continue;
@@ -967,30 +971,15 @@ class EventCore {
       sub += ticks;
       pos += ticks;
       if (ticks < need) continue;  // the sample goes on after the change, or in the next run
-      StoreMean(acc, sub);
-      threshold += tickStep;
-      threshold -= (sub & 0xFF) << 16;
-      sub = 0;
-      acc = 0;
+      FinishSample();
       if (outCount >= capacity) {
         filled = true;
         break;
       }
     }
     // The envelope as the steps up to pos leave it, and the mix from there.
-    if (now.StepAt != edge || restarted) {
-      envLevel = static_cast<std::int16_t>(LevelAt(kind, now.Position));
-      if (kind >= TriangleDown) envRunning = now.Position < 32 ? 1 : 0;
-      else if (restarted) envRunning = 1;
-      envEdge = next[4] = now.StepAt;
-      envBase = envEdge - step - 1;  // the counter reads 1 after the last step
-    }
-    const int index = envLevel & 31;
-    for (int k = 0; k < envVoiceCount; ++k) {
-      const int i = envVoices[k];
-      level[i] = Both(levels[i][0][index], levels[i][1][index]);
-    }
-    mix = fixed + envMixBoth[envGate][index];
+    if (now.StepAt != edge || restarted) SetEnvelope(kind, now.Position, now.StepAt, restarted);
+    MixAfterRun(fixed);
     return !filled;
   }
 
@@ -1037,11 +1026,7 @@ class EventCore {
         sub += take;
         j += take;
         if (take < need) break;
-        StoreMean(acc, sub);
-        threshold += tickStep;
-        threshold -= (sub & 0xFF) << 16;
-        sub = 0;
-        acc = 0;
+        FinishSample();
         if (outCount >= capacity) {
           pos += j;
           return false;
@@ -1125,12 +1110,9 @@ class EventCore {
         pos += n;
         return true;
       }
-      const std::uint32_t ticks = sub + need;
-      StoreMean(acc + need * mix, ticks);
-      threshold += tickStep;
-      threshold -= (ticks & 0xFF) << 16;
-      sub = 0;
-      acc = 0;
+      acc += need * mix;
+      sub += need;
+      FinishSample();
       pos += need;
       n -= need;
       if (outCount >= capacity) return false;
@@ -1139,7 +1121,7 @@ class EventCore {
     for (int few = 0; few < 3; ++few) {
       const std::uint32_t due = threshold >> 16;
       if (n < due) break;
-      StoreBoth(mix);
+      PutBoth(outCount, mix);
       threshold = (threshold & 0xFFFF) + tickStep;
       pos += due;
       n -= due;
@@ -1170,67 +1152,58 @@ class EventCore {
     return true;
   }
 
+  // The current output sample is complete (its `sub` ticks add up to `acc`): its means, and the
+  // next sample's threshold.
+  void FinishSample() {
+    StoreMean(acc, sub);
+    threshold += tickStep;
+    threshold -= (sub & 0xFF) << 16;
+    sub = 0;
+    acc = 0;
+  }
+
   // A whole output sample of `ticks` (at most 8) ticks that add up to `sums` (both sides, left in
   // the low half; never negative): each mean a multiply by the reciprocal. The next sample's
   // threshold follows.
   void StoreWholeSample(std::uint64_t sums, std::uint32_t ticks) {
-    const std::uint64_t reciprocal = Reciprocal.Of[ticks];
-    Store(static_cast<std::int32_t>(((sums & 0xFFFFFFFFu) * reciprocal) >> 32),
-          Ch == 2 ? static_cast<std::int32_t>(((sums >> 32) * reciprocal) >> 32) : 0);
+    PutMean(outCount, sums, ticks);
     threshold = (threshold & 0xFFFF) + tickStep;
-  }
-
-  // A whole output sample of `ticks` (at most 8) ticks that add up to `sums`, at value index
-  // `count`.
-  void PutMean(std::uint32_t& count, std::uint64_t sums, std::uint32_t ticks) {
-    const std::uint64_t reciprocal = Reciprocal.Of[ticks];
-    const auto left = static_cast<std::int32_t>(((sums & 0xFFFFFFFFu) * reciprocal) >> 32);
-    const auto right = static_cast<std::int32_t>(((sums >> 32) * reciprocal) >> 32);
-    if constexpr (Width == 16) {
-      out16[count] = static_cast<std::int16_t>(left);
-      if constexpr (Ch == 2) out16[count + 1] = static_cast<std::int16_t>(right);
-      count += Ch;
-    } else {
-      StoreSample<Ch, Width>(out, count, left, right);
-    }
-  }
-
-  void PutBoth(std::uint32_t& count, std::uint64_t values) {
-    const auto left = static_cast<std::int32_t>(values & 0xFFFFFFFFu), right = static_cast<std::int32_t>(values >> 32);
-    if constexpr (Width == 16) {
-      out16[count] = static_cast<std::int16_t>(left);
-      if constexpr (Ch == 2) out16[count + 1] = static_cast<std::int16_t>(right);
-      count += Ch;
-    } else {
-      StoreSample<Ch, Width>(out, count, left, right);
-    }
   }
 
   // An output sample of `ticks` ticks that add up to `sums` (both sides): their means.
   void StoreMean(std::uint64_t sums, std::uint32_t ticks) {
-    const auto left = static_cast<std::uint32_t>(sums & 0xFFFFFFFFu), right = static_cast<std::uint32_t>(sums >> 32);
     if (ticks < 9) {
-      const std::uint64_t reciprocal = Reciprocal.Of[ticks];
-      Store(static_cast<std::int32_t>((left * reciprocal) >> 32),
-            Ch == 2 ? static_cast<std::int32_t>((right * reciprocal) >> 32) : 0);
-    } else {
-      Store(static_cast<std::int32_t>(left / ticks), Ch == 2 ? static_cast<std::int32_t>(right / ticks) : 0);
+      PutMean(outCount, sums, ticks);
+      return;
     }
-  }
-  void StoreBoth(std::uint64_t values) {
-    Store(static_cast<std::int32_t>(values & 0xFFFFFFFFu), static_cast<std::int32_t>(values >> 32));
+    const auto left = static_cast<std::uint32_t>(sums & 0xFFFFFFFFu), right = static_cast<std::uint32_t>(sums >> 32);
+    Store(static_cast<std::int32_t>(left / ticks), static_cast<std::int32_t>(right / ticks));
   }
 
-  // One output sample: 16-bit values straight into the buffer's 16-bit storage, 8-bit ones as
-  // unsigned bytes offset by 128.
-  void Store(std::int32_t left, std::int32_t right) {
+  // The mean of a sample of `ticks` (at most 8) ticks that add up to `sums`, at value index
+  // `count`.
+  void PutMean(std::uint32_t& count, std::uint64_t sums, std::uint32_t ticks) {
+    const std::uint64_t reciprocal = Reciprocal.Of[ticks];
+    StoreAt(count, static_cast<std::int32_t>(((sums & 0xFFFFFFFFu) * reciprocal) >> 32),
+            static_cast<std::int32_t>(((sums >> 32) * reciprocal) >> 32));
+  }
+
+  // Both sides' values of one word as an output sample at value index `count`.
+  void PutBoth(std::uint32_t& count, std::uint64_t values) {
+    StoreAt(count, static_cast<std::int32_t>(values & 0xFFFFFFFFu), static_cast<std::int32_t>(values >> 32));
+  }
+
+  // One output sample at value index `count` (the right value only in stereo): 16-bit values
+  // straight into the buffer's 16-bit storage, 8-bit ones as unsigned bytes offset by 128.
+  void StoreAt(std::uint32_t& count, std::int32_t left, std::int32_t right) {
     if constexpr (Width == 16) {
-      out16[outCount++] = static_cast<std::int16_t>(left);
-      if constexpr (Ch == 2) out16[outCount++] = static_cast<std::int16_t>(right);
+      out16[count++] = static_cast<std::int16_t>(left);
+      if constexpr (Ch == 2) out16[count++] = static_cast<std::int16_t>(right);
     } else {
-      StoreSample<Ch, Width>(out, outCount, left, right);
+      StoreSample<Ch, Width>(out, count, left, right);
     }
   }
+  void Store(std::int32_t left, std::int32_t right) { StoreAt(outCount, left, right); }
 
   // `samples` output samples of the current mix: a sample of identical ticks is their value.
   void Fill(std::uint32_t samples) {
@@ -1275,6 +1248,7 @@ class EventCore {
   std::uint32_t fixedEventsPerMille = 0;  // heard events of the fixed voices per 1,000 ticks
   std::uint32_t writesPerMille = 0;       // effect writes per 1,000 ticks of the slice
   bool stepped = false;                   // slower envelopes go into stepped runs
+  bool noiseFixed = true;                 // no envelope voice uses the noise
   std::uint32_t next[5] = {};  // next audible event of tone A, B, C, noise, envelope; or Never
 
   std::uint32_t tonePeriod[3] = {}, toneBase[3] = {}, toneEdge[3] = {}, toneOut[3] = {};

@@ -79,13 +79,18 @@ bool CYmSequencer::FramesExhausted() const {
 
 // The end test; true when the stepper must return.
 bool CYmSequencer::EndTest() {
-  if (!FramesExhausted()) return false;
-  if (LengthFrames > 0 && Looping.load(std::memory_order_relaxed)) {
-    FramesPlayed_ = static_cast<std::uint32_t>(LengthFrames);
+  if (SongGoesOn()) {
+    if (FramesExhausted()) FramesPlayed_ = static_cast<std::uint32_t>(LengthFrames);  // looping
     return false;
   }
   Ended_.store(true, std::memory_order_relaxed);
   return true;
+}
+
+// Whether the end test lets the song go on: frames are left, or it loops. It stays so for as
+// long as no frame is decoded, so the slices up to the frame's end may be rendered as one.
+bool CYmSequencer::SongGoesOn() const {
+  return !FramesExhausted() || (LengthFrames > 0 && Looping.load(std::memory_order_relaxed));
 }
 
 // Byte r of the frame at FramePos. The loader made sure that every frame lies inside the song;
@@ -156,7 +161,7 @@ bool CYmSequencer::PrepareSlice() {
     }
     ScheduleSlice(frameLength);
     Renderer.SliceTarget += SliceAmount;
-    if (Renderer.RunsSlicesItself() && EndsAfterNoSlice()) ScheduleWrites(frameLength);
+    if (Renderer.RunsSlicesItself() && SongGoesOn()) ScheduleWrites(frameLength);
     if (Renderer.SliceTarget >> 32 != 0) return true;
     if (EndTest()) return false;  // less than a unit: the fraction carries into the next
     WrapFramePos();
@@ -311,12 +316,6 @@ void CYmSequencer::DecodeYm5Frame() {
     Slot2.Elapsed = 0;  // a running drum continues with its next sample at once
   }
   FinishFrame();
-}
-
-// Whether the end test after each slice lets the song go on for as long as no frame is decoded:
-// then the slices up to the frame's end may be rendered as one.
-bool CYmSequencer::EndsAfterNoSlice() const {
-  return !FramesExhausted() || (LengthFrames > 0 && Looping.load(std::memory_order_relaxed));
 }
 
 // The slices up to the frame's end (at most as many as the renderer takes writes for) join the

@@ -77,7 +77,7 @@ class CYmSequencer : private CYmRenderer::SliceSource {
   static std::uint64_t FixedUnits(double units);
   void ScheduleSlice(double frameLength);
   void ScheduleWrites(double frameLength);
-  bool EndsAfterNoSlice() const;
+  bool SongGoesOn() const;
 
   CYmChip& Chip;
   CYmRenderer& Renderer;
