@@ -8,9 +8,9 @@
 // output samples among them are written in one fill. Where events come every few ticks (short
 // tone periods, fast noise) and the envelope is still, each output sample is summed instead
 // from the voices' on/off bit patterns over blocks of 64 ticks. A moving envelope's steps are
-// summed per output sample: fast ones in closed form over the cycle of its levels, slower ones
-// step by step while other events come often, with the other voices' flips and the envelope's
-// restarts taken inside the samples. When a slice ends the renderer asks the sequencer for the
+// summed per output sample: fast ones from running sums over the ticks of the cycle of its
+// levels, slower ones step by step while other events come often; both take the tone flips,
+// noise changes and the envelope's restarts inside the samples. When a slice ends the renderer asks the sequencer for the
 // next one itself (AfterSlice) and picks up only what the sequencer changed in the chip; the
 // timer effects' events inside a slice come as timed chip writes.
 #include <algorithm>
@@ -116,14 +116,14 @@ class EventCore {
           if (e > std::min(end, write)) break;
           if (e == next[4] && envLevel >= 0 && envLevel <= 31) {
             // A moving envelope's steps summed in a run (from a level of the cycle: a restarted
-            // envelope may stand one step before it): a fast one up to the next event that is
-            // not a tone flip, a slower one while other events come often.
+            // envelope may stand one step before it): a fast one always, a slower one while
+            // other events come often.
             if (envStep <= FastEnvelopeStep) {
-              if (const std::uint32_t until = EnvelopeRunEnd(std::min(end, write)); until >= e) {
-                if (!AddEnvelopeRun(until)) return false;
-                continue;
-              }
-            } else if (stepped) {
+              if (!(OneShotRule(envRule) ? AddEnvelopeRun<true>(end) : AddEnvelopeRun<false>(end))) return false;
+              write = NextWrite(end);
+              continue;
+            }
+            if (stepped) {
               if (const std::uint32_t until = SteppedRunEnd(end); until >= e) {
                 if (!AddSteppedRun(until)) return false;
                 write = NextWrite(end);
@@ -394,6 +394,7 @@ class EventCore {
     if (std::memcmp(c.Cycles.Mix, envMix, sizeof envMix) != 0) {
       std::memcpy(c.Cycles.Mix, envMix, sizeof envMix);
       c.Cycles.Ready = 0;
+      c.Cycles.TicksReady = 0;
     }
   }
 
@@ -538,19 +539,6 @@ class EventCore {
 
   // ---- Envelope runs: envelope steps summed per output sample ----
 
-  // The last tick of a run of envelope steps: before the noise's next change, no later than the
-  // slice's end, and before the step at which a one-shot envelope stops (that step changes what
-  // is heard, and goes through ApplyEvents).
-  std::uint32_t EnvelopeRunEnd(std::uint32_t sliceEnd) const {
-    std::uint32_t until = std::min(next[3] - 1, sliceEnd);  // tones flip inside a run
-    if (OneShotRule(envRule)) {
-      const std::uint32_t toStop = StepsUntilStop(envRule, envLevel);  // that step is left out
-      if (toStop <= 1) return 0;
-      until = std::min(until, envEdge + (toStop - 1) * envStep - 1);
-    }
-    return until;
-  }
-
   // Whether an envelope that steps at most once in an output sample goes into a stepped run:
   // when the events it takes inside its samples come often (tone flips and noise changes of the
   // other voices, effect writes that restart it), each far cheaper there than one by one.
@@ -603,117 +591,227 @@ class EventCore {
     }
   }
 
+  // The cycle a run follows; the sums made for another no longer hold.
+  void UseCycle(CycleKind kind) {
+    if (int(kind) == c.Cycles.Kind) return;
+    c.Cycles.Kind = int(kind);
+    c.Cycles.Ready = 0;
+    c.Cycles.TicksReady = 0;
+  }
+
   // For the envelope voices gated on as `gate`, what they add at each position of the current
-  // rule's cycle (twice round), and the sums of that from position 0.
+  // rule's cycle (twice round).
   [[gnu::noinline]] void BuildCycle(std::uint32_t gate) {
     const CycleKind kind = CycleKind(c.Cycles.Kind);
     const std::uint32_t length = CycleLength(kind);
     std::uint64_t* term = c.Cycles.Term[gate];
-    std::uint64_t* sum = c.Cycles.Sum[gate];
-    sum[0] = 0;
-    for (std::uint32_t i = 0; i < 2 * length; ++i) {
-      term[i] = envMixBoth[gate][LevelAt(kind, i % length)];
-      sum[i + 1] = sum[i] + term[i];
-    }
+    const std::uint64_t* mixAt = envMixBoth[gate];
+    const bool down = kind == SawDown || kind == TriangleDown;
+    for (std::uint32_t i = 0; i < 32; ++i) term[i] = mixAt[down ? 31 - i : i];
+    if (length == 64)
+      for (std::uint32_t i = 0; i < 32; ++i) term[32 + i] = term[31 - i];
+    std::memcpy(term + length, term, length * sizeof *term);
     c.Cycles.Ready |= 1u << gate;
   }
 
-  // Adds the ticks up to `until`, in which the envelope steps at envEdge and every envStep ticks
-  // after, tones flip and nothing else changes: each output sample gets the sum of its ticks at
-  // the levels they have, as tick-by-tick adding gives it, in closed form from the sums over the
-  // rule's cycle for the envelope voices gated on. False when the buffer filled first (pos is
-  // then the last tick of the sample that filled it).
+  // A fast envelope's rule and step, for which the per-tick sums are made. A one-shot rule walks
+  // the 32 positions of its saw once and then holds the level of its last position or of its
+  // first; those that end at 0 going down stop on reaching position 31.
+  struct FastCycle {
+    std::uint32_t Step, Ticks;  // ticks a step, and a lap of the cycle
+    bool OneShot;
+    std::uint32_t HeldAt, StopsAt;
+  };
+  FastCycle FastCycleNow() const {
+    const bool oneShot = OneShotRule(envRule);
+    const bool holdsLast = envRule == erDownHold0 || envRule == erUpHold31;
+    return {envStep, CycleLength(KindOf(envRule)) * envStep, oneShot, holdsLast ? 31u : 0u,
+            envRule == erDownHold0 ? 31u : 32u};
+  }
+
+  // For the envelope voices gated on as `gate`, the sums of what they add over the first o ticks
+  // of the cycle, for o up to a lap and TicksPastLap ticks more (a saw or triangle goes round
+  // again, a one-shot rule holds its level).
+  [[gnu::noinline]] void BuildTicks(std::uint32_t gate, const FastCycle& cycle) {
+    if (!(c.Cycles.Ready >> gate & 1)) BuildCycle(gate);
+    const std::uint64_t* term = c.Cycles.Term[gate];
+    std::uint64_t* ticks = c.Cycles.Ticks[gate];
+    const std::uint32_t lap = cycle.Ticks;
+    ticks[0] = 0;
+    std::uint64_t sum = 0;
+    switch (cycle.Step) {
+      case 1: sum = SumTicks<1>(term, ticks, lap); break;
+      case 2: sum = SumTicks<2>(term, ticks, lap); break;
+      case 3: sum = SumTicks<3>(term, ticks, lap); break;
+      case 4: sum = SumTicks<4>(term, ticks, lap); break;
+      case 5: sum = SumTicks<5>(term, ticks, lap); break;
+      case 6: sum = SumTicks<6>(term, ticks, lap); break;
+      case 7: sum = SumTicks<7>(term, ticks, lap); break;
+      default: sum = SumTicks<8>(term, ticks, lap); break;
+    }
+    for (std::uint32_t j = 1; j <= TicksPastLap; ++j)
+      ticks[lap + j] = sum + (cycle.OneShot ? j * term[cycle.HeldAt] : ticks[j]);
+    c.Cycles.TicksReady |= 1u << gate;
+  }
+
+  // The running sums over the ticks of `lap` ticks in which each position's part lasts Step
+  // ticks; the lap's sum.
+  template <std::uint32_t Step>
+  static std::uint64_t SumTicks(const std::uint64_t* term, std::uint64_t* ticks, std::uint32_t lap) {
+    std::uint64_t sum = 0;
+    for (std::uint32_t o = 0, p = 0; o < lap; o += Step, ++p) {
+      const std::uint64_t part = term[p];
+      for (std::uint32_t k = 1; k <= Step; ++k) ticks[o + k] = sum += part;
+    }
+    return sum;
+  }
+
+  // Adds the ticks up to `until` (at most MaxRunTicks, and no further than the first effect write
+  // other than a restart with the envelope's rule) for an envelope that steps at envEdge and
+  // every envStep (at most 8) ticks after: each output sample gets the sum of its ticks at the
+  // levels they have, as tick-by-tick adding gives it, from the per-tick sums over the cycle for
+  // the envelope voices gated on. Tone flips, noise changes and restarts by effect writes are
+  // taken inside the samples (the ticks from each on get its change), and a one-shot rule's stop
+  // and held level too. False when the buffer filled first (pos is then the last tick of the
+  // sample that filled it).
   // Kept out of line: inlined into the event loop it slows the songs that never use it.
+  template <bool OneShot>
   [[gnu::noinline]] bool AddEnvelopeRun(std::uint32_t until) {
     until = std::min(until, pos + MaxRunTicks);
+    until = std::min(until, OtherWrite(until + 1));
     const CycleKind kind = KindOf(envRule);
-    if (int(kind) != c.Cycles.Kind) {
-      c.Cycles.Kind = int(kind);
-      c.Cycles.Ready = 0;
+    UseCycle(kind);
+    const FastCycle cycle = FastCycleNow();
+    if (const std::uint32_t key = std::uint32_t(envRule) << 8 | cycle.Step; key != c.Cycles.TicksKey) {
+      c.Cycles.TicksKey = key;
+      c.Cycles.TicksReady = 0;
     }
-    const std::uint32_t length = CycleLength(kind), wrap = length - 1;
-    const int lapShift = length == 32 ? 5 : 6;
-    const int startLevel = envLevel & 31;
-    const std::uint32_t before = PositionOf(kind, startLevel, envRunning != 0);  // until the first step
-    const std::uint32_t after = (before + 1) & wrap;                             // after it
-    const std::uint32_t start = pos, step = envStep, first = envEdge;
-    const std::uint64_t perStep = Reciprocal.Of[step];
-    // The sums of the envelope voices gated on now.
-    const std::uint64_t *term = nullptr, *sum = nullptr;
-    std::uint64_t cycle = 0, head = 0;
+    const std::uint32_t step = cycle.Step, lap = cycle.Ticks, wrap = CycleLength(kind) - 1;
+    const std::uint32_t heldFrom = lap + 8;  // a one-shot rule's offsets stop counting here
+    // The offset into the cycle of tick pos + 1 (the envelope stands at position `before` until
+    // envEdge), and the tick at offset 0, from which the steps count.
+    const std::uint32_t before = PositionOf(kind, envLevel & 31, envRunning != 0);
+    std::uint32_t off = (before + 1) * step - (envEdge - pos - 1);
+    std::uint32_t base = pos + 1 - off;
+    if (!OneShot && off >= lap) off -= lap;
+    bool restarted = false;
+    const std::uint64_t* ticks = nullptr;
     const auto useGate = [&] {
-      if (!(c.Cycles.Ready >> envGate & 1)) BuildCycle(envGate);
-      term = c.Cycles.Term[envGate];
-      sum = c.Cycles.Sum[envGate];
-      cycle = sum[length];
-      head = static_cast<std::uint64_t>(first - 1 - start) * term[before];
+      if (!(c.Cycles.TicksReady >> envGate & 1)) BuildTicks(envGate, cycle);
+      ticks = c.Cycles.Ticks[envGate];
     };
     useGate();
-    // The envelope's part over the ticks from the run's start to tick t, for the gate set now.
-    const auto upTo = [&](std::uint32_t t) -> std::uint64_t {
-      if (t < first) return static_cast<std::uint64_t>(t - start) * term[before];
-      const auto whole = static_cast<std::uint32_t>((std::uint64_t(t - first) * perStep) >> 32);  // steps before the last
-      const std::uint32_t laps = whole >> lapShift, rest = whole & wrap;
-      const std::uint32_t into = t - (first + whole * step) + 1;
-      return head + step * (laps * cycle + sum[after + rest] - sum[after]) + into * term[after + rest];
+    // The envelope's part over the next k ticks; the offset moves on.
+    const auto envelopePart = [&](std::uint32_t k) -> std::uint64_t {
+      std::uint64_t part = 0;
+      if constexpr (OneShot) {
+        if (off + k > heldFrom) {
+          const std::uint32_t held = std::min(k, off + k - heldFrom);
+          part = held * (ticks[lap + 1] - ticks[lap]);
+          k -= held;
+        }
+      } else {
+        while (off + k >= lap) {
+          part += ticks[lap] - ticks[off];
+          k -= lap - off;
+          off = 0;
+        }
+      }
+      part += ticks[off + k] - ticks[off];
+      off += k;
+      return part;
     };
     // What the voices that do not follow the envelope add each tick.
-    std::uint64_t fixed = mix - term[before];
-    std::uint64_t done = 0;  // the envelope's part up to pos
-    std::uint32_t toneAt = std::min(std::min(next[0], next[1]), next[2]);
+    std::uint64_t fixed = mix - envMixBoth[envGate][envLevel & 31];
+    // The ticks from which a change shows: the tones' and the noise's own, the tick after a
+    // restart's write.
+    const auto restartTick = [&] {
+      const std::uint32_t write = RestartWrite(until + 1);
+      return write == Never ? Never : write + 1;
+    };
+    std::uint32_t restartAt = restartTick();
+    std::uint32_t flipAt = std::min(std::min(std::min(next[0], next[1]), next[2]), next[3]);
+    std::uint32_t changeAt = std::min(flipAt, restartAt);
+    // The sum of the ticks after `from` up to `end`, taking the changes among them.
+    const auto addUpTo = [&](std::uint32_t from, std::uint32_t end) -> std::uint64_t {
+      std::uint64_t sums = 0;
+      while (changeAt <= end) {
+        const std::uint32_t t = changeAt;
+        sums += (t - 1 - from) * fixed + envelopePart(t - 1 - from);
+        from = t - 1;
+        if (restartAt == t) {
+          // The restart's first step falls on the tick after its write: the cycle starts over.
+          c.Chip.WriteEffect(13, c.Writes[c.WritesDone++].Value);
+          off = 0;
+          base = t;
+          restarted = true;
+          restartAt = restartTick();
+        }
+        if (flipAt == t) {
+          const std::uint32_t gate = envGate;
+          FlipGates(t, fixed);
+          if (envGate != gate) useGate();
+          flipAt = std::min(std::min(std::min(next[0], next[1]), next[2]), next[3]);
+        }
+        changeAt = std::min(flipAt, restartAt);
+      }
+      return sums + (end - from) * fixed + envelopePart(end - from);
+    };
     bool filled = false;
     while (pos < until) {
-      if (pos + 1 == toneAt) {
-        // The tones that flip on the coming tick (the noise does not change inside the run).
-        const std::uint32_t gate = envGate;
-        FlipTones(toneAt, fixed);
-        if (envGate != gate) {
-          useGate();
-          done = upTo(pos);
-        }
-        toneAt = std::min(std::min(next[0], next[1]), next[2]);
-      }
-      const std::uint32_t limit = std::min(until, toneAt - 1);
       if (sub == 0 && (threshold >> 16) < 9) {
         // Whole samples of at most 8 ticks (all of them at the usual rates), the part of the
         // loop nearly every sample takes.
-        bool full = false;
-        for (std::uint32_t due = threshold >> 16; pos + due <= limit; due = threshold >> 16) {
-          const std::uint64_t upToEnd = upTo(pos + due);
-          StoreWholeSample(due * fixed + upToEnd - done, due);
-          done = upToEnd;
-          pos += due;
+        for (std::uint32_t due = threshold >> 16; pos + due <= until; due = threshold >> 16) {
+          const std::uint32_t end = pos + due;
+          if (end < changeAt) {
+            const std::uint64_t part = ticks[off + due] - ticks[off];
+            off += due;
+            if constexpr (OneShot) off = std::min(off, heldFrom);
+            else if (off >= lap) off -= lap;
+            StoreWholeSample(due * fixed + part, due);
+          } else {
+            StoreWholeSample(addUpTo(pos, end), due);
+          }
+          pos = end;
           if (outCount >= capacity || (threshold >> 16) >= 9) {
-            full = outCount >= capacity;
+            filled = outCount >= capacity;
             break;
           }
         }
-        if (full) {
-          filled = true;
-          break;
-        }
-        if (pos >= limit || (threshold >> 16) >= 9) continue;
+        if (filled) break;
+        if (pos >= until || (threshold >> 16) >= 9) continue;
       }
+      // A sample that began before the run, that the run's end cuts, or of more than 8 ticks.
       const std::uint32_t due = threshold >> 16;
       const std::uint32_t need = sub == 0 ? due : due > sub ? due - sub : 1;
-      const std::uint32_t take = std::min(need, limit - pos);
-      const std::uint64_t upToEnd = upTo(pos + take);
-      const std::uint64_t added = take * fixed + upToEnd - done;
-      acc += added;
-      done = upToEnd;
+      const std::uint32_t take = std::min(need, until - pos);
+      acc += addUpTo(pos, pos + take);
       sub += take;
       pos += take;
-      if (take < need) continue;  // the sample goes on after the tones' flip, or in the next run
+      if (take < need) continue;  // the sample goes on in the next run
       FinishSample();
       if (outCount >= capacity) {
         filled = true;
         break;
       }
     }
-    // The envelope as the steps up to pos leave it, and the mix from there.
-    const std::uint32_t steps = pos < first ? 0 : (pos - first) / step + 1;
-    if (steps > 0) SetEnvelope(kind, (before + steps) & wrap, first + steps * step, false);
-    MixAfterRun(fixed);
+    // The envelope as the steps up to pos leave it, and the mix from there. Just after a restart
+    // it stands at the cycle's first position, its next step a whole step away.
+    const std::uint32_t counted = pos + 1 - base;  // tick pos + 1's offset, from offset 0 on
+    const std::uint32_t at = counted == 0 ? 0 : (counted - 1) / step;
+    const std::uint32_t phase = counted % step;
+    const std::uint32_t edge = counted == 0 ? pos + 1 + step : pos + 1 + (phase == 0 ? 0 : step - phase);
+    if (OneShot && at >= cycle.StopsAt) {
+      // Stopped: the envelope voices hold a level, and what is heard changes.
+      SetEnvelope(kind, cycle.HeldAt, edge, false);
+      envRunning = 0;
+      MixAfterRun(fixed);
+      UpdateHeard();
+    } else {
+      SetEnvelope(kind, OneShot ? at : at & wrap, edge, restarted);
+      MixAfterRun(fixed);
+    }
     return !filled;
   }
 
@@ -899,10 +997,7 @@ class EventCore {
   // the last tick of the sample that filled it).
   [[gnu::noinline]] bool AddSteppedRun(std::uint32_t until) {
     const CycleKind kind = KindOf(envRule);
-    if (int(kind) != c.Cycles.Kind) {
-      c.Cycles.Kind = int(kind);
-      c.Cycles.Ready = 0;
-    }
+    UseCycle(kind);
     const std::uint32_t wrap = CycleLength(kind) - 1;
     const std::uint32_t step = envStep;
     const bool oneShot = OneShotRule(envRule);
@@ -1236,6 +1331,10 @@ class EventCore {
   // at most MaxRunTicks ticks.
   static constexpr std::uint32_t FastEnvelopeStep = 8;
   static constexpr std::uint32_t MaxRunTicks = 1024;
+  // A run's per-tick sums reach this far past a lap of the cycle: a sample of up to 8 ticks from
+  // anywhere in the lap, or from the end of a one-shot rule's counted offsets.
+  static constexpr std::uint32_t TicksPastLap = 16;
+  static_assert(64 * FastEnvelopeStep + TicksPastLap < CYmRenderer::EnvelopeCycles::TickSums);
   // Envelopes stepping at most this far apart run too while other events come at least this
   // often.
   static constexpr std::uint32_t BusyEnvelopeStep = 64;

@@ -80,16 +80,21 @@ class CYmRenderer {
   const CYmRates& Rates;
   SliceSource* Next = nullptr;
 
-  // The event renderer's sums over the cycles of a fast envelope's levels (eventrender.cpp),
-  // kept from call to call: they hold while the levels the envelope voices add stay the same.
+  // The event renderer's tables of a moving envelope's cycle of levels (eventrender.cpp), kept
+  // from call to call: they hold while the levels the envelope voices add stay the same.
   struct EnvelopeCycles {
     std::int32_t Mix[8][32][2] = {};    // the levels they were made for, by gate set
-    // By gate set, each position's part and the sums from position 0, both sides in one word
-    // (left in the low half): the parts are never negative and the sums stay below 2^31.
+    // By gate set, each position's part, both sides in one word (left in the low half): the
+    // parts are never negative.
     std::uint64_t Term[8][128] = {};
-    std::uint64_t Sum[8][129] = {};
     int Kind = -1;                      // the cycle they follow
     std::uint32_t Ready = 0;            // bit g: gate set g's are made
+    // For a fast envelope's rule and step (TicksKey), by gate set, the sums of the parts over
+    // the first o ticks of the cycle; they stay below 2^31 on each side.
+    static constexpr int TickSums = 544;
+    std::uint64_t Ticks[8][TickSums] = {};
+    std::uint32_t TicksKey = 0xFFFFFFFFu;
+    std::uint32_t TicksReady = 0;       // bit g: gate set g's are made
   };
   EnvelopeCycles Cycles;
 
