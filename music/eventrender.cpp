@@ -678,7 +678,17 @@ class EventCore {
   template <bool OneShot>
   [[gnu::noinline]] bool AddEnvelopeRun(std::uint32_t until) {
     until = std::min(until, pos + MaxRunTicks);
-    until = std::min(until, OtherWrite(until + 1));
+    // The restarts with the envelope's rule due inside the run; the run ends at any other write.
+    int restartsEnd = c.WritesDone;
+    for (; restartsEnd < c.WriteCount; ++restartsEnd) {
+      const CYmRenderer::TimedWrite& write = c.Writes[restartsEnd];
+      const std::uint32_t at = sliceStart + write.At;
+      if (at > until) break;
+      if (!RestartsEnvelope(write)) {
+        until = at;
+        break;
+      }
+    }
     const CycleKind kind = KindOf(envRule);
     UseCycle(kind);
     const FastCycle cycle = FastCycleNow();
@@ -701,8 +711,16 @@ class EventCore {
       ticks = c.Cycles.Ticks[envGate];
     };
     useGate();
-    // The envelope's part over the next k ticks; the offset moves on.
-    const auto envelopePart = [&](std::uint32_t k) -> std::uint64_t {
+    // The envelope's part over the next k ticks; the offset moves on. Up to 8 ticks from any
+    // offset the table holds (TicksPastLap).
+    const auto envelopePart = [&](std::uint32_t k) __attribute__((always_inline)) -> std::uint64_t {
+      if (k <= 8) [[likely]] {
+        const std::uint64_t part = ticks[off + k] - ticks[off];
+        off += k;
+        if constexpr (OneShot) off = std::min(off, heldFrom);
+        else if (off >= lap) off -= lap;
+        return part;
+      }
       std::uint64_t part = 0;
       if constexpr (OneShot) {
         if (off + k > heldFrom) {
@@ -726,14 +744,13 @@ class EventCore {
     // The ticks from which a change shows: the tones' and the noise's own, the tick after a
     // restart's write.
     const auto restartTick = [&] {
-      const std::uint32_t write = RestartWrite(until + 1);
-      return write == Never ? Never : write + 1;
+      return c.WritesDone < restartsEnd ? sliceStart + c.Writes[c.WritesDone].At + 1 : Never;
     };
     std::uint32_t restartAt = restartTick();
     std::uint32_t flipAt = std::min(std::min(std::min(next[0], next[1]), next[2]), next[3]);
     std::uint32_t changeAt = std::min(flipAt, restartAt);
     // The sum of the ticks after `from` up to `end`, taking the changes among them.
-    const auto addUpTo = [&](std::uint32_t from, std::uint32_t end) -> std::uint64_t {
+    const auto addUpTo = [&](std::uint32_t from, std::uint32_t end) __attribute__((always_inline)) -> std::uint64_t {
       std::uint64_t sums = 0;
       while (changeAt <= end) {
         const std::uint32_t t = changeAt;
@@ -763,17 +780,28 @@ class EventCore {
         // Whole samples of at most 8 ticks (all of them at the usual rates), the part of the
         // loop nearly every sample takes.
         for (std::uint32_t due = threshold >> 16; pos + due <= until; due = threshold >> 16) {
-          const std::uint32_t end = pos + due;
-          if (end < changeAt) {
-            const std::uint64_t part = ticks[off + due] - ticks[off];
-            off += due;
-            if constexpr (OneShot) off = std::min(off, heldFrom);
-            else if (off >= lap) off -= lap;
-            StoreWholeSample(due * fixed + part, due);
+          if (pos + due < changeAt) {
+            // The samples before the next change, with the state in locals so that it stays in
+            // registers.
+            std::uint32_t at = pos, th = threshold, count = outCount, o = off;
+            const std::uint32_t clear = std::min(until, changeAt - 1), tick = tickStep, room = capacity;
+            for (; at + due <= clear && due < 9 && count < room; due = th >> 16) {
+              const std::uint64_t part = ticks[o + due] - ticks[o];
+              o += due;
+              if constexpr (OneShot) o = std::min(o, heldFrom);
+              else if (o >= lap) o -= lap;
+              PutMean(count, due * fixed + part, due);
+              th = (th & 0xFFFF) + tick;
+              at += due;
+            }
+            pos = at;
+            threshold = th;
+            outCount = count;
+            off = o;
           } else {
-            StoreWholeSample(addUpTo(pos, end), due);
+            StoreWholeSample(addUpTo(pos, pos + due), due);
+            pos += due;
           }
-          pos = end;
           if (outCount >= capacity || (threshold >> 16) >= 9) {
             filled = outCount >= capacity;
             break;
