@@ -10,11 +10,13 @@ CNoiseSequence::CNoiseSequence() : States{}, IndexOf{}, Bits{} {
   for (std::uint32_t p = 0; p < Length; ++p) {
     States[p] = state;
     IndexOf[state] = p;
+    Bits[p >> 6] |= std::uint64_t(state >> 16 & 1) << (p & 63);
     state = StepNoise(state);
   }
   // The one state off the cycle (a fixed point of the step) never occurs; it maps to the start.
-  for (std::uint32_t p = 0; p < BitWords * 64; ++p)
-    if (States[p % Length] >> 16 & 1) Bits[p >> 6] |= std::uint64_t(1) << (p & 63);
+  // The bit string runs on past the cycle's end with its start.
+  for (std::uint32_t p = Length; p < BitWords * 64; ++p)
+    Bits[p >> 6] |= std::uint64_t(States[p - Length] >> 16 & 1) << (p & 63);
 }
 
 const CNoiseSequence& CNoiseSequence::Get() {
