@@ -548,6 +548,11 @@ class EventCore {
               fixedEventsPerMille + writesPerMille >= BusyEventsPerMille;
   }
   std::uint32_t LongestSample() const { return (0xFFFFu + tickStep) >> 16; }
+  // The last tick of the next `values` / Ch whole output samples from pos (at least one).
+  std::uint32_t SamplesEnd(std::uint32_t values) const {
+    const std::uint32_t samples = std::max(values / Ch, 1u);
+    return pos + static_cast<std::uint32_t>((threshold + std::uint64_t(samples - 1) * tickStep) >> 16);
+  }
 
   // The last tick a stepped run may reach: no later than `end`, and before the step at which a
   // one-shot envelope stops; 0 when that step is the next.
@@ -775,8 +780,9 @@ class EventCore {
       return sums + (end - from) * fixed + envelopePart(end - from);
     };
     bool filled = false;
+    const bool shortSamples = LongestSample() < 9;
     while (pos < until) {
-      if (sub == 0 && (threshold >> 16) < 9) {
+      if (sub == 0 && shortSamples) {
         // Whole samples of at most 8 ticks (all of them at the usual rates), the part of the
         // loop nearly every sample takes.
         for (std::uint32_t due = threshold >> 16; pos + due <= until; due = threshold >> 16) {
@@ -784,8 +790,9 @@ class EventCore {
             // The samples before the next change, with the state in locals so that it stays in
             // registers.
             std::uint32_t at = pos, th = threshold, count = outCount, o = off;
-            const std::uint32_t clear = std::min(until, changeAt - 1), tick = tickStep, room = capacity;
-            for (; at + due <= clear && due < 9 && count < room; due = th >> 16) {
+            const std::uint32_t tick = tickStep;
+            const std::uint32_t clear = std::min(std::min(until, changeAt - 1), SamplesEnd(capacity - count));
+            for (; at + due <= clear; due = th >> 16) {
               const std::uint64_t part = ticks[o + due] - ticks[o];
               o += due;
               if constexpr (OneShot) o = std::min(o, heldFrom);
@@ -802,13 +809,13 @@ class EventCore {
             StoreWholeSample(addUpTo(pos, pos + due), due);
             pos += due;
           }
-          if (outCount >= capacity || (threshold >> 16) >= 9) {
-            filled = outCount >= capacity;
+          if (outCount >= capacity) {
+            filled = true;
             break;
           }
         }
         if (filled) break;
-        if (pos >= until || (threshold >> 16) >= 9) continue;
+        if (pos >= until) continue;
       }
       // A sample that began before the run, that the run's end cuts, or of more than 8 ticks.
       const std::uint32_t due = threshold >> 16;
@@ -879,7 +886,7 @@ class EventCore {
   void StepwiseSamples(std::uint32_t limit, std::uint64_t& fixedPart, Stepwise& cursor, const std::uint64_t* term,
                        std::uint32_t step, std::uint32_t wrap, bool fixedNoise, bool& restarted) {
     std::uint32_t at = pos, th = threshold, count = outCount;
-    const std::uint32_t tick = tickStep, room = capacity;
+    const std::uint32_t tick = tickStep, last = std::min(limit, SamplesEnd(capacity - count));
     Stepwise now = cursor;
     std::uint64_t fixed = fixedPart;
     // Each change shows from a tick on: the envelope's step, a restart (the tick after its
@@ -892,7 +899,7 @@ class EventCore {
     std::uint32_t restartAt = restartTick();
     std::uint64_t mixNow = fixed + now.TermNow;
     std::uint32_t changeAt = std::min(std::min(now.StepAt, flipAt), restartAt);
-    for (std::uint32_t due = th >> 16; at + due <= limit && count < room; due = th >> 16) {
+    for (std::uint32_t due = th >> 16; at + due <= last; due = th >> 16) {
       const std::uint32_t end = at + due;
       if (end < changeAt) {
         // Every tick of the sample adds the same: that is its value.
