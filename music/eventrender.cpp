@@ -884,17 +884,24 @@ class EventCore {
     std::uint64_t TermNow, TermNext;
   };
   void StepwiseSamples(std::uint32_t limit, std::uint64_t& fixedPart, Stepwise& cursor, const std::uint64_t* term,
-                       std::uint32_t step, std::uint32_t wrap, bool fixedNoise, bool& restarted) {
+                       std::uint32_t step, std::uint32_t wrap, bool& restarted) {
     std::uint32_t at = pos, th = threshold, count = outCount;
     const std::uint32_t tick = tickStep, last = std::min(limit, SamplesEnd(capacity - count));
     Stepwise now = cursor;
     std::uint64_t fixed = fixedPart;
     // Each change shows from a tick on: the envelope's step, a restart (the tick after its
-    // write) and the fixed part's flips.
-    std::uint32_t flipAt = FixedFlip(fixedNoise);
+    // write) and the fixed part's flips. The envelope voices' flips, and noise changes when
+    // they use the noise, come after `limit`: the next flip of all is the fixed part's next.
+    const auto nextFlip = [&] {
+      std::uint32_t at = noiseFixed ? next[3] : Never;
+      for (int i = 0; i < 3; ++i)
+        if (!envVoiceBit[i]) at = std::min(at, next[i]);
+      return at;
+    };
+    std::uint32_t flipAt = nextFlip();
+    const int restartsEnd = RestartsBefore(limit);
     const auto restartTick = [&] {
-      const std::uint32_t write = RestartWrite(limit);
-      return write == Never ? Never : write + 1;
+      return c.WritesDone < restartsEnd ? sliceStart + c.Writes[c.WritesDone].At + 1 : Never;
     };
     std::uint32_t restartAt = restartTick();
     std::uint64_t mixNow = fixed + now.TermNow;
@@ -922,7 +929,7 @@ class EventCore {
           }
           if (flipAt == t) {
             FlipGates(t, fixed);  // only voices that do not follow the envelope flip here
-            flipAt = FixedFlip(fixedNoise);
+            flipAt = nextFlip();
           }
           mixNow = fixed + now.TermNow;
         }
@@ -938,15 +945,6 @@ class EventCore {
     outCount = count;
     fixedPart = fixed;
     cursor = now;
-  }
-
-  // The next tick at which a voice that does not follow the envelope changes its gate: its tone,
-  // or with `noise` the noise when only such voices use it.
-  std::uint32_t FixedFlip(bool noise) const {
-    std::uint32_t at = noise ? next[3] : Never;
-    for (int i = 0; i < 3; ++i)
-      if (!envVoiceBit[i]) at = std::min(at, next[i]);
-    return at;
   }
 
   // The next tick at which a voice that follows the envelope flips its tone.
@@ -969,12 +967,12 @@ class EventCore {
     return Never;
   }
 
-  // The tick after which the next effect write restarts the envelope with its rule, when that
-  // write comes before `limit` and before any other write; Never otherwise.
-  std::uint32_t RestartWrite(std::uint32_t limit) const {
-    const std::uint32_t at = NextWrite(limit);
-    if (at == Never) return Never;
-    return RestartsEnvelope(c.Writes[c.WritesDone]) ? at : Never;
+  // The index of the first effect write from the next on that is due at or after tick `end` or
+  // that does not restart the envelope with its rule: those before it are restarts.
+  int RestartsBefore(std::uint32_t end) const {
+    int w = c.WritesDone;
+    while (w < c.WriteCount && sliceStart + c.Writes[w].At < end && RestartsEnvelope(c.Writes[w])) ++w;
+    return w;
   }
 
   // Whether an effect write restarts the envelope with the rule it follows now.
@@ -1076,7 +1074,7 @@ class EventCore {
         // gates, other writes and the run's end bound them.
         const std::uint32_t bound = std::min(std::min(until, stopAt), otherWrite);
         StepwiseSamples(std::min(bound, std::min(EnvelopeVoiceFlip(), fixedNoise ? Never : next[3]) - 1), fixed,
-                        now, term, step, wrap, fixedNoise, restarted);
+                        now, term, step, wrap, restarted);
         if (outCount >= capacity) {
           filled = true;
           break;
