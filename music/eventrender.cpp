@@ -744,8 +744,9 @@ class EventCore {
       off += k;
       return part;
     };
-    // What the voices that do not follow the envelope add each tick.
-    std::uint64_t fixed = mix - envMixBoth[envGate][envLevel & 31];
+    // What the voices that do not follow the envelope add each tick, but for the noisy ones.
+    std::uint64_t fixed = mix - envMixBoth[envGate][envLevel & 31] - BeginNoisyVoices();
+    const bool noisyVoices = noisy.Count != 0;
     // The ticks from which a change shows: the tones' and the noise's own, the tick after a
     // restart's write.
     const auto restartTick = [&] {
@@ -756,7 +757,7 @@ class EventCore {
     std::uint32_t changeAt = std::min(flipAt, restartAt);
     // The sum of the ticks after `from` up to `end`, taking the changes among them.
     const auto addUpTo = [&](std::uint32_t from, std::uint32_t end) __attribute__((always_inline)) -> std::uint64_t {
-      std::uint64_t sums = 0;
+      std::uint64_t sums = noisyVoices ? NoisySum(from, end) : 0;
       while (changeAt <= end) {
         const std::uint32_t t = changeAt;
         sums += (t - 1 - from) * fixed + envelopePart(t - 1 - from);
@@ -797,7 +798,7 @@ class EventCore {
               o += due;
               if constexpr (OneShot) o = std::min(o, heldFrom);
               else if (o >= lap) o -= lap;
-              PutMean(count, due * fixed + part, due);
+              PutMean(count, due * fixed + part + (noisyVoices ? NoisySum(at, at + due) : 0), due);
               th = (th & 0xFFFF) + tick;
               at += due;
             }
@@ -842,10 +843,15 @@ class EventCore {
       SetEnvelope(kind, cycle.HeldAt, edge, false);
       envRunning = 0;
       MixAfterRun(fixed);
+      EndNoisyVoices();
       UpdateHeard();
     } else {
       SetEnvelope(kind, OneShot ? at : at & wrap, edge, restarted);
       MixAfterRun(fixed);
+      if (noisy.Count) {
+        EndNoisyVoices();
+        Remix();
+      }
     }
     return !filled;
   }
@@ -910,9 +916,10 @@ class EventCore {
       const std::uint32_t end = at + due;
       if (end < changeAt) {
         // Every tick of the sample adds the same: that is its value.
-        PutBoth(count, mixNow);
+        if (noisy.Count) PutMean(count, due * mixNow + NoisySum(at, end), due);
+        else PutBoth(count, mixNow);
       } else {
-        std::uint64_t sums = 0;
+        std::uint64_t sums = noisy.Count ? NoisySum(at, end) : 0;
         std::uint32_t from = at;  // the ticks up to here are in sums
         for (std::uint32_t t = changeAt; t <= end; t = std::min(std::min(now.StepAt, flipAt), restartAt)) {
           sums += (t - 1 - from) * mixNow;
@@ -1048,8 +1055,8 @@ class EventCore {
       now.TermNext = term[now.Position + 1];  // the table holds the cycle twice
     };
     useGate();
-    // What the voices that do not follow the envelope add each tick.
-    std::uint64_t fixed = mix - now.TermNow;
+    // What the voices that do not follow the envelope add each tick, but for the noisy ones.
+    std::uint64_t fixed = mix - now.TermNow - BeginNoisyVoices();
     bool filled = false;
     // The run ends at the first write that is not a restart with its rule.
     const std::uint32_t otherWrite = OtherWrite(until + 1);
@@ -1096,6 +1103,7 @@ class EventCore {
         now.StepAt += step;
       }
       acc += ticks * fixed + part;
+      if (noisy.Count) acc += NoisySum(pos, pos + ticks);
       sub += ticks;
       pos += ticks;
       if (ticks < need) continue;  // the sample goes on after the change, or in the next run
@@ -1108,7 +1116,83 @@ class EventCore {
     // The envelope as the steps up to pos leave it, and the mix from there.
     if (now.StepAt != edge || restarted) SetEnvelope(kind, now.Position, now.StepAt, restarted);
     MixAfterRun(fixed);
+    if (noisy.Count) {
+      EndNoisyVoices();
+      Remix();
+    }
     return !filled;
+  }
+
+  // ---- Noisy fixed voices inside a run ----
+
+  // Fixed voices that use a fast noise (no envelope voice uses it) are summed inside a run from
+  // their gates' bit patterns over blocks of 64 ticks, as the dense path does, instead of one
+  // event per tone flip and noise change. Their tones and the noise leave the event search
+  // meanwhile; EndNoisyVoices brings them back. Returns what they add now, which the run's fixed
+  // part leaves out.
+  std::uint64_t BeginNoisyVoices() {
+    noisy.Count = 0;
+    if (next[3] == Never || !noiseFixed || noisePerMille < NoisyEventsPerMille) return 0;
+    std::uint64_t now = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (!noiseOn[i] || level[i] == 0) continue;  // only fixed voices use the noise
+      noisy.Voice[noisy.Count] = i;
+      noisy.Level[noisy.Count++] = level[i];
+      if ((toneOn[i] ? toneOut[i] : 1u) & noiseBit) now += level[i];
+      next[i] = Never;
+    }
+    if (noisy.Count == 0) return 0;
+    next[3] = Never;
+    FillNoisyBlock(pos);
+    return now;
+  }
+
+  // The gates of the noisy voices over the 64 ticks after tick `at`.
+  void FillNoisyBlock(std::uint32_t at) {
+    const std::uint32_t saved = pos;
+    pos = at;
+    CatchUpNoise();
+    const std::uint64_t noiseGate = NoiseGate();
+    for (int k = 0; k < noisy.Count; ++k) {
+      const int i = noisy.Voice[k];
+      CatchUpTone(i);
+      noisy.Gate[k] = (toneOn[i] ? ToneGate(i) : ~std::uint64_t(0)) & noiseGate;
+    }
+    noisy.Start = at;
+    pos = saved;
+  }
+
+  // What the noisy voices add over the ticks after `from` up to `to`.
+  std::uint64_t NoisySum(std::uint32_t from, std::uint32_t to) {
+    std::uint64_t sum = 0;
+    while (to - noisy.Start > 64) {
+      const std::uint32_t blockEnd = noisy.Start + 64;
+      sum += NoisyBits(from, blockEnd);
+      from = blockEnd;
+      FillNoisyBlock(blockEnd);
+    }
+    return sum + NoisyBits(from, to);
+  }
+  std::uint64_t NoisyBits(std::uint32_t from, std::uint32_t to) const {
+    if (to == from) return 0;
+    const std::uint32_t j = from - noisy.Start, n = to - from;
+    std::uint64_t sum = 0;
+    for (int k = 0; k < noisy.Count; ++k) sum += CountBits(noisy.Gate[k] >> j, n) * noisy.Level[k];
+    return sum;
+  }
+
+  // The noisy voices' tones and the noise back in the event search, up to date at pos.
+  void EndNoisyVoices() {
+    if (noisy.Count == 0) return;
+    CatchUpNoise();
+    for (int k = 0; k < noisy.Count; ++k) {
+      const int i = noisy.Voice[k];
+      CatchUpTone(i);
+      next[i] = toneOn[i] ? toneEdge[i] : Never;  // they sound: their tones are heard when on
+    }
+    noiseBit = noise.Output(noisePos);
+    next[3] = NoiseChange();
+    noisy.Count = 0;
   }
 
   // ---- Output ----
@@ -1182,12 +1266,14 @@ class EventCore {
   // Tone i over the next 64 ticks: it inverts at toneEdge and every period after.
   std::uint64_t ToneGate(int i) const {
     const std::uint32_t period = std::max(tonePeriod[i], 1u);
-    const std::uint32_t first = toneEdge[i] - (pos + 1);  // < period
+    // At most a period: the period itself when the flip of tick pos + 1 is already taken (in a
+    // run, which takes the events of a tick before adding it).
+    const std::uint32_t first = toneEdge[i] - (pos + 1);
     const std::uint64_t now = toneOut[i] ? ~std::uint64_t(0) : 0;
     if (period <= 32) {
-      const std::uint32_t phase = period - first;  // 1..period
+      const std::uint32_t phase = period - first;  // 0..period - 1
       const std::uint64_t* wave = SquareWave.Bits[period];
-      return now ^ (wave[0] >> phase | wave[1] << (64 - phase));
+      return now ^ (phase == 0 ? wave[0] : wave[0] >> phase | wave[1] << (64 - phase));
     }
     std::uint64_t gate = now;
     for (std::uint32_t t = first; t < 64; t += period) gate ^= ~std::uint64_t(0) << t;
@@ -1197,7 +1283,7 @@ class EventCore {
   // The noise output over the next 64 ticks: it steps at noiseEdge and every noiseStep after,
   // showing the outputs of the positions after noisePos in turn.
   std::uint64_t NoiseGate() const {
-    const std::uint32_t first = noiseEdge - (pos + 1);  // < noiseStep
+    const std::uint32_t first = noiseEdge - (pos + 1);  // at most noiseStep, as the tones
     const std::uint64_t now = noise.Output(noisePos) ? ~std::uint64_t(0) : 0;
     const std::uint64_t held = first == 0 ? 0 : now & ((std::uint64_t(1) << first) - 1);
     const std::uint32_t ahead = noisePos + 1 == CNoiseSequence::Length ? 0 : noisePos + 1;
@@ -1372,6 +1458,9 @@ class EventCore {
   // often.
   static constexpr std::uint32_t BusyEnvelopeStep = 64;
   static constexpr std::uint32_t BusyEventsPerMille = 10;
+  // Fixed voices on a noise that changes at least this often are summed from bit patterns in a
+  // run.
+  static constexpr std::uint32_t NoisyEventsPerMille = 20;
 
 
   std::uint32_t pos = 0;  // ticks added so far (from Origin)
@@ -1382,6 +1471,12 @@ class EventCore {
   bool stepped = false;                   // slower envelopes go into stepped runs
   bool noiseFixed = true;                 // no envelope voice uses the noise
   std::uint32_t next[5] = {};  // next audible event of tone A, B, C, noise, envelope; or Never
+  struct NoisyVoices {
+    int Count = 0;  // summed from bit patterns inside the current run (BeginNoisyVoices)
+    int Voice[3] = {};
+    std::uint64_t Level[3] = {}, Gate[3] = {};
+    std::uint32_t Start = 0;  // the gates are of the 64 ticks after this one
+  } noisy;
 
   std::uint32_t tonePeriod[3] = {}, toneBase[3] = {}, toneEdge[3] = {}, toneOut[3] = {};
   std::uint32_t noiseThreshold = 0, noiseStep = 0, noiseBase = 0, noiseEdge = 0;
