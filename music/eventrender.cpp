@@ -757,7 +757,7 @@ class EventCore {
     std::uint32_t changeAt = std::min(flipAt, restartAt);
     // The sum of the ticks after `from` up to `end`, taking the changes among them.
     const auto addUpTo = [&](std::uint32_t from, std::uint32_t end) __attribute__((always_inline)) -> std::uint64_t {
-      std::uint64_t sums = noisyVoices ? NoisySum(from, end) : 0;
+      std::uint64_t sums = noisyVoices ? NoisySumAcrossBlocks(from, end) : 0;
       while (changeAt <= end) {
         const std::uint32_t t = changeAt;
         sums += (t - 1 - from) * fixed + envelopePart(t - 1 - from);
@@ -793,15 +793,19 @@ class EventCore {
             std::uint32_t at = pos, th = threshold, count = outCount, o = off;
             const std::uint32_t tick = tickStep;
             const std::uint32_t clear = std::min(std::min(until, changeAt - 1), SamplesEnd(capacity - count));
-            for (; at + due <= clear; due = th >> 16) {
-              const std::uint64_t part = ticks[o + due] - ticks[o];
-              o += due;
-              if constexpr (OneShot) o = std::min(o, heldFrom);
-              else if (o >= lap) o -= lap;
-              PutMean(count, due * fixed + part + (noisyVoices ? NoisySum(at, at + due) : 0), due);
-              th = (th & 0xFFFF) + tick;
-              at += due;
-            }
+            const auto samples = [&](auto noisyPart) __attribute__((always_inline)) {
+              for (; at + due <= clear; due = th >> 16) {
+                const std::uint64_t part = ticks[o + due] - ticks[o];
+                o += due;
+                if constexpr (OneShot) o = std::min(o, heldFrom);
+                else if (o >= lap) o -= lap;
+                PutMean(count, due * fixed + part + noisyPart(at, at + due), due);
+                th = (th & 0xFFFF) + tick;
+                at += due;
+              }
+            };
+            if (noisyVoices) samples([&](std::uint32_t from, std::uint32_t to) { return NoisySum(from, to); });
+            else samples([](std::uint32_t, std::uint32_t) { return std::uint64_t(0); });
             pos = at;
             threshold = th;
             outCount = count;
@@ -1162,8 +1166,13 @@ class EventCore {
     pos = saved;
   }
 
-  // What the noisy voices add over the ticks after `from` up to `to`.
-  std::uint64_t NoisySum(std::uint32_t from, std::uint32_t to) {
+  // What the noisy voices add over the ticks after `from` up to `to` (at least one).
+  [[gnu::always_inline]] std::uint64_t NoisySum(std::uint32_t from, std::uint32_t to) {
+    if (to - noisy.Start <= 64 && noisy.Count == 1) [[likely]]
+      return CountBits(noisy.Gate[0] >> (from - noisy.Start), to - from) * noisy.Level[0];
+    return NoisySumAcrossBlocks(from, to);
+  }
+  [[gnu::noinline]] std::uint64_t NoisySumAcrossBlocks(std::uint32_t from, std::uint32_t to) {
     std::uint64_t sum = 0;
     while (to - noisy.Start > 64) {
       const std::uint32_t blockEnd = noisy.Start + 64;
