@@ -1086,6 +1086,8 @@ class EventCore {
         const std::uint32_t bound = std::min(std::min(until, stopAt), otherWrite);
         StepwiseSamples(std::min(bound, std::min(EnvelopeVoiceFlip(), fixedNoise ? Never : next[3]) - 1), fixed,
                         now, term, step, wrap, restarted);
+        // Restarts inside the samples moved a one-shot envelope's stop.
+        if (oneShot) stopAt = now.StepAt + (StepsUntilStop(envRule, std::int16_t(LevelAt(kind, now.Position))) - 1) * step - 1;
         if (outCount >= capacity) {
           filled = true;
           break;

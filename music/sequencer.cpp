@@ -322,7 +322,9 @@ void CYmSequencer::DecodeYm5Frame() {
 // one just scheduled: the timing is computed exactly as slice by slice, and each slice's events
 // become writes at the unit at which it would have begun (those at its first unit are fired
 // now).
-void CYmSequencer::ScheduleWrites(double frameLength) {
+// Flattened: the one-timer loop is the effect songs' busiest, and a call per event costs more
+// than the event.
+[[gnu::flatten]] void CYmSequencer::ScheduleWrites(double frameLength) {
   while (FrameAcc < frameLength && Renderer.WriteCount <= CYmRenderer::MaxTimedWrites - 2) {
     // One timer alone, due at every slice's start: while the frame holds a whole period, each
     // slice is that period (what ScheduleSlice computes then), so it is added without the rest.
