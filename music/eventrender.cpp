@@ -893,6 +893,7 @@ class EventCore {
     std::uint32_t Position, StepAt;
     std::uint64_t TermNow, TermNext;
   };
+  template <bool Noisy>
   void StepwiseSamples(std::uint32_t limit, std::uint64_t& fixedPart, Stepwise& cursor, const std::uint64_t* term,
                        std::uint32_t step, std::uint32_t wrap, bool& restarted) {
     std::uint32_t at = pos, th = threshold, count = outCount;
@@ -920,10 +921,10 @@ class EventCore {
       const std::uint32_t end = at + due;
       if (end < changeAt) {
         // Every tick of the sample adds the same: that is its value.
-        if (noisy.Count) PutMean(count, due * mixNow + NoisySum(at, end), due);
+        if constexpr (Noisy) PutMean(count, due * mixNow + NoisySum(at, end), due);
         else PutBoth(count, mixNow);
       } else {
-        std::uint64_t sums = noisy.Count ? NoisySum(at, end) : 0;
+        std::uint64_t sums = Noisy ? NoisySum(at, end) : 0;
         std::uint32_t from = at;  // the ticks up to here are in sums
         for (std::uint32_t t = changeAt; t <= end; t = std::min(std::min(now.StepAt, flipAt), restartAt)) {
           sums += (t - 1 - from) * mixNow;
@@ -1084,8 +1085,9 @@ class EventCore {
         // Whole samples; only the envelope voices' own flips, noise changes that move their
         // gates, other writes and the run's end bound them.
         const std::uint32_t bound = std::min(std::min(until, stopAt), otherWrite);
-        StepwiseSamples(std::min(bound, std::min(EnvelopeVoiceFlip(), fixedNoise ? Never : next[3]) - 1), fixed,
-                        now, term, step, wrap, restarted);
+        const std::uint32_t limit = std::min(bound, std::min(EnvelopeVoiceFlip(), fixedNoise ? Never : next[3]) - 1);
+        if (noisy.Count) StepwiseSamples<true>(limit, fixed, now, term, step, wrap, restarted);
+        else StepwiseSamples<false>(limit, fixed, now, term, step, wrap, restarted);
         // Restarts inside the samples moved a one-shot envelope's stop.
         if (oneShot) stopAt = now.StepAt + (StepsUntilStop(envRule, std::int16_t(LevelAt(kind, now.Position))) - 1) * step - 1;
         if (outCount >= capacity) {
