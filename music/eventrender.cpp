@@ -9,10 +9,12 @@
 // tone periods, fast noise) and the envelope is still, each output sample is summed instead
 // from the voices' on/off bit patterns over blocks of 64 ticks. A moving envelope's steps are
 // summed per output sample: fast ones from running sums over the ticks of the cycle of its
-// levels, slower ones step by step while other events come often; both take the tone flips,
-// noise changes and the envelope's restarts inside the samples. When a slice ends the renderer asks the sequencer for the
-// next one itself (AfterSlice) and picks up only what the sequencer changed in the chip; the
-// timer effects' events inside a slice come as timed chip writes.
+// levels, slower ones step by step while other events come often. Both runs take the tone
+// flips, noise changes and the envelope's restarts inside the samples, and sum the fixed voices
+// on a fast noise from their bit patterns as the dense path does. When a slice ends the
+// renderer asks the sequencer for the next one itself (AfterSlice) and picks up only what the
+// sequencer changed in the chip; the timer effects' events inside a slice come as timed chip
+// writes.
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -1089,7 +1091,10 @@ class EventCore {
         if (noisy.Count) StepwiseSamples<true>(limit, fixed, now, term, step, wrap, restarted);
         else StepwiseSamples<false>(limit, fixed, now, term, step, wrap, restarted);
         // Restarts inside the samples moved a one-shot envelope's stop.
-        if (oneShot) stopAt = now.StepAt + (StepsUntilStop(envRule, std::int16_t(LevelAt(kind, now.Position))) - 1) * step - 1;
+        if (oneShot) {
+          const auto level = static_cast<std::int16_t>(LevelAt(kind, now.Position));
+          stopAt = now.StepAt + (StepsUntilStop(envRule, level) - 1) * step - 1;
+        }
         if (outCount >= capacity) {
           filled = true;
           break;
