@@ -146,13 +146,13 @@ inline std::vector<std::uint8_t> EnvelopeRestartsSong() {
 }
 
 // A bass played by sync-buzzer envelope restarts on B, with a tune on A and C; the envelope
-// steps every 20 to 49 ticks, or with `fastEnvelope` every 2 (its 32 steps then end before the
-// next restart about half the time).
-inline std::vector<std::uint8_t> SyncBuzzerSong(bool effects = true, bool fastEnvelope = false) {
+// (one that decays once, or `shape`) steps every 20 to 49 ticks, or with `fastEnvelope` every 2
+// (a decay's 32 steps then end before the next restart about half the time).
+inline std::vector<std::uint8_t> SyncBuzzerSong(bool effects = true, bool fastEnvelope = false, int shape = 0) {
   std::vector<Frame> frames;
   for (int f = 0; f < LongFrames; ++f) {
     Frame r = SongFrame(f % Frames);
-    r[9] = 0x10;
+    r[9] = std::uint8_t(0x10 | shape);
     r[11] = std::uint8_t(fastEnvelope ? 2 : 20 + f % 30);
     r[12] = 0;
     r[13] = 0xFF;

@@ -92,6 +92,7 @@ int RegisterAll() {
       {"SyncBuzzer", [] { return SyncBuzzerSong(true); }},
       {"SyncBuzzerWithoutEffects", [] { return SyncBuzzerSong(false); }},
       {"SyncBuzzerFastEnvelope", [] { return SyncBuzzerSong(true, true); }},
+      {"SyncBuzzerFastSaw", [] { return SyncBuzzerSong(true, true, 8); }},
       {"AllEffects", [] { return AllEffectsSong(true); }},
       {"AllEffectsWithoutEffects", [] { return AllEffectsSong(false); }},
       {"HighTones", HighTonesSong},
