@@ -265,6 +265,7 @@ TEST(Chip, NoiseSequenceTablesFollowTheRegister) {
     shift = StepNoise(shift);
   }
   EXPECT_EQ(shift, 0xFFFFu);  // the cycle closes
+  EXPECT_EQ(noise.Index(0x1FFFF), 0u);  // the one state off the cycle maps to its start
   // Reading ahead across the end of the cycle continues from its start.
   const std::uint32_t last = CNoiseSequence::Length - 10;
   const std::uint64_t ahead = noise.OutputsFrom(last);
