@@ -684,18 +684,10 @@ class EventCore {
   // Kept out of line: inlined into the event loop it slows the songs that never use it.
   template <bool OneShot>
   [[gnu::noinline]] bool AddEnvelopeRun(std::uint32_t until) {
+    // The restarts with the envelope's rule due inside the run; it ends at any other write.
     until = std::min(until, pos + MaxRunTicks);
-    // The restarts with the envelope's rule due inside the run; the run ends at any other write.
-    int restartsEnd = c.WritesDone;
-    for (; restartsEnd < c.WriteCount; ++restartsEnd) {
-      const CYmRenderer::TimedWrite& write = c.Writes[restartsEnd];
-      const std::uint32_t at = sliceStart + write.At;
-      if (at > until) break;
-      if (!RestartsEnvelope(write)) {
-        until = at;
-        break;
-      }
-    }
+    const int restartsEnd = RestartsBefore(until + 1);
+    if (restartsEnd < c.WriteCount) until = std::min(until, sliceStart + c.Writes[restartsEnd].At);
     const CycleKind kind = KindOf(envRule);
     UseCycle(kind);
     const FastCycle cycle = FastCycleNow();
@@ -719,7 +711,8 @@ class EventCore {
     };
     useGate();
     // The envelope's part over the next k ticks; the offset moves on. Up to 8 ticks from any
-    // offset the table holds (TicksPastLap).
+    // offset the table holds (TicksPastLap); longer stretches (of long samples) go round the
+    // lap or into the held level.
     const auto envelopePart = [&](std::uint32_t k) __attribute__((always_inline)) -> std::uint64_t {
       if (k <= 8) [[likely]] {
         const std::uint64_t part = ticks[off + k] - ticks[off];
@@ -766,7 +759,7 @@ class EventCore {
         from = t - 1;
         if (restartAt == t) {
           // The restart's first step falls on the tick after its write: the cycle starts over.
-          c.Chip.WriteEffect(13, c.Writes[c.WritesDone++].Value);
+          TakeRestartWrite();
           off = 0;
           base = t;
           restarted = true;
@@ -849,15 +842,10 @@ class EventCore {
       SetEnvelope(kind, cycle.HeldAt, edge, false);
       envRunning = 0;
       MixAfterRun(fixed);
-      EndNoisyVoices();
       UpdateHeard();
     } else {
       SetEnvelope(kind, OneShot ? at : at & wrap, edge, restarted);
       MixAfterRun(fixed);
-      if (noisy.Count) {
-        EndNoisyVoices();
-        Remix();
-      }
     }
     return !filled;
   }
@@ -873,7 +861,7 @@ class EventCore {
   }
 
   // The envelope voices' levels at the envelope's level now, and the mix with `fixed`, what the
-  // other voices add.
+  // other voices add (and the noisy voices, back in the event search).
   void MixAfterRun(std::uint64_t fixed) {
     const int index = envLevel & 31;
     for (int k = 0; k < envVoiceCount; ++k) {
@@ -881,6 +869,10 @@ class EventCore {
       level[i] = Both(levels[i][0][index], levels[i][1][index]);
     }
     mix = fixed + envMixBoth[envGate][index];
+    if (noisy.Count) {
+      EndNoisyVoices();
+      Remix();
+    }
   }
 
   // ---- Stepped runs: envelopes that step at most once in an output sample ----
@@ -998,9 +990,13 @@ class EventCore {
   // stepped run: the restart's first step falls on the tick after it, before that tick is mixed,
   // so the cycle starts over from its first position there.
   void RestartInRun(std::uint32_t at, Stepwise& now, const std::uint64_t* term) {
-    c.Chip.WriteEffect(13, c.Writes[c.WritesDone++].Value);
+    TakeRestartWrite();
     now = {0, at + 1 + envStep, term[0], term[1]};
   }
+
+  // The next effect write, a restart that a run takes: into the chip's registers (the run keeps
+  // the envelope's counters itself).
+  void TakeRestartWrite() { c.Chip.WriteEffect(13, c.Writes[c.WritesDone++].Value); }
 
   // The tone flips of tick `at` during a run: a voice that follows the envelope moves its gate,
   // another adds or takes away its level in `fixed`.
@@ -1049,12 +1045,17 @@ class EventCore {
     const std::uint32_t step = envStep;
     const bool oneShot = OneShotRule(envRule);
     const std::uint32_t edge = envEdge;
-    // The last tick before the step at which a one-shot envelope stops.
-    std::uint32_t stopAt = oneShot ? envEdge + (StepsUntilStop(envRule, envLevel) - 1) * step - 1 : Never;
     bool restarted = false;
     const bool fixedNoise = noiseFixed;
     const std::uint64_t* term = nullptr;
     Stepwise now{PositionOf(kind, envLevel & 31, envRunning != 0), envEdge, 0, 0};
+    // The last tick before the step at which a one-shot envelope stops, from where it stands.
+    const auto stopTick = [&] {
+      if (!oneShot) return Never;
+      const auto level = static_cast<std::int16_t>(LevelAt(kind, now.Position));
+      return now.StepAt + (StepsUntilStop(envRule, level) - 1) * step - 1;
+    };
+    std::uint32_t stopAt = stopTick();
     const auto useGate = [&] {
       if (!(c.Cycles.Ready >> envGate & 1)) BuildCycle(envGate);
       term = c.Cycles.Term[envGate];
@@ -1073,7 +1074,7 @@ class EventCore {
         // Effect writes due after this tick: restarts with the same rule go on in the run.
         if (!RestartsEnvelope(c.Writes[c.WritesDone])) break;
         RestartInRun(pos, now, term);
-        if (oneShot) stopAt = now.StepAt + (StepsUntilStop(envRule, kind == SawDown ? 31 : 0) - 1) * step - 1;
+        stopAt = stopTick();
         restarted = true;
         continue;
       }
@@ -1090,11 +1091,7 @@ class EventCore {
         const std::uint32_t limit = std::min(bound, std::min(EnvelopeVoiceFlip(), fixedNoise ? Never : next[3]) - 1);
         if (noisy.Count) StepwiseSamples<true>(limit, fixed, now, term, step, wrap, restarted);
         else StepwiseSamples<false>(limit, fixed, now, term, step, wrap, restarted);
-        // Restarts inside the samples moved a one-shot envelope's stop.
-        if (oneShot) {
-          const auto level = static_cast<std::int16_t>(LevelAt(kind, now.Position));
-          stopAt = now.StepAt + (StepsUntilStop(envRule, level) - 1) * step - 1;
-        }
+        stopAt = stopTick();  // restarts inside the samples move it
         if (outCount >= capacity) {
           filled = true;
           break;
@@ -1129,10 +1126,6 @@ class EventCore {
     // The envelope as the steps up to pos leave it, and the mix from there.
     if (now.StepAt != edge || restarted) SetEnvelope(kind, now.Position, now.StepAt, restarted);
     MixAfterRun(fixed);
-    if (noisy.Count) {
-      EndNoisyVoices();
-      Remix();
-    }
     return !filled;
   }
 
@@ -1471,6 +1464,7 @@ class EventCore {
   // A run's per-tick sums reach this far past a lap of the cycle: a sample of up to 8 ticks from
   // anywhere in the lap, or from the end of a one-shot rule's counted offsets.
   static constexpr std::uint32_t TicksPastLap = 16;
+  static_assert(FastEnvelopeStep == 8, "BuildTicks sums steps of 1 to 8 ticks");
   static_assert(64 * FastEnvelopeStep + TicksPastLap < CYmRenderer::EnvelopeCycles::TickSums);
   // Envelopes stepping at most this far apart run too while other events come at least this
   // often.
